@@ -1,0 +1,73 @@
+#pragma once
+// Everything the engine computes for one birth date (0 h UT), as the report pages
+// read it.  Angles in degrees unless marked radians, distances in astronomical
+// units.  A float field is single precision because its printed digits show it.
+#include <array>
+#include <string>
+
+namespace zg {
+
+enum BodyIndex : int {
+  MERCURY = 1, VENUS, MARS, JUPITER, SATURN, URANUS, NEPTUNE, PLUTO, SUN, MOON,
+};
+constexpr int BODY_COUNT = 10;
+constexpr int PLANET_COUNT = 8;
+constexpr int SIGN_COUNT = 12;
+constexpr int SLOTS_PER_SIGN = 10;
+
+struct Body {
+  std::string name;
+  std::string code;      // two capital letters, drawn into the star chart
+  double geoLongitude = 0;  // [0, 360]
+  float sign = 0;           // 1 Aries .. 12 Pisces, 0 until placed
+  // Planets only (bodies 1..8):
+  float geoDistance = 0;
+  double helioLongitude = 0;  // [0, 360]
+  double helioDistance = 0;   // radius vector r
+  double helioLatitude = 0;   // radians
+  double trueAnomaly = 0;     // [0, 360)
+  double eccentricAnomaly = 0;  // not reduced
+  double argumentOfLatitude = 0;  // not reduced
+  double meanLongitude = 0;   // [0, 360)
+  double semiMajorAxis = 0;
+  double eccentricity = 0;
+  double inclination = 0;
+  double ascendingNode = 0;
+  double meanAnomaly = 0;     // [0, 360)
+};
+
+struct Ephemeris {
+  double julianDay = 0;        // ends in .5
+  double julianCenturies = 0;  // T, from 1900 January 0.5
+
+  double sunMeanLongitude = 0;
+  double sunMeanAnomaly = 0;
+  double earthEccentricity = 0;
+  double sunEquationOfCentre = 0;
+  double sunLongitude = 0;      // [0, 360]
+  double sunTrueAnomaly = 0;    // not reduced
+  double sunDistance = 0;
+  float sunDistanceFromEarth = 0;
+  double earthHelioLongitude = 0;  // (0, 360]
+
+  double moonMeanLongitude = 0;
+  double moonMeanAnomaly = 0;
+  double moonElongation = 0;
+  float moonEccentricityFactor = 0;
+  float moonArgumentOfLatitude = 0;  // not reduced
+  double moonLongitude = 0;     // [0, 360]
+  float moonPhaseAngle = 0;     // [0, 360]; 180 new moon, 360 or 0 full moon
+  float moonParallax = 0;       // radians
+  float moonDistanceFromEarth = 0;
+  double moonHelioDistance = 0;
+
+  // Index 1..10 in BodyIndex order; entry 0 is unused.
+  std::array<Body, BODY_COUNT + 1> bodies{};
+  // chartSlots[sign][slot]: sign 1..12, slot 1..10, empty or one body code.
+  std::array<std::array<std::string, SLOTS_PER_SIGN + 1>, SIGN_COUNT + 1> chartSlots{};
+};
+
+// Sign names by number, 1 "Aries" .. 12 "Pisces"; entry 0 is empty.
+extern const std::array<const char*, SIGN_COUNT + 1> SIGN_NAMES;
+
+}  // namespace zg

@@ -1,0 +1,2 @@
+// Placeholder so that the back-end library always has a source.
+namespace zg {}

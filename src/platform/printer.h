@@ -1,0 +1,65 @@
+#pragma once
+// The line printer: 80-column lines, CR LF line ends, form feeds.  It counts its
+// own columns and hands the bytes to a destination (a file, a pipe, a PDF, CUPS,
+// or memory in tests).
+#include <string>
+#include <string_view>
+
+namespace zg {
+
+class PrinterDestination {
+ public:
+  virtual ~PrinterDestination() = default;
+  // Takes printed bytes (code page 437 with CR, LF and form feed); a destination
+  // that cannot take them throws DeviceFailure.
+  virtual void Write(std::string_view bytes) = 0;
+  // A report has ended with its last page break: whatever it printed must now be
+  // complete at the destination.
+  virtual void ReportComplete() {}
+};
+
+class Printer {
+ public:
+  static constexpr int COLUMNS = 80;
+  static constexpr char FORM_FEED = 12;
+
+  explicit Printer(PrinterDestination& destination) : destination_(destination) {}
+
+  // Writes at the current column; a text that does not fit into the rest of the
+  // line ends the line first.  Filling column 80 ends the line by itself.
+  void Write(std::string_view cp437);
+  // CR LF; the next write starts in column 1.
+  void EndLine();
+  // Blanks up to column ((c - 1) mod 80) + 1, ending the line first when the
+  // printer is already beyond it; c below 1 or above 256 counts as 1.
+  void MoveToColumn(int column);
+  // The form feed character followed by a line end.
+  void PageBreak();
+  // The report is finished; see PrinterDestination::ReportComplete.
+  void ReportComplete() { destination_.ReportComplete(); }
+  int Column() const { return column_; }
+
+ private:
+  void PutChar(char ch);
+  void PutLineEnd();
+  void Flush();
+
+  PrinterDestination& destination_;
+  std::string pending_;
+  int column_ = 1;
+};
+
+// Keeps every printed byte in memory.
+class MemoryPrinterDestination : public PrinterDestination {
+ public:
+  void Write(std::string_view bytes) override { bytes_ += bytes; }
+  void ReportComplete() override { ++reportsCompleted_; }
+  const std::string& Bytes() const { return bytes_; }
+  int ReportsCompleted() const { return reportsCompleted_; }
+
+ private:
+  std::string bytes_;
+  int reportsCompleted_ = 0;
+};
+
+}  // namespace zg

@@ -1,0 +1,11 @@
+#include "report/number_format.h"
+#include "report/report_input.h"
+
+namespace zg {
+
+std::string BirthDateText(const BirthData& birth, const MonthNames& monthNames) {
+  return NumberToText(birth.day) + " " + monthNames[static_cast<int>(birth.month)] + " " +
+         NumberToText(birth.year);
+}
+
+}  // namespace zg

@@ -1,0 +1,34 @@
+#pragma once
+// What every report section reads: the birth data, the month names, the computed
+// positions and the chosen output option.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "astro/birth_data.h"
+#include "astro/ephemeris.h"
+
+namespace zg {
+
+// The chosen output, 1..5; 0 before the menu has set it.
+using ReportOption = std::int16_t;
+constexpr ReportOption OPTION_FULL_REPORT = 1;
+constexpr ReportOption OPTION_STAR_CHART = 2;
+constexpr ReportOption OPTION_CHART_AND_ANALYSIS = 3;
+constexpr ReportOption OPTION_ANALYSIS = 4;
+constexpr ReportOption OPTION_ANALYSIS_ON_SCREEN = 5;
+
+// Month names by number, 1 "January" .. 12 "December"; entry 0 is empty.
+using MonthNames = std::array<std::string, 13>;
+
+struct ReportInput {
+  const BirthData& birth;
+  const MonthNames& monthNames;
+  const Ephemeris& ephemeris;
+  ReportOption option;
+};
+
+// Day, month name and year as every birth-date line shows them: " 15 March  1955".
+std::string BirthDateText(const BirthData& birth, const MonthNames& monthNames);
+
+}  // namespace zg

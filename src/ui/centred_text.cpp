@@ -1,0 +1,44 @@
+#include "ui/centred_text.h"
+
+#include <string>
+
+namespace zg {
+namespace {
+constexpr int CENTRE_COLUMN = 40;
+constexpr int LAST_CLEARED_ROW = 24;
+constexpr int CLEARED_COLUMNS = 79;  // column 80 is never written: no wrap, no scroll
+}  // namespace
+
+int CentredColumn(int length) {
+  // 40 - length / 2 is a whole number or a half; a half goes to the even neighbour.
+  int twice = 2 * CENTRE_COLUMN - length;
+  if (twice % 2 == 0) return twice / 2;
+  int below = (twice - 1) / 2;
+  return below % 2 == 0 ? below : below + 1;
+}
+
+void PrintCentered(Screen& screen, std::string_view text, int row) {
+  screen.MoveCursor(row, CentredColumn(static_cast<int>(text.size())));
+  screen.Write(text);
+}
+
+void ClearRows(Screen& screen, int firstRow) {
+  const std::string blanks(CLEARED_COLUMNS, ' ');
+  for (int row = firstRow; row <= LAST_CLEARED_ROW; ++row) {
+    screen.MoveCursor(row, 1);
+    screen.Write(blanks);
+  }
+}
+
+void PrinterBlankLines(Printer& printer, int count) {
+  for (int i = 0; i < count; ++i) printer.EndLine();
+}
+
+void PrintCenteredOnPrinter(Printer& printer, std::string_view text) {
+  int column = CentredColumn(static_cast<int>(text.size()));
+  printer.MoveToColumn(column < 1 ? 1 : column);
+  printer.Write(text);
+  printer.EndLine();
+}
+
+}  // namespace zg

@@ -1,0 +1,23 @@
+#pragma once
+// The key prompt, the yes/no question and the two line editors through which the
+// user types everything.
+#include <string>
+#include <string_view>
+
+#include "platform/devices.h"
+
+namespace zg {
+
+// Shows "Press Any Key To Continue" centred on the row and waits for any key.
+void WaitForKey(Devices& devices, int row);
+
+// Asks until the answer is Y or N in either case; returns "Y" or "N".
+std::string AskYesNo(Devices& devices, std::string_view prompt, int row);
+
+// The text editor: blank, full stop and the codes 48 to 122 are accepted.
+std::string LineInput(Devices& devices, int maximumLength);
+
+// The digits-only editor.
+std::string DigitInput(Devices& devices, int maximumLength);
+
+}  // namespace zg
