@@ -3,7 +3,7 @@
 // read it.  Angles in degrees unless marked radians, distances in astronomical
 // units.  A float field is single precision because its printed digits show it.
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace zg {
 
@@ -16,8 +16,8 @@ constexpr int SIGN_COUNT = 12;
 constexpr int SLOTS_PER_SIGN = 10;
 
 struct Body {
-  std::string name;
-  std::string code;      // two capital letters, drawn into the star chart
+  std::string_view name;  // constant texts of the body table
+  std::string_view code;  // two capital letters, drawn into the star chart
   double geoLongitude = 0;  // [0, 360]
   float sign = 0;           // 1 Aries .. 12 Pisces, 0 until placed
   // Planets only (bodies 1..8):
@@ -64,7 +64,7 @@ struct Ephemeris {
   // Index 1..10 in BodyIndex order; entry 0 is unused.
   std::array<Body, BODY_COUNT + 1> bodies{};
   // chartSlots[sign][slot]: sign 1..12, slot 1..10, empty or one body code.
-  std::array<std::array<std::string, SLOTS_PER_SIGN + 1>, SIGN_COUNT + 1> chartSlots{};
+  std::array<std::array<std::string_view, SLOTS_PER_SIGN + 1>, SIGN_COUNT + 1> chartSlots{};
 };
 
 // Sign names by number, 1 "Aries" .. 12 "Pisces"; entry 0 is empty.
