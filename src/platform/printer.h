@@ -13,6 +13,8 @@ class PrinterDestination {
   // Takes printed bytes (code page 437 with CR, LF and form feed); a destination
   // that cannot take them throws DeviceFailure.
   virtual void Write(std::string_view bytes) = 0;
+  // A report starts; destinations that make print jobs name the job after it.
+  virtual void ReportStarts(std::string_view /*title*/) {}
   // A report has ended with its last page break: whatever it printed must now be
   // complete at the destination.
   virtual void ReportComplete() {}
@@ -35,7 +37,8 @@ class Printer {
   void MoveToColumn(int column);
   // The form feed character followed by a line end.
   void PageBreak();
-  // The report is finished; see PrinterDestination::ReportComplete.
+  // See PrinterDestination::ReportStarts and ReportComplete.
+  void ReportStarts(std::string_view title) { destination_.ReportStarts(title); }
   void ReportComplete() { destination_.ReportComplete(); }
   int Column() const { return column_; }
 
