@@ -1,0 +1,24 @@
+#pragma once
+// The 16 significant decimal digits of a binary value, correctly rounded: the
+// common ground of the short form and the picture form.
+#include <string>
+
+namespace zg {
+
+constexpr int SIGNIFICANT_DIGITS = 16;
+
+// value = (negative ? -1 : 1) * 0.d1d2...d16 * 10^(exponent + 1), that is the
+// first digit stands for 10^exponent.  A zero value has sixteen zeros, exponent 0
+// and is never negative.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;  // exactly SIGNIFICANT_DIGITS characters '0'..'9'
+  int exponent = 0;
+};
+
+// The digits of the exact binary value rounded to 16 significant digits, to
+// nearest with ties to even.  Whole numbers below 10^16 come out exactly, since
+// they never have more than 16 digits.  The value must be finite.
+DecimalDigits SignificantDigits(double value);
+
+}  // namespace zg
