@@ -1,6 +1,7 @@
 #include "ui/line_input.h"
 
 #include "ui/centred_text.h"
+#include "ui/upper_case.h"
 
 namespace zg {
 namespace {
@@ -50,13 +51,6 @@ std::string EditField(Devices& devices, int maximumLength, KeyFilter accepted) {
       text += key;
     }
     // Everything else (code 0, extended keys, other characters) is ignored.
-  }
-  return text;
-}
-
-std::string UpperCase(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   }
   return text;
 }

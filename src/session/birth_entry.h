@@ -1,0 +1,15 @@
+#pragma once
+// The birth date and the name of the person, each confirmed by the user.
+#include "platform/devices.h"
+#include "session/horoscope.h"
+
+namespace zg {
+
+// Asks year, month and day until the user confirms them; fills the date fields.
+void EnterBirthDate(Devices& devices, BirthData& birth);
+
+// Asks the name under the date line until the user confirms it; stores it in
+// upper case.
+void EnterPersonName(Devices& devices, const MonthNames& monthNames, BirthData& birth);
+
+}  // namespace zg

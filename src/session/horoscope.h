@@ -1,0 +1,19 @@
+#pragma once
+// All state of one horoscope.  A new value is made for every horoscope, so that
+// nothing of the previous one can leak into the next.
+#include "astro/birth_data.h"
+#include "astro/ephemeris.h"
+#include "report/report_input.h"
+
+namespace zg {
+
+struct Horoscope {
+  MonthNames monthNames;
+  BirthData birth;
+  ReportOption option = 0;
+  Ephemeris ephemeris;
+
+  ReportInput Input() const { return ReportInput{birth, monthNames, ephemeris, option}; }
+};
+
+}  // namespace zg

@@ -1,0 +1,66 @@
+#include "session/options_menu.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "report/number_format.h"
+#include "session/colours.h"
+#include "ui/centred_text.h"
+#include "ui/line_input.h"
+
+namespace zg {
+namespace {
+
+struct MenuChoice {
+  int row;
+  std::string_view number;
+  std::string_view text;
+};
+
+constexpr std::array<MenuChoice, 5> MENU_CHOICES = {{
+    {12, "1) ", "Print Full Report"},
+    {14, "2) ", "Print Star Chart Only"},
+    {16, "3) ", "Print Star Chart and Basic Analysis"},
+    {18, "4) ", "Print Basic Analysis Only"},
+    {20, "5) ", "Display Only Basic Analysis On Screen"},
+}};
+
+constexpr int MENU_FIRST_ROW = 8;
+constexpr int HEADING_ROW = 9;
+constexpr int RULE_ROW = 10;
+constexpr int RULE_LENGTH = 29;
+constexpr char HORIZONTAL_LINE = '\xC4';
+constexpr int CHOICE_COLUMN = 20;
+constexpr int PROMPT_ROW = 22;
+constexpr int PROMPT_COLUMN = 30;
+
+void ShowChoices(Screen& screen) {
+  ClearRows(screen, MENU_FIRST_ROW);
+  screen.SetForeground(colour::LIGHT_CYAN);
+  PrintCentered(screen, "* * *  OUTPUT OPTIONS  * * *", HEADING_ROW);
+  PrintCentered(screen, std::string(RULE_LENGTH, HORIZONTAL_LINE), RULE_ROW);
+  for (const MenuChoice& choice : MENU_CHOICES) {
+    screen.MoveCursor(choice.row, CHOICE_COLUMN);
+    screen.SetForeground(colour::YELLOW);
+    screen.Write(choice.number);
+    screen.SetForeground(colour::GREEN);
+    screen.Write(choice.text);
+    screen.EndLine();
+  }
+}
+
+}  // namespace
+
+ReportOption ChooseReportOption(Devices& devices) {
+  ShowChoices(devices.screen);
+  for (;;) {
+    devices.screen.SetForeground(colour::LIGHT_GREEN);
+    devices.screen.MoveCursor(PROMPT_ROW, PROMPT_COLUMN);
+    devices.screen.Write("Enter Your Choice [1-5] ");
+    auto option = static_cast<ReportOption>(TextToNumber(DigitInput(devices, 1)));
+    if (option >= OPTION_FULL_REPORT && option <= OPTION_ANALYSIS_ON_SCREEN) return option;
+  }
+}
+
+}  // namespace zg

@@ -1,0 +1,66 @@
+#include "session/program.h"
+
+#include <string>
+#include <string_view>
+
+#include "session/birth_entry.h"
+#include "session/colours.h"
+#include "session/horoscope.h"
+#include "session/options_menu.h"
+#include "session/report_sequence.h"
+#include "session/startup.h"
+#include "session/title_screens.h"
+#include "ui/line_input.h"
+
+namespace zg {
+namespace {
+
+constexpr std::string_view ANOTHER_HOROSCOPE_PROMPT =
+    "DO YOU WANT TO PRINT ANOTHER HOROSCOPE [Y/N]? ";
+constexpr int PRINTED_QUESTION_ROW = 10;
+constexpr int ON_SCREEN_QUESTION_ROW = 24;
+constexpr int MESSAGE_BLANKS = 79;
+
+// After a printed report the question replaces the message on row 10; after the
+// on-screen reading it stands on row 24 below it, in the colour the reading left.
+bool AskAnotherHoroscope(Devices& devices, ReportOption option) {
+  int row = ON_SCREEN_QUESTION_ROW;
+  if (option != OPTION_ANALYSIS_ON_SCREEN) {
+    row = PRINTED_QUESTION_ROW;
+    devices.screen.SetForeground(colour::YELLOW);
+    devices.screen.MoveCursor(row, 1);
+    devices.screen.Write(std::string(MESSAGE_BLANKS, ' '));
+  }
+  return AskYesNo(devices, ANOTHER_HOROSCOPE_PROMPT, row) == "Y";
+}
+
+// Every start and every restart begins from a fresh value: month names read again
+// from the first entry of their list, everything else zero or empty.
+Horoscope StartUp() {
+  Horoscope horoscope;
+  horoscope.monthNames = LoadMonthNames();
+  return horoscope;
+}
+
+// One pass: title, dates, name, menu, report.  Returns the chosen option.
+ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope) {
+  ShowTitleScreen(devices);
+  EnterBirthDate(devices, horoscope.birth);
+  EnterPersonName(devices, horoscope.monthNames, horoscope.birth);
+  horoscope.option = ChooseReportOption(devices);
+  ProduceReport(devices, horoscope);
+  return horoscope.option;
+}
+
+}  // namespace
+
+void RunProgram(Devices& devices) {
+  for (;;) {
+    Horoscope horoscope = StartUp();
+    ReportOption option = MakeHoroscope(devices, horoscope);
+    if (!AskAnotherHoroscope(devices, option)) break;
+  }
+  ShowClosingScreens(devices);
+}
+
+}  // namespace zg
