@@ -1,0 +1,7 @@
+#include "astro/positions.h"
+
+namespace zg {
+
+Ephemeris ComputePositions(const BirthData&) { return Ephemeris{}; }
+
+}  // namespace zg
