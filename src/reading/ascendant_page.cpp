@@ -1,0 +1,138 @@
+#include "reading/ascendant_page.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "reading/ascendant_table.h"
+#include "reading/aspect_section.h"
+#include "reading/interpretation_texts.h"
+#include "report/number_format.h"
+#include "ui/centred_text.h"
+
+namespace zg {
+namespace {
+constexpr int LINES_BEFORE_HEADING = 2;
+constexpr int LINES_BEFORE_TABLE = 2;
+// The column headings line is ended, then one empty line follows.
+constexpr int LINE_ENDS_AFTER_COLUMN_HEADINGS = 2;
+constexpr std::string_view COLUMN_HEADINGS =
+    "    TIME OF BIRTH       ASCENDANT SIGN        INTERPRETATION";
+
+constexpr std::array<std::string_view, 8> TABLE_NOTES = {
+    "Ascendant signs are commonly referred to as Rising Signs and influence many",
+    "phases of daily life.  Persons born on the edge of a sign, very close to",
+    "another sign may find that their rising sign carries considerable influence.",
+    "",
+    "NOTE: These assignments of ascendants are based on latitude 40 degrees and a",
+    "      longitude centrally located within a time zone. The ascendant may vary",
+    "      by one sign if the actual location of birth is significantly different.",
+    "",
+};
+
+// Columns of a table row: each hour is a number item (sign blank, digits, blank)
+// placed so that its last digit stands in column 3 or 14 whatever its width.
+constexpr int FIRST_ROW_COLUMN = 3;
+constexpr int ONE_DIGIT_START_COLUMN = 2;
+constexpr int TWO_DIGIT_START_COLUMN = 1;
+constexpr int START_COLON_COLUMN = 5;
+constexpr int START_MINUTE_COLUMN = 7;
+constexpr int TO_COLUMN = 10;
+constexpr int ONE_DIGIT_END_COLUMN = 13;
+constexpr int TWO_DIGIT_END_COLUMN = 12;
+constexpr int END_COLON_COLUMN = 16;
+constexpr int END_MINUTE_COLUMN = 18;
+constexpr int SIGN_COLUMN = 28;
+constexpr int TEXT_COLUMN = 44;
+constexpr int TWO_DIGITS = 10;
+
+void PrintHeading(Printer& printer, const ReportInput& input) {
+  PrinterBlankLines(printer, LINES_BEFORE_HEADING);
+  PrintCenteredOnPrinter(printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " +
+                                      input.birth.personName);
+  PrintCenteredOnPrinter(printer, "Birthdate: " + BirthDateText(input.birth, input.monthNames));
+  printer.EndLine();
+  PrintCenteredOnPrinter(
+      printer, "USING YOUR TIME OF BIRTH, OBTAIN YOUR ASCENDANT (RISING) SIGN FROM THIS TABLE");
+  PrinterBlankLines(printer, LINES_BEFORE_TABLE);
+  printer.Write(COLUMN_HEADINGS);
+  PrinterBlankLines(printer, LINE_ENDS_AFTER_COLUMN_HEADINGS);
+}
+
+// The minute of every sign change as two digits: "00" .. "59".
+std::string MinuteText(int minute) {
+  std::string digits = NumberToText(minute).substr(1);
+  return minute < TWO_DIGITS ? "0" + digits : digits;
+}
+
+// The sign name and its ascendant text, then the line end.
+void PrintSign(Printer& printer, int sign) {
+  printer.MoveToColumn(SIGN_COLUMN);
+  printer.Write(SIGN_NAMES[sign]);
+  printer.MoveToColumn(TEXT_COLUMN);
+  printer.Write(AscendantText(sign));
+  printer.EndLine();
+}
+
+void PrintFirstRow(Printer& printer, const AscendantRow& row, const std::string& minute) {
+  printer.MoveToColumn(FIRST_ROW_COLUMN);
+  printer.Write("0 : 00 TO ");
+  printer.Write(NumberItem(row.endHour));
+  printer.Write(": ");
+  printer.Write(minute);
+  PrintSign(printer, row.sign);
+}
+
+void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string& minute) {
+  printer.MoveToColumn(row.startHour < TWO_DIGITS ? ONE_DIGIT_START_COLUMN
+                                                  : TWO_DIGIT_START_COLUMN);
+  printer.Write(NumberItem(row.startHour));
+  printer.MoveToColumn(START_COLON_COLUMN);
+  printer.Write(":");
+  printer.MoveToColumn(START_MINUTE_COLUMN);
+  printer.Write(minute);
+  printer.MoveToColumn(TO_COLUMN);
+  printer.Write("TO");
+  printer.MoveToColumn(row.endHour < TWO_DIGITS ? ONE_DIGIT_END_COLUMN : TWO_DIGIT_END_COLUMN);
+  printer.Write(NumberItem(row.endHour));
+  printer.MoveToColumn(END_COLON_COLUMN);
+  printer.Write(":");
+  printer.MoveToColumn(END_MINUTE_COLUMN);
+  printer.Write(minute);
+  PrintSign(printer, row.sign);
+}
+
+void PrintLastRow(Printer& printer, const AscendantRow& row, const std::string& minute) {
+  printer.MoveToColumn(TWO_DIGIT_START_COLUMN);
+  printer.Write(NumberItem(row.startHour));
+  printer.Write(": ");
+  printer.Write(minute);
+  printer.Write(" TO 24 : 00");
+  PrintSign(printer, row.sign);
+  printer.EndLine();
+}
+
+void PrintTable(Printer& printer, const AscendantTable& table) {
+  const std::string minute = MinuteText(table.firstChangeMinute);
+  PrintFirstRow(printer, table.rows.front(), minute);
+  for (int k = 1; k < ASCENDANT_ROW_COUNT - 1; ++k) PrintMiddleRow(printer, table.rows[k], minute);
+  PrintLastRow(printer, table.rows.back(), minute);
+}
+
+void PrintNotes(Printer& printer) {
+  for (std::string_view note : TABLE_NOTES) {
+    printer.Write(note);
+    printer.EndLine();
+  }
+}
+
+}  // namespace
+
+void PrintAscendantPage(Printer& printer, const ReportInput& input) {
+  PrintHeading(printer, input);
+  PrintTable(printer, ComputeAscendantTable(input.ephemeris.sunLongitude));
+  PrintNotes(printer);
+  PrintAspectSection(printer, input.ephemeris);
+}
+
+}  // namespace zg

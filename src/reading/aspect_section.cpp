@@ -1,0 +1,62 @@
+#include "reading/aspect_section.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "reading/aspects.h"
+#include "ui/centred_text.h"
+
+namespace zg {
+namespace {
+constexpr std::array<std::string_view, 5> EXPLANATION = {
+    "Given below are any oppositions or conjuctions of sun moon and planets.",
+    "Oppositions are when two bodies are on opposite sides of the Earth and one",
+    "body is less than 5 degrees from a straight line drawn through the other body",
+    "and the center of the earth.  Conjuctions are when two bodies are on the same",
+    "side of the Earth and the bodies are less than 5 degrees apart.",
+};
+constexpr int LINES_AFTER_EXPLANATION = 2;
+constexpr int PAIR_COLUMN = 20;
+
+constexpr std::string_view NOTE_HEADING = "* * * *  N O T E   * * * *";
+constexpr std::string_view NO_PAIRS_NOTE =
+    "For some horoscopes there are no oppositions or conjunctions.";
+constexpr std::array<std::string_view, 2> NOTE_LINES = {
+    "The precise interpretation of oppositions and conjuctions requires special",
+    "analysis.  Advanced astrological texts should be consulted for these methods.",
+};
+
+void PrintLines(Printer& printer, const auto& lines) {
+  for (std::string_view line : lines) {
+    printer.Write(line);
+    printer.EndLine();
+  }
+}
+
+void PrintPairs(Printer& printer, const Ephemeris& ephemeris,
+                const std::vector<BodyPair>& pairs, std::string_view joiner,
+                std::string_view verdict) {
+  for (const BodyPair& pair : pairs) {
+    printer.MoveToColumn(PAIR_COLUMN);
+    printer.Write(std::string(ephemeris.bodies[pair.first].name) + std::string(joiner) +
+                  std::string(ephemeris.bodies[pair.second].name) + std::string(verdict));
+    printer.EndLine();
+  }
+}
+
+}  // namespace
+
+void PrintAspectSection(Printer& printer, const Ephemeris& ephemeris) {
+  PrintLines(printer, EXPLANATION);
+  PrinterBlankLines(printer, LINES_AFTER_EXPLANATION);
+  PrintPairs(printer, ephemeris, FindOppositions(ephemeris), " and ", " Are in Opposition");
+  PrintPairs(printer, ephemeris, FindConjunctions(ephemeris), " And ", " Are in Conjunction.");
+  printer.EndLine();
+  PrintCenteredOnPrinter(printer, NOTE_HEADING);
+  printer.EndLine();
+  PrintCenteredOnPrinter(printer, NO_PAIRS_NOTE);
+  PrintLines(printer, NOTE_LINES);
+}
+
+}  // namespace zg

@@ -1,0 +1,44 @@
+#include "reading/aspects.h"
+
+#include <cmath>
+
+namespace zg {
+namespace {
+constexpr double ORB = 5;             // degrees either side of an exact line-up
+constexpr double HALF_TURN = 180;     // degrees
+constexpr double FULL_TURN = 360;     // degrees
+
+using PairTest = bool (*)(double difference);
+
+bool IsOpposition(double difference) {
+  return difference > HALF_TURN - ORB && difference < HALF_TURN + ORB;
+}
+
+bool IsConjunction(double difference) {
+  double separation = difference <= HALF_TURN ? difference : FULL_TURN - difference;
+  return separation < ORB;
+}
+
+std::vector<BodyPair> FindPairs(const Ephemeris& ephemeris, PairTest test) {
+  std::vector<BodyPair> pairs;
+  for (int i = 1; i < BODY_COUNT; ++i) {
+    for (int j = i + 1; j <= BODY_COUNT; ++j) {
+      double difference = std::fabs(ephemeris.bodies[i].geoLongitude -
+                                    ephemeris.bodies[j].geoLongitude);
+      if (test(difference)) pairs.push_back({i, j});
+    }
+  }
+  return pairs;
+}
+
+}  // namespace
+
+std::vector<BodyPair> FindOppositions(const Ephemeris& ephemeris) {
+  return FindPairs(ephemeris, IsOpposition);
+}
+
+std::vector<BodyPair> FindConjunctions(const Ephemeris& ephemeris) {
+  return FindPairs(ephemeris, IsConjunction);
+}
+
+}  // namespace zg

@@ -1,0 +1,59 @@
+// The reading on the printer.  Every Sun and Moon text, and some planet texts, are
+// longer than 80 characters: the printer ends the heading's empty follow-on line
+// before writing such a text, which gives the empty line above it.
+#include "reading/interpretation_texts.h"
+#include "reading/reading_lines.h"
+#include "reading/reading_report.h"
+#include "ui/centred_text.h"
+
+namespace zg {
+namespace {
+constexpr int LINES_BEFORE_TITLE = 2;
+constexpr int LINES_AFTER_BIRTH_DATE = 3;
+constexpr int LINES_AFTER_MOON = 3;
+// Line ends after each text; the one after the Moon text leaves no empty line.
+constexpr int LINE_ENDS_AFTER_SUN = 2;
+constexpr int LINE_ENDS_AFTER_MOON = 1;
+constexpr int LINE_ENDS_AFTER_PLANET = 2;
+
+// The text as one item, then the number of line ends asked for.
+void PrintText(Printer& printer, std::string_view text, int lineEnds) {
+  printer.Write(text);
+  PrinterBlankLines(printer, lineEnds);
+}
+
+void PrintTitle(Printer& printer, const ReportInput& input) {
+  PrinterBlankLines(printer, LINES_BEFORE_TITLE);
+  PrintCenteredOnPrinter(printer, std::string(READING_TITLE) + input.birth.personName);
+  PrintCenteredOnPrinter(printer, "BIRTHDATE: " + BirthDateText(input.birth, input.monthNames));
+  PrinterBlankLines(printer, LINES_AFTER_BIRTH_DATE);
+}
+
+void PrintSunAndMoon(Printer& printer, const Ephemeris& ephemeris) {
+  PrintCenteredOnPrinter(printer, SunSignHeading(ephemeris));
+  PrintText(printer, PlacedBodyText(ephemeris, SUN), LINE_ENDS_AFTER_SUN);
+  PrintCenteredOnPrinter(printer, MoonSignHeading(ephemeris));
+  PrintText(printer, PlacedBodyText(ephemeris, MOON), LINE_ENDS_AFTER_MOON);
+  PrinterBlankLines(printer, LINES_AFTER_MOON);
+}
+
+void PrintPlanets(Printer& printer, const Ephemeris& ephemeris) {
+  for (int planet = MERCURY; planet <= PLUTO; ++planet) {
+    PrintCenteredOnPrinter(printer, PlanetHeading(ephemeris, planet));
+    PrintText(printer, PlacedBodyText(ephemeris, planet), LINE_ENDS_AFTER_PLANET);
+  }
+}
+
+}  // namespace
+
+void PrintReading(Devices& devices, const ReportInput& input) {
+  if (input.option == OPTION_ANALYSIS_ON_SCREEN) {
+    ShowReading(devices, input);
+    return;
+  }
+  PrintTitle(devices.printer, input);
+  PrintSunAndMoon(devices.printer, input.ephemeris);
+  PrintPlanets(devices.printer, input.ephemeris);
+}
+
+}  // namespace zg
