@@ -1,0 +1,81 @@
+#include "report/star_chart.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "report/star_chart_slots.h"
+#include "report/star_chart_template.h"
+#include "ui/centred_text.h"
+
+namespace zg {
+namespace {
+constexpr int NOTICE_ROW = 10;
+constexpr int NOTICE_BLANKS = 76;  // centred, they blank columns 2 to 77
+constexpr int NOTICE_COLOUR = 10;  // light green
+constexpr int PLAIN_COLOUR = 0;
+constexpr std::string_view NOTICE = "OUTPUT NOW PRINTING";
+
+constexpr std::string_view HEADING = "ASTROLOGICAL NATAL HOROSCOPE FOR ";
+constexpr std::string_view BIRTHDATE_LABEL = "Birthdate: ";
+constexpr std::string_view EMPTY_SLOT = "  ";
+
+constexpr std::array<std::string_view, 2> LEGEND = {
+    "      ME = Mercury   MA = Mars      SA = Saturn   NE = Neptune  MO = Moon",
+    "      VE = Venus     JU = Jupiter   UR = Uranus   PL = Pluto    SU = Sun",
+};
+constexpr std::array<std::string_view, 2> NOTE = {
+    " NOTE: The Above Chart Accurately Indicates Which Sign Each Planet Was In,",
+    "       But Not The EXACT Position of the Planet Within the Sign.",
+};
+// The note's last line: the full report goes on with the data tables.
+constexpr std::string_view NOTE_END_FULL_REPORT =
+    "       The Information in the Following Astronomical Tables is Very Accurate.";
+constexpr std::string_view NOTE_END_OTHER =
+    "       Detailed Astronomical Tables Should be Used to Provide Precise Data.";
+
+void ShowPrintingNotice(Screen& screen) {
+  PrintCentered(screen, std::string(NOTICE_BLANKS, ' '), NOTICE_ROW);
+  screen.SetForeground(NOTICE_COLOUR);
+  PrintCentered(screen, NOTICE, NOTICE_ROW);
+  screen.SetForeground(PLAIN_COLOUR);
+}
+
+// A template line with each of its markers replaced by the slot's code.
+std::string ChartLine(int line, const Ephemeris& ephemeris) {
+  std::string text(STAR_CHART_TEMPLATE[line - 1]);
+  for (int sign = 1; sign <= SIGN_COUNT; ++sign) {
+    for (int slot = 1; slot <= DRAWN_SLOTS; ++slot) {
+      const ChartPosition& at = STAR_CHART_SLOTS[sign][slot];
+      if (at.line != line) continue;
+      std::string_view code = ephemeris.chartSlots[sign][slot];
+      text.replace(at.column - 1, EMPTY_SLOT.size(), code.empty() ? EMPTY_SLOT : code);
+    }
+  }
+  return text;
+}
+
+void PrintLine(Printer& printer, std::string_view text) {
+  printer.Write(text);
+  printer.EndLine();
+}
+}  // namespace
+
+void PrintStarChart(Devices& devices, const ReportInput& input) {
+  ShowPrintingNotice(devices.screen);
+  Printer& printer = devices.printer;
+  PrintCenteredOnPrinter(printer, std::string(HEADING) + input.birth.personName);
+  PrintCenteredOnPrinter(printer, std::string(BIRTHDATE_LABEL) +
+                                      BirthDateText(input.birth, input.monthNames));
+  printer.EndLine();
+  for (int line = 1; line <= STAR_CHART_LINES; ++line) {
+    PrintLine(printer, ChartLine(line, input.ephemeris));
+  }
+  printer.EndLine();
+  for (std::string_view text : LEGEND) PrintLine(printer, text);
+  printer.EndLine();
+  for (std::string_view text : NOTE) PrintLine(printer, text);
+  PrintLine(printer, input.option == OPTION_FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
+}
+
+}  // namespace zg

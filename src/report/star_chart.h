@@ -1,0 +1,13 @@
+#pragma once
+// The printed star chart: the zodiac wheel with the codes of the bodies in the
+// sectors of their signs, a legend and notes, after a notice on the screen.
+#include "platform/devices.h"
+#include "report/report_input.h"
+
+namespace zg {
+
+// Shows "OUTPUT NOW PRINTING" on screen row 10 and prints the chart page; it
+// reads only the chart slots of the ephemeris.  No page break of its own.
+void PrintStarChart(Devices& devices, const ReportInput& input);
+
+}  // namespace zg
