@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs the Debian packages Zenithgram needs to build, run and test, when any
+# is missing.  Needs root (or sudo) only when something has to be installed.
+set -eu
+
+PACKAGES="g++ cmake make pkg-config libncurses-dev libcairo2-dev libfontconfig-dev
+fonts-dejavu-core libcups2-dev"
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client poppler-utils
+python3 python3-pyte tmux"
+
+wanted="$PACKAGES"
+if [ "${1:-}" = "--tests" ]; then wanted="$PACKAGES $TEST_PACKAGES"; fi
+
+missing=""
+for package in $wanted; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+as_root=""
+[ "$(id -u)" -eq 0 ] || as_root="sudo"
+$as_root apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
