@@ -2,16 +2,14 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/ephemeris.h"
 
 namespace zg {
 namespace {
-// Held in single precision, like every angle conversion of the program.
-constexpr float DEGREES_PER_RADIAN = 57.2957795F;
 constexpr double OBLIQUITY = 23.45;          // degrees, the tilt of the ecliptic
 constexpr double LATITUDE = 40;              // degrees north, the table's place of birth
 constexpr double RIGHT_ANGLE = 90;           // degrees
-constexpr double FULL_TURN = 360;            // degrees
 constexpr double DEGREES_PER_SIGN = 30;
 constexpr double MINUTES_PER_SIGN = 120;     // the ascendant crosses a sign in two hours
 constexpr double MINUTES_PER_HOUR = 60;

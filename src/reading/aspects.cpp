@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
+
 namespace zg {
 namespace {
 constexpr double ORB = 5;             // degrees either side of an exact line-up
 constexpr double HALF_TURN = 180;     // degrees
-constexpr double FULL_TURN = 360;     // degrees
 
 using PairTest = bool (*)(double difference);
 

@@ -1,0 +1,11 @@
+#include "reading/reading_fixture.h"
+
+#include "ui/centred_text.h"
+
+namespace zg::testing {
+
+std::string Centred(const std::string& text) {
+  return std::string(CentredColumn(static_cast<int>(text.size())) - 1, ' ') + text;
+}
+
+}  // namespace zg::testing

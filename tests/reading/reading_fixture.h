@@ -1,0 +1,87 @@
+#pragma once
+// Hand-built horoscopes for the reading tests: body names, signs and longitudes
+// set directly, and the printed lines and screen pages the tests compare.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "astro/ephemeris.h"
+#include "platform/devices.h"
+#include "report/report_input.h"
+
+namespace zg::testing {
+
+inline constexpr std::array<const char*, BODY_COUNT + 1> BODY_NAMES = {
+    "", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
+    "Uranus", "Neptune", "Pluto", "Sun", "Moon",
+};
+
+// An ephemeris whose bodies have their names and the given signs (index 1..10).
+inline Ephemeris PlacedEphemeris(const std::array<int, BODY_COUNT + 1>& signs) {
+  Ephemeris ephemeris;
+  for (int b = 1; b <= BODY_COUNT; ++b) {
+    ephemeris.bodies[b].name = BODY_NAMES[b];
+    ephemeris.bodies[b].sign = static_cast<float>(signs[b]);
+  }
+  return ephemeris;
+}
+
+// An ephemeris whose bodies have their names and the given longitudes.
+inline Ephemeris EphemerisAt(const std::array<double, BODY_COUNT + 1>& longitudes) {
+  Ephemeris ephemeris;
+  for (int b = 1; b <= BODY_COUNT; ++b) {
+    ephemeris.bodies[b].name = BODY_NAMES[b];
+    ephemeris.bodies[b].geoLongitude = longitudes[b];
+  }
+  return ephemeris;
+}
+
+inline MonthNames TestMonthNames() {
+  return {"",     "January", "February",  "March",   "April",    "May",     "June",
+          "July", "August",  "September", "October", "November", "December"};
+}
+
+// The printed bytes as lines, without their CR LF ends.
+inline std::vector<std::string> PrintedLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+// The text as a printer or screen line centred by the shared rule.
+std::string Centred(const std::string& text);
+
+// A keyboard that keeps a copy of the screen each time a key is waited for: the
+// pages of a paged display, as the user saw them.
+class PageKeyboard : public Keyboard {
+ public:
+  explicit PageKeyboard(const Screen& screen) : screen_(screen) {}
+  Key Poll() override { return Wait(); }
+  Key Wait() override {
+    pages_.push_back(screen_);
+    return " ";
+  }
+  const std::vector<Screen>& Pages() const { return pages_; }
+
+ private:
+  const Screen& screen_;
+  std::vector<Screen> pages_;
+};
+
+// The devices of one test, printing into memory.
+struct TestDevices {
+  Screen screen;
+  PageKeyboard keyboard{screen};
+  MemoryPrinterDestination destination;
+  Printer printer{destination};
+  FakeClock clock;
+  Devices devices{screen, keyboard, printer, clock};
+
+  std::vector<std::string> Lines() const { return PrintedLines(destination.Bytes()); }
+};
+
+}  // namespace zg::testing
