@@ -1,0 +1,147 @@
+#include "report/data_tables.h"
+
+#include <array>
+#include <string>
+
+#include "report/data_table_texts.h"
+#include "report/moon_orbit.h"
+#include "report/number_format.h"
+#include "ui/centred_text.h"
+
+namespace zg {
+namespace {
+constexpr int BLANK_LINES_AROUND_BLOCKS = 3;
+constexpr int BLANK_LINES_BETWEEN_TABLES = 2;
+
+// Both tables list the Sun and the Moon first, then the planets outwards.
+constexpr std::array<BodyIndex, BODY_COUNT> TABLE_ORDER = {
+    SUN, MOON, MERCURY, VENUS, MARS, JUPITER, SATURN, URANUS, NEPTUNE, PLUTO,
+};
+
+// Geocentric table: where each field starts.  A number's sign position stands
+// in the given column, so its first digit is under the heading word.
+constexpr int GEO_NAME_COLUMN = 5;
+constexpr int GEO_LONGITUDE_COLUMN = 17;
+constexpr int GEO_DISTANCE_COLUMN = 42;
+constexpr int GEO_SIGN_COLUMN = 66;
+
+// Heliocentric table: five 14-character picture cells from column 9.
+constexpr int HELIO_FIRST_CELL_COLUMN = 9;
+constexpr int HELIO_CELL_WIDTH = 14;
+constexpr int HELIO_THIRD_CELL_COLUMN = HELIO_FIRST_CELL_COLUMN + 2 * HELIO_CELL_WIDTH;
+
+void PrintLine(Printer& printer, std::string_view text) {
+  printer.Write(text);
+  printer.EndLine();
+}
+
+void PrintHeading(Printer& printer, const ReportInput& input) {
+  // Two items: a name that does not fit behind the heading moves to the next line.
+  printer.Write(DATA_HEADING);
+  printer.Write(input.birth.personName);
+  printer.EndLine();
+  PrintCenteredOnPrinter(printer, std::string(BIRTHDATE_LABEL) +
+                                      BirthDateText(input.birth, input.monthNames));
+  PrintCenteredOnPrinter(printer, std::string(JULIAN_DAY_LABEL) +
+                                      NumberToText(input.ephemeris.julianDay) +
+                                      std::string(JULIAN_DAY_TAIL));
+}
+
+// The distance from the Earth of the Sun and the Moon is kept apart from the
+// planets' geocentric distances.
+float DistanceFromEarth(const Ephemeris& ephemeris, BodyIndex index) {
+  if (index == SUN) return ephemeris.sunDistanceFromEarth;
+  if (index == MOON) return ephemeris.moonDistanceFromEarth;
+  return ephemeris.bodies[index].geoDistance;
+}
+
+void PrintGeocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex index) {
+  const Body& body = ephemeris.bodies[index];
+  printer.MoveToColumn(GEO_NAME_COLUMN);
+  printer.Write(body.name);
+  printer.MoveToColumn(GEO_LONGITUDE_COLUMN);
+  printer.Write(NumberItem(static_cast<float>(body.geoLongitude)));
+  printer.MoveToColumn(GEO_DISTANCE_COLUMN);
+  printer.Write(NumberItem(DistanceFromEarth(ephemeris, index)));
+  printer.MoveToColumn(GEO_SIGN_COLUMN);
+  printer.Write(SIGN_NAMES[static_cast<int>(body.sign)]);
+  printer.EndLine();
+}
+
+void PrintGeocentricTable(Printer& printer, const Ephemeris& ephemeris) {
+  PrintLine(printer, GEOCENTRIC_HEADING);
+  printer.EndLine();
+  for (BodyIndex index : TABLE_ORDER) PrintGeocentricRow(printer, ephemeris, index);
+}
+
+// Cells 1 to 5: heliocentric longitude and distance, eccentricity, inclination
+// and longitude of the ascending node.
+using HelioCells = std::array<double, 5>;
+
+HelioCells HelioFigures(const Ephemeris& ephemeris, BodyIndex index) {
+  if (index == MOON) {
+    // The Moon has no heliocentric longitude of its own: its geocentric one stands in.
+    return {ephemeris.moonLongitude, ephemeris.moonHelioDistance, MOON_ECCENTRICITY,
+            MOON_INCLINATION, MoonNodeLongitude(ephemeris.julianCenturies)};
+  }
+  const Body& body = ephemeris.bodies[index];
+  return {body.helioLongitude, body.helioDistance, body.eccentricity, body.inclination,
+          body.ascendingNode};
+}
+
+// The Sun's row: no heliocentric longitude or distance; the Earth's orbit lies
+// in the ecliptic, so inclination and node are 0.
+void PrintSunHelioCells(Printer& printer, const Ephemeris& ephemeris) {
+  printer.MoveToColumn(HELIO_FIRST_CELL_COLUMN);
+  printer.Write(NOT_APPLICABLE);
+  printer.MoveToColumn(HELIO_FIRST_CELL_COLUMN + HELIO_CELL_WIDTH);
+  printer.Write(NOT_APPLICABLE);
+  printer.MoveToColumn(HELIO_THIRD_CELL_COLUMN);
+  printer.Write(PictureText(ephemeris.earthEccentricity));
+  printer.Write(PictureText(0));
+  printer.Write(PictureText(0));
+}
+
+void PrintHeliocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex index) {
+  printer.Write(ephemeris.bodies[index].name);
+  if (index == SUN) {
+    PrintSunHelioCells(printer, ephemeris);
+  } else {
+    printer.MoveToColumn(HELIO_FIRST_CELL_COLUMN);
+    for (double figure : HelioFigures(ephemeris, index)) printer.Write(PictureText(figure));
+  }
+  printer.EndLine();
+}
+
+void PrintHeliocentricTable(Printer& printer, const Ephemeris& ephemeris) {
+  for (std::string_view line : HELIOCENTRIC_HEADING) PrintLine(printer, line);
+  printer.EndLine();
+  for (BodyIndex index : TABLE_ORDER) PrintHeliocentricRow(printer, ephemeris, index);
+}
+
+void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
+  for (std::string_view line : UNITS_LINES) PrintCenteredOnPrinter(printer, line);
+  printer.EndLine();
+  PrintCenteredOnPrinter(printer, std::string(MOON_PHASE_LABEL) +
+                                      NumberToText(ephemeris.moonPhaseAngle));
+  for (std::string_view line : MOON_PHASE_KEY) PrintCenteredOnPrinter(printer, line);
+  printer.EndLine();
+  PrintCenteredOnPrinter(printer, NOTE_HEADING);
+  printer.EndLine();
+  for (std::string_view line : NOTE_LINES) PrintLine(printer, line);
+}
+}  // namespace
+
+void PrintDataTables(Printer& printer, const ReportInput& input) {
+  if (input.option != OPTION_FULL_REPORT) return;
+  PrinterBlankLines(printer, BLANK_LINES_AROUND_BLOCKS);
+  PrintHeading(printer, input);
+  PrinterBlankLines(printer, BLANK_LINES_AROUND_BLOCKS);
+  PrintGeocentricTable(printer, input.ephemeris);
+  PrinterBlankLines(printer, BLANK_LINES_BETWEEN_TABLES);
+  PrintHeliocentricTable(printer, input.ephemeris);
+  PrinterBlankLines(printer, BLANK_LINES_AROUND_BLOCKS);
+  PrintFootnotes(printer, input.ephemeris);
+}
+
+}  // namespace zg

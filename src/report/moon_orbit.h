@@ -1,0 +1,17 @@
+#pragma once
+// The Moon's orbital figures shown on the data page, which the engine does not
+// compute.
+
+namespace zg {
+
+// Mean eccentricity and inclination to the ecliptic (degrees) of the Moon's orbit.
+inline constexpr double MOON_ECCENTRICITY = 0.0549;
+inline constexpr double MOON_INCLINATION = 5.14533;
+
+// MoonNodeLongitude
+//   Given:   julianCenturies, T in Julian centuries from 1900 January 0.5.
+//   Returns: the mean longitude of the Moon's ascending node in degrees, in
+//            [0, 360): 259.183275 - 1934.142 T + 0.002078 T^2, reduced.
+double MoonNodeLongitude(double julianCenturies);
+
+}  // namespace zg
