@@ -1,7 +1,38 @@
 #include "astro/positions.h"
 
+#include "astro/body_table.h"
+#include "astro/geocentric.h"
+#include "astro/heliocentric.h"
+#include "astro/julian_day.h"
+#include "astro/moon.h"
+#include "astro/perturbations.h"
+#include "astro/planet_elements.h"
+#include "astro/sign_placement.h"
+#include "astro/sun.h"
+
 namespace zg {
 
-Ephemeris ComputePositions(const BirthData&) { return Ephemeris{}; }
+Ephemeris ComputePositions(const BirthData& birth) {
+  Ephemeris eph;
+  ComputeJulianDay(birth, eph);
+  ComputeSun(eph);
+  ComputeMoon(eph);
+
+  SetBodyNames(eph);
+  const GreatInequality inequality = ComputeGreatInequality(eph.julianCenturies);
+  for (int p = MERCURY; p <= PLUTO; ++p) {
+    Body& planet = eph.bodies[p];
+    ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, planet);
+    ComputeHeliocentric(planet);
+    ComputeGeocentric(eph, planet);
+  }
+  ComputeGeocentricDistances(eph);
+
+  eph.bodies[SUN].geoLongitude = eph.sunLongitude;
+  eph.bodies[MOON].geoLongitude = eph.moonLongitude;
+  SetBodyCodes(eph);
+  PlaceBodiesInSigns(eph);
+  return eph;
+}
 
 }  // namespace zg

@@ -1,0 +1,68 @@
+#include "astro/heliocentric.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+
+namespace zg {
+namespace {
+
+// The true and the eccentric anomaly are related through their half angles.
+constexpr double HALF_ANGLE_RATIO = 2;
+
+// True anomaly from the eccentric anomaly: tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
+double TrueAnomaly(double eccentricAnomaly, double e) {
+  const double halfE = eccentricAnomaly / DEGREES_PER_RADIAN / HALF_ANGLE_RATIO;
+  const double nu =
+      HALF_ANGLE_RATIO * std::atan(std::tan(halfE) * std::sqrt((1 + e) / (1 - e))) * DEGREES_PER_RADIAN;
+  return FoldAngle(nu);
+}
+
+// Longitude in the ecliptic of a point at argument of latitude u on an orbit of
+// inclination i: the node plus the direction whose tangent is tan u cos i.
+double HelioLongitude(double node, double sinU, double cosU, double cosI) {
+  // The numerator that decides the quadrant is a single-precision value; the
+  // quotient is formed from the unrounded product.
+  const float numerator = static_cast<float>(sinU * cosI);
+  const double quotient = sinU * cosI / cosU;
+  double longitude = node + QuadrantAngle(quotient, numerator, cosU);
+  if (longitude > FULL_TURN) longitude -= FULL_TURN;
+  return longitude;
+}
+
+// Latitude above the ecliptic, radians: arcsin of sin i sin u, by way of arctan.
+double HelioLatitude(double sinU, double sinI) {
+  const double s = sinI * sinU;
+  return std::atan(s / std::sqrt(1 - s * s));
+}
+
+}  // namespace
+
+double SolveKepler(double meanAnomaly, double eccentricity) {
+  // The step is taken in degrees, so e is scaled by degrees per radian.
+  const double step = eccentricity * DEGREES_PER_RADIAN;
+  double anomaly = meanAnomaly;
+  for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
+    anomaly = meanAnomaly + step * std::sin(anomaly / DEGREES_PER_RADIAN);
+  }
+  return anomaly;
+}
+
+void ComputeHeliocentric(Body& body) {
+  const double e = body.eccentricity;
+  body.eccentricAnomaly = SolveKepler(body.meanAnomaly, e);
+  body.trueAnomaly = TrueAnomaly(body.eccentricAnomaly, e);
+  body.helioDistance =
+      body.semiMajorAxis * (1 - e * std::cos(body.eccentricAnomaly / DEGREES_PER_RADIAN));
+  body.argumentOfLatitude =
+      body.trueAnomaly + body.meanLongitude - body.meanAnomaly - body.ascendingNode;
+
+  const double u = body.argumentOfLatitude / DEGREES_PER_RADIAN;
+  const double i = body.inclination / DEGREES_PER_RADIAN;
+  const double sinU = std::sin(u);
+  const double cosU = std::cos(u);
+  body.helioLongitude = HelioLongitude(body.ascendingNode, sinU, cosU, std::cos(i));
+  body.helioLatitude = HelioLatitude(sinU, std::sin(i));
+}
+
+}  // namespace zg

@@ -1,0 +1,26 @@
+#pragma once
+// Kepler's equation and a planet's place in its orbit, seen from the Sun.
+#include "astro/ephemeris.h"
+
+namespace zg {
+
+// Fixed number of Kepler iterations; there is no convergence test.
+inline constexpr int KEPLER_ITERATIONS = 6;
+
+// SolveKepler
+//   Given:   meanAnomaly M (degrees, [0, 360)) and eccentricity e (0..0.26).
+//   Returns: the eccentric anomaly E in degrees, not reduced, after exactly
+//            KEPLER_ITERATIONS steps of E = M + e * DEGREES_PER_RADIAN * sin E
+//            starting from E = M.
+double SolveKepler(double meanAnomaly, double eccentricity);
+
+// ComputeHeliocentric
+//   Given in body: meanLongitude, semiMajorAxis, eccentricity, inclination,
+//            ascendingNode and meanAnomaly (Part of the planet's elements).
+//   Sets in body: eccentricAnomaly (degrees, not reduced), trueAnomaly (degrees,
+//            [0, 360)), helioDistance (astronomical units), argumentOfLatitude
+//            (degrees, not reduced), helioLongitude (degrees, [0, 360]) and
+//            helioLatitude (radians, within the inclination).
+void ComputeHeliocentric(Body& body);
+
+}  // namespace zg

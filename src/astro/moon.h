@@ -1,0 +1,20 @@
+#pragma once
+// The Moon from the largest periodic terms of the lunar theory.
+#include "astro/ephemeris.h"
+
+namespace zg {
+
+// ComputeMoon
+//   Given:   eph.julianCenturies, T (about 0..1.01), and from the Sun step
+//            sunLongitude (degrees, [0, 360]), sunTrueAnomaly (degrees) and
+//            sunDistance (astronomical units).
+//   Sets:    moonMeanLongitude, moonMeanAnomaly, moonElongation (degrees, [0, 360));
+//            moonEccentricityFactor (single, about 0.9975..1);
+//            moonArgumentOfLatitude (single, degrees, not reduced);
+//            moonLongitude (degrees, [0, 360]); moonPhaseAngle (single, degrees,
+//            [0, 360], 180 at new moon); moonParallax (single, radians, about
+//            0.016); moonDistanceFromEarth (single, astronomical units, about
+//            0.0024..0.0027); moonHelioDistance (astronomical units).
+void ComputeMoon(Ephemeris& eph);
+
+}  // namespace zg
