@@ -48,8 +48,8 @@ constexpr int TWO_DIGITS = 10;
 
 void PrintHeading(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_HEADING);
-  PrintCenteredOnPrinter(printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " +
-                                      input.birth.personName);
+  PrintCenteredOnPrinter(
+      printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " + input.birth.personName);
   PrintCenteredOnPrinter(printer, "Birthdate: " + BirthDateText(input.birth, input.monthNames));
   printer.EndLine();
   PrintCenteredOnPrinter(

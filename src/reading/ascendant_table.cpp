@@ -7,11 +7,11 @@
 
 namespace zg {
 namespace {
-constexpr double OBLIQUITY = 23.45;          // degrees, the tilt of the ecliptic
-constexpr double LATITUDE = 40;              // degrees north, the table's place of birth
-constexpr double RIGHT_ANGLE = 90;           // degrees
+constexpr double OBLIQUITY = 23.45;  // degrees, the tilt of the ecliptic
+constexpr double LATITUDE = 40;      // degrees north, the table's place of birth
+constexpr double RIGHT_ANGLE = 90;   // degrees
 constexpr double DEGREES_PER_SIGN = 30;
-constexpr double MINUTES_PER_SIGN = 120;     // the ascendant crosses a sign in two hours
+constexpr double MINUTES_PER_SIGN = 120;  // the ascendant crosses a sign in two hours
 constexpr double MINUTES_PER_HOUR = 60;
 constexpr int HOURS_PER_ROW = 2;
 constexpr int HOURS_PER_DAY = 24;
@@ -21,8 +21,8 @@ double Sine(double degrees) { return std::sin(degrees / DEGREES_PER_RADIAN); }
 // The ascendant at 0:00 is the Sun's longitude less 90 degrees, corrected for
 // latitude 40, brought into [0, 360).
 float AscendantAngle(double sunLongitude) {
-  float angle = static_cast<float>(
-      sunLongitude - (RIGHT_ANGLE - OBLIQUITY * Sine(LATITUDE) * Sine(sunLongitude)));
+  float angle = static_cast<float>(sunLongitude -
+                                   (RIGHT_ANGLE - OBLIQUITY * Sine(LATITUDE) * Sine(sunLongitude)));
   if (angle < 0) angle = static_cast<float>(angle + FULL_TURN);
   // A hair below 0 rounds to 360 in single precision; that is 0, the start of Aries,
   // and not a thirteenth sign.
@@ -58,8 +58,7 @@ AscendantTable ComputeAscendantTable(double sunLongitude) {
   const double hours = MINUTES_PER_SIGN * (table.signPosition - startSign) / MINUTES_PER_HOUR;
   const float changeHour = static_cast<float>(std::floor(hours));
   table.firstChangeHour = static_cast<int>(changeHour);
-  table.firstChangeMinute =
-      static_cast<int>(std::floor(MINUTES_PER_HOUR * (hours - changeHour)));
+  table.firstChangeMinute = static_cast<int>(std::floor(MINUTES_PER_HOUR * (hours - changeHour)));
   FillRows(table);
   return table;
 }

@@ -17,11 +17,11 @@ struct AscendantRow {
 };
 
 struct AscendantTable {
-  float ascendantAngle = 0;  // degrees, [0, 360): the ascendant at 0:00
-  float signPosition = 0;    // 1 + ascendantAngle / 30
-  int startSign = 0;         // 1..12, the sign of ascendantAngle
-  int firstChangeHour = 0;   // 0 or 1
-  int firstChangeMinute = 0; // 0..59, the minute of every sign change
+  float ascendantAngle = 0;   // degrees, [0, 360): the ascendant at 0:00
+  float signPosition = 0;     // 1 + ascendantAngle / 30
+  int startSign = 0;          // 1..12, the sign of ascendantAngle
+  int firstChangeHour = 0;    // 0 or 1
+  int firstChangeMinute = 0;  // 0..59, the minute of every sign change
   std::array<AscendantRow, ASCENDANT_ROW_COUNT> rows{};
 };
 

@@ -34,9 +34,8 @@ void PrintLines(Printer& printer, const auto& lines) {
   }
 }
 
-void PrintPairs(Printer& printer, const Ephemeris& ephemeris,
-                const std::vector<BodyPair>& pairs, std::string_view joiner,
-                std::string_view verdict) {
+void PrintPairs(Printer& printer, const Ephemeris& ephemeris, const std::vector<BodyPair>& pairs,
+                std::string_view joiner, std::string_view verdict) {
   for (const BodyPair& pair : pairs) {
     printer.MoveToColumn(PAIR_COLUMN);
     printer.Write(std::string(ephemeris.bodies[pair.first].name) + std::string(joiner) +

@@ -6,8 +6,8 @@
 
 namespace zg {
 namespace {
-constexpr double ORB = 5;             // degrees either side of an exact line-up
-constexpr double HALF_TURN = 180;     // degrees
+constexpr double ORB = 5;          // degrees either side of an exact line-up
+constexpr double HALF_TURN = 180;  // degrees
 
 using PairTest = bool (*)(double difference);
 
@@ -24,8 +24,8 @@ std::vector<BodyPair> FindPairs(const Ephemeris& ephemeris, PairTest test) {
   std::vector<BodyPair> pairs;
   for (int i = 1; i < BODY_COUNT; ++i) {
     for (int j = i + 1; j <= BODY_COUNT; ++j) {
-      double difference = std::fabs(ephemeris.bodies[i].geoLongitude -
-                                    ephemeris.bodies[j].geoLongitude);
+      double difference =
+          std::fabs(ephemeris.bodies[i].geoLongitude - ephemeris.bodies[j].geoLongitude);
       if (test(difference)) pairs.push_back({i, j});
     }
   }

@@ -1,9 +1,10 @@
+#include "reading/ascendant_page.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "reading/ascendant_page.h"
 #include "reading/reading_fixture.h"
 
 namespace zg {
@@ -108,18 +109,25 @@ std::vector<std::string> TableRows(const std::vector<std::string>& lines) {
 
 TEST_F(AscendantPageTest, MinutesBelowTenKeepTheirLeadingZero) {
   std::vector<std::string> rows = TableRows(Print(50));
-  EXPECT_EQ(rows[0], TableLine("  0 : 00 TO  0 : 06", "Pisces", "Romantic, imaginative, restless."));
-  EXPECT_EQ(rows[1], TableLine("  0 : 06 TO  2 : 06", "Aries", "Strong likes and dislikes are held."));
-  EXPECT_EQ(rows[5], TableLine("  8 : 06 TO 10 : 06", "Leo", "Your nature is benevolent and noble."));
+  EXPECT_EQ(rows[0],
+            TableLine("  0 : 00 TO  0 : 06", "Pisces", "Romantic, imaginative, restless."));
+  EXPECT_EQ(rows[1],
+            TableLine("  0 : 06 TO  2 : 06", "Aries", "Strong likes and dislikes are held."));
+  EXPECT_EQ(rows[5],
+            TableLine("  8 : 06 TO 10 : 06", "Leo", "Your nature is benevolent and noble."));
   EXPECT_EQ(rows[6], TableLine(" 10 : 06 TO 12 : 06", "Virgo", "Discriminating sense of justice."));
-  EXPECT_EQ(rows[12], TableLine(" 22 : 06 TO 24 : 00", "Pisces", "Romantic, imaginative, restless."));
+  EXPECT_EQ(rows[12],
+            TableLine(" 22 : 06 TO 24 : 00", "Pisces", "Romantic, imaginative, restless."));
 }
 
 TEST_F(AscendantPageTest, SunAtZeroStartsWithAnEmptyFirstStretch) {
   std::vector<std::string> rows = TableRows(Print(0));
-  EXPECT_EQ(rows[0], TableLine("  0 : 00 TO  0 : 00", "Capricorn", "Prudence, caution, melancholy."));
-  EXPECT_EQ(rows[1], TableLine("  0 : 00 TO  2 : 00", "Aquarius", "Honest, sincere, very idealistic."));
-  EXPECT_EQ(rows[12], TableLine(" 22 : 00 TO 24 : 00", "Capricorn", "Prudence, caution, melancholy."));
+  EXPECT_EQ(rows[0],
+            TableLine("  0 : 00 TO  0 : 00", "Capricorn", "Prudence, caution, melancholy."));
+  EXPECT_EQ(rows[1],
+            TableLine("  0 : 00 TO  2 : 00", "Aquarius", "Honest, sincere, very idealistic."));
+  EXPECT_EQ(rows[12],
+            TableLine(" 22 : 00 TO 24 : 00", "Capricorn", "Prudence, caution, melancholy."));
 }
 
 TEST_F(AscendantPageTest, OppositionsAreListedBeforeConjunctions) {
@@ -127,19 +135,18 @@ TEST_F(AscendantPageTest, OppositionsAreListedBeforeConjunctions) {
   std::vector<std::string> lines = Print(100);
   const std::string indent(19, ' ');
   const std::vector<std::string> pairLines = {
-      indent + "Mercury and Venus Are in Opposition",
-      indent + "Mercury and Moon Are in Opposition",
-      indent + "Venus and Sun Are in Opposition",
-      indent + "Sun and Moon Are in Opposition",
-      indent + "Mercury And Sun Are in Conjunction.",
-      indent + "Venus And Moon Are in Conjunction.",
+      indent + "Mercury and Venus Are in Opposition", indent + "Mercury and Moon Are in Opposition",
+      indent + "Venus and Sun Are in Opposition",     indent + "Sun and Moon Are in Opposition",
+      indent + "Mercury And Sun Are in Conjunction.", indent + "Venus And Moon Are in Conjunction.",
   };
   // The pair lines stand between the explanation's two empty lines and the note.
   const std::size_t firstPairLine = lines.size() - CLOSING_NOTE.size() - pairLines.size();
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + firstPairLine - 2, lines.begin() + firstPairLine),
-            (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + firstPairLine, lines.end() - CLOSING_NOTE.size()),
-            pairLines);
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + firstPairLine - 2, lines.begin() + firstPairLine),
+      (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + firstPairLine, lines.end() - CLOSING_NOTE.size()),
+      pairLines);
   EXPECT_EQ(std::vector<std::string>(lines.end() - CLOSING_NOTE.size(), lines.end()), CLOSING_NOTE);
 }
 

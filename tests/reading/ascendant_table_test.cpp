@@ -1,8 +1,8 @@
+#include "reading/ascendant_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "reading/ascendant_table.h"
 
 namespace zg {
 namespace {
@@ -17,7 +17,7 @@ struct TableCase {
 
 constexpr TableCase TABLE_CASES[] = {
     {100, 24.844, 1, 1, 39},
-    {0, 270, 10, 0, 0},      // sign position exactly 10: the first row ends at 0:00
+    {0, 270, 10, 0, 0},  // sign position exactly 10: the first row ends at 0:00
     {200, 104.845, 4, 0, 59},
     {50, 331.547, 12, 0, 6},  // Pisces, and a minute below 10
     {13, 286.391, 10, 1, 5},

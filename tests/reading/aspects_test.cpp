@@ -1,6 +1,7 @@
+#include "reading/aspects.h"
+
 #include <gtest/gtest.h>
 
-#include "reading/aspects.h"
 #include "reading/reading_fixture.h"
 
 namespace zg {
@@ -67,8 +68,7 @@ TEST(Aspects, PairsComeInBodyOrderWithTheLowerNumberFirst) {
   ephemeris = EphemerisAt({0, 10, 190, 35, 46, 57, 68, 79, 90, 12, 191});
   EXPECT_EQ(FindOppositions(ephemeris),
             (std::vector<BodyPair>{{MERCURY, VENUS}, {MERCURY, MOON}, {VENUS, SUN}, {SUN, MOON}}));
-  EXPECT_EQ(FindConjunctions(ephemeris),
-            (std::vector<BodyPair>{{MERCURY, SUN}, {VENUS, MOON}}));
+  EXPECT_EQ(FindConjunctions(ephemeris), (std::vector<BodyPair>{{MERCURY, SUN}, {VENUS, MOON}}));
 }
 
 }  // namespace

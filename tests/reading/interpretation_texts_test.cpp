@@ -1,9 +1,10 @@
+#include "reading/interpretation_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "reading/interpretation_texts.h"
 #include "reading/reading_fixture.h"
 
 namespace zg {

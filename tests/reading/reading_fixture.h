@@ -12,8 +12,8 @@
 namespace zg::testing {
 
 inline constexpr std::array<const char*, BODY_COUNT + 1> BODY_NAMES = {
-    "", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
-    "Uranus", "Neptune", "Pluto", "Sun", "Moon",
+    "",       "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
+    "Uranus", "Neptune", "Pluto", "Sun",  "Moon",
 };
 
 // An ephemeris whose bodies have their names and the given signs (index 1..10).

@@ -1,3 +1,5 @@
+#include "reading/reading_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "reading/interpretation_texts.h"
 #include "reading/reading_fixture.h"
-#include "reading/reading_report.h"
 #include "ui/centred_text.h"
 
 namespace zg {
@@ -50,9 +51,15 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 TEST_F(ReadingTest, PrintedReadingLeavesAnEmptyLineBeforeEveryLongText) {
   PrintReading(test.devices, Input(OPTION_FULL_REPORT));
 
-  std::vector<std::string> expected = {"", "", Centred("ASTROLOGICAL READING FOR ANNA LEE"),
-                                       Centred("BIRTHDATE:  5 March  1955"), "", "", "",
-                                       Centred("Your Sun Sign is Aries"), ""};
+  std::vector<std::string> expected = {"",
+                                       "",
+                                       Centred("ASTROLOGICAL READING FOR ANNA LEE"),
+                                       Centred("BIRTHDATE:  5 March  1955"),
+                                       "",
+                                       "",
+                                       "",
+                                       Centred("Your Sun Sign is Aries"),
+                                       ""};
   Append(expected, TextLines(SUN, 1));
   Append(expected, {"", Centred("Your Moon Sign is Taurus"), ""});
   Append(expected, TextLines(MOON, 2));
