@@ -24,6 +24,29 @@ class WatchingClock : public FakeClock {
   const Screen& screen_;
 };
 
+// Passes keys on from a script and keeps a copy of the screen as it was when
+// each key was taken.
+class RecordingKeyboard : public Keyboard {
+ public:
+  RecordingKeyboard(ScriptedKeyboard& script, const Screen& screen)
+      : script_(script), screen_(screen) {}
+  Key Poll() override { return script_.Poll(); }
+  Key Wait() override {
+    Key key = script_.Wait();
+    seen.push_back({key, screen_});
+    return key;
+  }
+  struct Seen {
+    Key key;
+    Screen screen;
+  };
+  std::vector<Seen> seen;
+
+ private:
+  ScriptedKeyboard& script_;
+  const Screen& screen_;
+};
+
 struct SessionFixture : ::testing::Test {
   Screen screen;
   ScriptedKeyboard keyboard;
