@@ -1,0 +1,53 @@
+#pragma once
+// Reading a PDF back the way a user would see it: poppler's pdftotext and pdfinfo,
+// run with argument vectors.  Report tests compare a PDF with the printer bytes
+// through ExpectPdfShowsPrintout.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zg::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+ private:
+  std::string path_;
+};
+
+struct ToolResult {
+  int exitStatus = -1;  // -1 when the tool could not be started or was killed
+  std::string output;   // standard output
+};
+
+// Runs a program found on PATH with the arguments as given, and waits for it.
+ToolResult RunTool(const std::vector<std::string>& arguments);
+
+// One printed page as lines of UTF-8 text, trailing blanks and the blank lines at
+// the head and the foot of the page left out.
+using PageText = std::vector<std::string>;
+
+// The pages of a PDF as `pdftotext -layout` reads them.
+std::vector<PageText> PdfPageTexts(const std::string& pdfPath);
+
+// The pages that printer bytes should show: split at each form feed (with the line
+// end of the break), lines ended by CR LF, and a page after every 66 lines.
+std::vector<PageText> PrintoutPageTexts(std::string_view printerBytes);
+
+struct PdfFacts {
+  int pages = 0;
+  std::string pageSize;  // as pdfinfo gives it, e.g. "612 x 792 pts (letter)"
+};
+PdfFacts ReadPdfFacts(const std::string& pdfPath);
+
+// Fails the current test unless the PDF shows the printer bytes page for page.
+void ExpectPdfShowsPrintout(const std::string& pdfPath, std::string_view printerBytes);
+
+}  // namespace zg::testing
