@@ -5,7 +5,6 @@
 namespace zg {
 namespace {
 
-constexpr double HALF_TURN = 180.0;
 constexpr double QUARTER_TURN = 90.0;
 constexpr double THREE_QUARTER_TURN = 270.0;
 

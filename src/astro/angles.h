@@ -14,6 +14,7 @@ inline constexpr float DEGREES_PER_RADIAN = 57.2957795f;
 
 // One full turn, in degrees.
 inline constexpr double FULL_TURN = 360.0;
+inline constexpr double HALF_TURN = 180.0;
 
 // ReduceAngle
 //   Given:   x, an angle in degrees, any size or sign.

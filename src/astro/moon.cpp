@@ -89,6 +89,12 @@ double ParallaxDegrees(const MoonArguments& a) {
 
 }  // namespace
 
+float MoonPhaseAngle(double sunLongitude, double moonLongitude) {
+  // A single-precision value: the fold works on the rounded sum, and is rounded again.
+  const float phase = static_cast<float>(PHASE_AT_NEW_MOON - sunLongitude + moonLongitude);
+  return static_cast<float>(FoldAngle(phase));
+}
+
 void ComputeMoon(Ephemeris& eph) {
   const double t = eph.julianCenturies;
   eph.moonMeanLongitude = ReduceAngle(EvaluatePolynomial(MOON_MEAN_LONGITUDE, t));
@@ -106,9 +112,7 @@ void ComputeMoon(Ephemeris& eph) {
   }
   eph.moonLongitude = FoldAngle(longitude);
 
-  // The phase angle is a single-precision value: the fold works on the rounded sum.
-  const float phase = static_cast<float>(PHASE_AT_NEW_MOON - eph.sunLongitude + eph.moonLongitude);
-  eph.moonPhaseAngle = static_cast<float>(FoldAngle(phase));
+  eph.moonPhaseAngle = MoonPhaseAngle(eph.sunLongitude, eph.moonLongitude);
 
   eph.moonParallax = static_cast<float>(ParallaxDegrees(arguments) / DEGREES_PER_RADIAN);
   // The single-precision values are widened before use: float arithmetic and the

@@ -4,6 +4,12 @@
 
 namespace zg {
 
+// MoonPhaseAngle
+//   Given:   the Sun's and the Moon's geocentric longitudes, degrees, [0, 360].
+//   Returns: 180 - sun + moon, rounded to single precision and folded into
+//            [0, 360]: 180 at new moon, 270 first quarter, 360 or 0 full moon.
+float MoonPhaseAngle(double sunLongitude, double moonLongitude);
+
 // ComputeMoon
 //   Given:   eph.julianCenturies, T (about 0..1.01), and from the Sun step
 //            sunLongitude (degrees, [0, 360]), sunTrueAnomaly (degrees) and

@@ -20,7 +20,6 @@ constexpr double CENTRE_THIRD_HARMONIC = 0.000293;
 
 // The orbit's semi-major axis, astronomical units.
 constexpr double SUN_SEMI_MAJOR_AXIS = 1.0000002;
-constexpr double HALF_TURN = 180.0;
 
 double SineOfDegrees(double degrees) { return std::sin(degrees / DEGREES_PER_RADIAN); }
 
@@ -31,12 +30,12 @@ double EquationOfCentre(double meanAnomaly, double t) {
          CENTRE_THIRD_HARMONIC * SineOfDegrees(3 * meanAnomaly);
 }
 
-// The Earth stands opposite the Sun; a Sun at exactly 180 puts it at 360, not 0.
-double OppositeLongitude(double longitude) {
-  return longitude > HALF_TURN ? longitude - HALF_TURN : longitude + HALF_TURN;
-}
-
 }  // namespace
+
+double EarthHelioLongitude(double sunLongitude) {
+  // The Earth stands opposite the Sun; a Sun at exactly 180 puts it at 360, not 0.
+  return sunLongitude > HALF_TURN ? sunLongitude - HALF_TURN : sunLongitude + HALF_TURN;
+}
 
 void ComputeSun(Ephemeris& eph) {
   const double t = eph.julianCenturies;
@@ -49,7 +48,7 @@ void ComputeSun(Ephemeris& eph) {
   eph.sunTrueAnomaly = eph.sunMeanAnomaly + eph.sunEquationOfCentre;
   eph.sunDistance = SUN_SEMI_MAJOR_AXIS * (1 - e * e) /
                     (1 + e * std::cos(eph.sunTrueAnomaly / DEGREES_PER_RADIAN));
-  eph.earthHelioLongitude = OppositeLongitude(eph.sunLongitude);
+  eph.earthHelioLongitude = EarthHelioLongitude(eph.sunLongitude);
   eph.sunDistanceFromEarth = static_cast<float>(eph.sunDistance);
 }
 

@@ -4,6 +4,12 @@
 
 namespace zg {
 
+// EarthHelioLongitude
+//   Given:   the Sun's geocentric longitude, degrees, [0, 360].
+//   Returns: the Earth's heliocentric longitude, the opposite direction, degrees,
+//            (0, 360]: a Sun at exactly 180 gives 360.
+double EarthHelioLongitude(double sunLongitude);
+
 // ComputeSun
 //   Given:   eph.julianCenturies, T (about 0..1.01).
 //   Sets:    sunMeanLongitude and sunMeanAnomaly (degrees, [0, 360)),
