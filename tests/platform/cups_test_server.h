@@ -1,0 +1,54 @@
+#pragma once
+// A private CUPS scheduler for tests: its own configuration and spool in a
+// temporary folder, listening only on a local socket there, with queues whose
+// device is a file so that a job's text can be read back.  It is stopped when the
+// value goes, and also when the test program dies, so no scheduler is left behind.
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace zg::testing {
+
+class CupsTestServer {
+ public:
+  // Whether a scheduler is installed on this machine at all.
+  static bool Installed();
+
+  // Starts the scheduler and waits until it answers; throws std::runtime_error
+  // with the reason and the scheduler's log when it does not.
+  CupsTestServer();
+  ~CupsTestServer();
+  CupsTestServer(const CupsTestServer&) = delete;
+  CupsTestServer& operator=(const CupsTestServer&) = delete;
+
+  // The socket, as CUPS_SERVER or a server name takes it.
+  const std::string& Socket() const { return socket_; }
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+  // Adds an enabled queue that prints plain text unchanged into OutputOf(queue).
+  void AddTextQueue(const std::string& queue);
+  std::string OutputOf(const std::string& queue) const { return Path(queue + ".out"); }
+  // Runs a CUPS client program (lpadmin, lpstat, cupsreject ...) against this
+  // server and returns its standard output; throws when it fails.
+  std::string Client(const std::vector<std::string>& arguments) const;
+  // Waits until the queue has no unfinished job; false when that takes too long.
+  bool WaitUntilIdle(const std::string& queue, std::chrono::seconds limit) const;
+  // The number of jobs of the queue that have finished.
+  int CompletedJobs(const std::string& queue) const;
+  // The titles of the jobs the server has printed, oldest first.
+  std::vector<std::string> JobTitles() const;
+
+ private:
+  void WriteConfiguration() const;
+  void WaitUntilAnswering();
+  void Stop();
+  std::string Log() const;
+
+  std::string folder_;
+  std::string socket_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace zg::testing
