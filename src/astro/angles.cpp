@@ -10,17 +10,6 @@ constexpr double THREE_QUARTER_TURN = 270.0;
 
 }  // namespace
 
-double ReduceAngle(double x) {
-  const double turns = x / FULL_TURN;
-  return FULL_TURN * (turns - std::floor(turns));
-}
-
-double FoldAngle(double x) {
-  if (x > FULL_TURN) x -= FULL_TURN;
-  if (x < 0) x += FULL_TURN;
-  return x;
-}
-
 double QuadrantAngle(double quotient, double numerator, double denominator) {
   // A direction straight along the second axis has no finite tangent: its
   // numerator alone says which way it points.

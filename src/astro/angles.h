@@ -6,6 +6,8 @@
 #error "Zenithgram must not be built with -ffast-math: its printed digits depend on exact IEEE arithmetic."
 #endif
 
+#include <cmath>
+
 namespace zg {
 
 // Degrees in one radian, held in single precision: its value is 57.295780181884766
@@ -20,14 +22,21 @@ inline constexpr double HALF_TURN = 180.0;
 //   Given:   x, an angle in degrees, any size or sign.
 //   Returns: 360 * (x / 360 - floor(x / 360)), the same direction in [0, 360).
 //   Used on angles evaluated from polynomials in time, which run over many turns.
-double ReduceAngle(double x);
+inline double ReduceAngle(double x) {
+  const double turns = x / FULL_TURN;
+  return FULL_TURN * (turns - std::floor(turns));
+}
 
 // FoldAngle
 //   Given:   x, an angle in degrees within one turn of [0, 360].
 //   Returns: x - 360 if x > 360; then x + 360 if the value is below 0.  Exactly 0
 //            and exactly 360 are left as they are.  Result in [0, 360].
 //   Used on sums of a reduced angle and small corrections.
-double FoldAngle(double x);
+inline double FoldAngle(double x) {
+  if (x > FULL_TURN) x -= FULL_TURN;
+  if (x < 0) x += FULL_TURN;
+  return x;
+}
 
 // QuadrantAngle
 //   Given:   quotient q = numerator / denominator (any size), its numerator n and

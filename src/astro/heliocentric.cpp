@@ -36,21 +36,14 @@ double HelioLatitude(double sinU, double sinI) {
   return std::atan(s / std::sqrt(1 - s * s));
 }
 
-}  // namespace
-
-double SolveKepler(double meanAnomaly, double eccentricity) {
-  // The step is taken in degrees, so e is scaled by degrees per radian.
-  const double step = eccentricity * DEGREES_PER_RADIAN;
-  double anomaly = meanAnomaly;
-  for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
-    anomaly = meanAnomaly + step * std::sin(anomaly / DEGREES_PER_RADIAN);
-  }
-  return anomaly;
+// One step of Kepler's equation in degrees: E = M + e * DEGREES_PER_RADIAN * sin E.
+double KeplerStep(double meanAnomaly, double eccentricity, double anomaly) {
+  return meanAnomaly + eccentricity * DEGREES_PER_RADIAN * std::sin(anomaly / DEGREES_PER_RADIAN);
 }
 
-void ComputeHeliocentric(Body& body) {
+// Everything after Kepler's equation, for a planet whose eccentricAnomaly is set.
+void PlaceInOrbit(Body& body) {
   const double e = body.eccentricity;
-  body.eccentricAnomaly = SolveKepler(body.meanAnomaly, e);
   body.trueAnomaly = TrueAnomaly(body.eccentricAnomaly, e);
   body.helioDistance =
       body.semiMajorAxis * (1 - e * std::cos(body.eccentricAnomaly / DEGREES_PER_RADIAN));
@@ -63,6 +56,26 @@ void ComputeHeliocentric(Body& body) {
   const double cosU = std::cos(u);
   body.helioLongitude = HelioLongitude(body.ascendingNode, sinU, cosU, std::cos(i));
   body.helioLatitude = HelioLatitude(sinU, std::sin(i));
+}
+
+}  // namespace
+
+double SolveKepler(double meanAnomaly, double eccentricity) {
+  double anomaly = meanAnomaly;
+  for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
+    anomaly = KeplerStep(meanAnomaly, eccentricity, anomaly);
+  }
+  return anomaly;
+}
+
+void ComputeHeliocentric(std::span<Body> planets) {
+  for (Body& body : planets) body.eccentricAnomaly = body.meanAnomaly;
+  for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
+    for (Body& body : planets) {
+      body.eccentricAnomaly = KeplerStep(body.meanAnomaly, body.eccentricity, body.eccentricAnomaly);
+    }
+  }
+  for (Body& body : planets) PlaceInOrbit(body);
 }
 
 }  // namespace zg

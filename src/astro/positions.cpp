@@ -1,5 +1,7 @@
 #include "astro/positions.h"
 
+#include <span>
+
 #include "astro/body_table.h"
 #include "astro/geocentric.h"
 #include "astro/heliocentric.h"
@@ -20,12 +22,15 @@ Ephemeris ComputePositions(const BirthData& birth) {
 
   SetBodyNames(eph);
   const GreatInequality inequality = ComputeGreatInequality(eph.julianCenturies);
+  // Each planet's elements, orbit and geocentric longitude depend on nothing of
+  // the other planets, so each step runs for all eight before the next: the
+  // results are the same bits, and the independent chains of sines overlap.
   for (int p = MERCURY; p <= PLUTO; ++p) {
-    Body& planet = eph.bodies[p];
-    ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, planet);
-    ComputeHeliocentric(planet);
-    ComputeGeocentric(eph, planet);
+    ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, eph.bodies[p]);
   }
+  const std::span<Body> planets(&eph.bodies[MERCURY], PLANET_COUNT);
+  ComputeHeliocentric(planets);
+  for (Body& planet : planets) ComputeGeocentric(eph, planet);
   ComputeGeocentricDistances(eph);
 
   eph.bodies[SUN].geoLongitude = eph.sunLongitude;

@@ -1,20 +1,41 @@
 #include "astro/sign_placement.h"
 
 namespace zg {
+namespace {
+
+constexpr double LONGITUDE_LIMIT = SIGN_COUNT * DEGREES_PER_SIGN;
+
+// The highest sign whose lower bound 30 (s - 1) does not exceed the longitude,
+// for a longitude in [0, 360]; counted without branches.
+int HighestSign(double longitude) {
+  int sign = 1;
+  for (int s = 2; s <= SIGN_COUNT; ++s) sign += DEGREES_PER_SIGN * (s - 1) <= longitude;
+  return sign;
+}
+
+void PutInSector(Ephemeris& eph, int sign, std::string_view code, int& nextSlot) {
+  eph.chartSlots[sign][nextSlot++] = code;
+}
+
+}  // namespace
 
 void PlaceBodiesInSigns(Ephemeris& eph) {
-  for (int sign = 1; sign <= SIGN_COUNT; ++sign) {
-    const double lower = DEGREES_PER_SIGN * (sign - 1);
-    const double upper = lower + DEGREES_PER_SIGN;
-    int slot = 1;
-    for (int b = MERCURY; b <= MOON; ++b) {
-      Body& body = eph.bodies[b];
-      if (lower <= body.geoLongitude && body.geoLongitude <= upper) {
-        eph.chartSlots[sign][slot] = body.code;
-        body.sign = static_cast<float>(sign);
-        ++slot;
-      }
+  // Bodies are taken in BodyIndex order, so each sector's codes stand in body
+  // order.  Sign s covers [30 (s - 1), 30 s] with both ends: a longitude on a
+  // boundary also stands in the sector below, and keeps the higher sign.
+  int nextSlot[SIGN_COUNT + 1];
+  for (int& slot : nextSlot) slot = 1;
+  for (int b = MERCURY; b <= MOON; ++b) {
+    Body& body = eph.bodies[b];
+    const double longitude = body.geoLongitude;
+    if (!(longitude >= 0 && longitude <= LONGITUDE_LIMIT)) continue;
+    const int sign = HighestSign(longitude);
+    const int below = sign - 1;
+    if (below >= 1 && longitude == DEGREES_PER_SIGN * below) {
+      PutInSector(eph, below, body.code, nextSlot[below]);
     }
+    PutInSector(eph, sign, body.code, nextSlot[sign]);
+    body.sign = static_cast<float>(sign);
   }
 }
 

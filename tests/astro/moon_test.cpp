@@ -87,7 +87,7 @@ TEST(Moon, PhasesCrossAtKnownNewAndFullMoons) {
       {"full moon 2000-07-16 13:55 (total lunar eclipse)", 2000, 7, 16, 360, 13.92},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(CrossingHour(c.year, c.month, c.day, c.phase), c.hourUt, 1.5) << c.event;
+    EXPECT_NEAR(CrossingHour(c.year, c.month, c.day, c.phase), c.hourUt, 1.0) << c.event;
   }
 }
 
