@@ -1,2 +1,0 @@
-// Placeholder so that the back-end library always has a source.
-namespace zg {}

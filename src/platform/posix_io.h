@@ -1,0 +1,27 @@
+#pragma once
+// Small wrappers over the POSIX calls the back-ends share: writing everything,
+// waiting for input without spinning, and error texts.
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace zg {
+
+// Writes every byte, retrying after interruptions; returns 0 or the errno of the
+// failure.  A terminating signal that interrupts it throws DeviceFailure.
+int WriteAll(int fd, std::string_view bytes);
+
+enum class WaitResult { READY, TIMED_OUT, CLOSED };
+
+// Blocks until fd has input, has hung up, or the time is up (a negative time
+// waits for ever); another signal (a resize) ends the wait early as TIMED_OUT.
+// A terminating signal throws DeviceFailure.
+WaitResult WaitForInput(int fd, std::chrono::milliseconds timeout);
+
+// Sleeps for the given time unless a terminating signal comes first (then throws).
+void SleepFor(std::chrono::milliseconds length);
+
+// The text of an errno value.
+std::string ErrorText(int error);
+
+}  // namespace zg
