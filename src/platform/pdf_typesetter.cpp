@@ -57,9 +57,28 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Fontconfig and cairo keep their font caches for the life of the program; they
+// are handed back at exit, cairo's first since they hold fontconfig's patterns, so
+// that a leak checker sees nothing left behind.
+class FontLibraries {
+ public:
+  FontLibraries() : started_(FcInit()) {}
+  ~FontLibraries() {
+    cairo_debug_reset_static_data();
+    if (started_) FcFini();
+  }
+  FontLibraries(const FontLibraries&) = delete;
+  FontLibraries& operator=(const FontLibraries&) = delete;
+  bool Started() const { return started_; }
+
+ private:
+  bool started_;
+};
+
 // The installed font fontconfig picks for the family.
 FontFacePtr OpenFont() {
-  if (!FcInit()) throw std::runtime_error("fontconfig cannot start");
+  static FontLibraries libraries;
+  if (!libraries.Started()) throw std::runtime_error("fontconfig cannot start");
   PatternPtr wanted(FcNameParse(reinterpret_cast<const FcChar8*>(FONT_FAMILY)));
   if (!wanted) throw std::runtime_error("fontconfig cannot build a font pattern");
   FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
