@@ -3,7 +3,8 @@
 // only inside the trigonometric functions, converted through one single-precision
 // constant.
 #ifdef __FAST_MATH__
-#error "Zenithgram must not be built with -ffast-math: its printed digits depend on exact IEEE arithmetic."
+// The printed digits depend on exact IEEE arithmetic.
+#error "Zenithgram must not be built with -ffast-math."
 #endif
 
 #include <cmath>

@@ -13,8 +13,8 @@ constexpr double HALF_ANGLE_RATIO = 2;
 // True anomaly from the eccentric anomaly: tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
 double TrueAnomaly(double eccentricAnomaly, double e) {
   const double halfE = eccentricAnomaly / DEGREES_PER_RADIAN / HALF_ANGLE_RATIO;
-  const double nu =
-      HALF_ANGLE_RATIO * std::atan(std::tan(halfE) * std::sqrt((1 + e) / (1 - e))) * DEGREES_PER_RADIAN;
+  const double tanHalfNu = std::tan(halfE) * std::sqrt((1 + e) / (1 - e));
+  const double nu = HALF_ANGLE_RATIO * std::atan(tanHalfNu) * DEGREES_PER_RADIAN;
   return FoldAngle(nu);
 }
 
@@ -41,15 +41,17 @@ double KeplerStep(double meanAnomaly, double eccentricity, double anomaly) {
   return meanAnomaly + eccentricity * DEGREES_PER_RADIAN * std::sin(anomaly / DEGREES_PER_RADIAN);
 }
 
-// Everything after Kepler's equation, for a planet whose eccentricAnomaly is set.
-void PlaceInOrbit(Body& body) {
+// Radius vector and argument of latitude, once the anomalies are known.
+void PlaceInOrbitalPlane(Body& body) {
   const double e = body.eccentricity;
-  body.trueAnomaly = TrueAnomaly(body.eccentricAnomaly, e);
   body.helioDistance =
       body.semiMajorAxis * (1 - e * std::cos(body.eccentricAnomaly / DEGREES_PER_RADIAN));
   body.argumentOfLatitude =
       body.trueAnomaly + body.meanLongitude - body.meanAnomaly - body.ascendingNode;
+}
 
+// Heliocentric longitude and latitude from the argument of latitude.
+void PlaceInEcliptic(Body& body) {
   const double u = body.argumentOfLatitude / DEGREES_PER_RADIAN;
   const double i = body.inclination / DEGREES_PER_RADIAN;
   const double sinU = std::sin(u);
@@ -72,10 +74,17 @@ void ComputeHeliocentric(std::span<Body> planets) {
   for (Body& body : planets) body.eccentricAnomaly = body.meanAnomaly;
   for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
     for (Body& body : planets) {
-      body.eccentricAnomaly = KeplerStep(body.meanAnomaly, body.eccentricity, body.eccentricAnomaly);
+      body.eccentricAnomaly =
+          KeplerStep(body.meanAnomaly, body.eccentricity, body.eccentricAnomaly);
     }
   }
-  for (Body& body : planets) PlaceInOrbit(body);
+  // Each step runs for every planet before the next, so that the processor finds
+  // independent calls side by side instead of one planet's chain of them.
+  for (Body& body : planets) {
+    body.trueAnomaly = TrueAnomaly(body.eccentricAnomaly, body.eccentricity);
+  }
+  for (Body& body : planets) PlaceInOrbitalPlane(body);
+  for (Body& body : planets) PlaceInEcliptic(body);
 }
 
 }  // namespace zg

@@ -43,7 +43,9 @@ TEST(Kepler, PlutoStopsShortOfConvergenceAfterSixIterations) {
   const double e = 0.250236;
   const double m = 150;
   double converged = m;
-  for (int i = 0; i < 100; ++i) converged = m + e * DEGREES_PER_RADIAN * std::sin(Radians(converged));
+  for (int i = 0; i < 100; ++i) {
+    converged = m + e * DEGREES_PER_RADIAN * std::sin(Radians(converged));
+  }
   const double sixth = SolveKepler(m, e);
   // Still off in the fourth or fifth decimal of a degree: the sixth value is used.
   EXPECT_GT(std::abs(sixth - converged), 1e-5);

@@ -67,7 +67,9 @@ std::string Check(const Ephemeris& eph) {
     const Body& body = eph.bodies[b];
     const std::string which = std::string(body.name) + " ";
     if (!InRange(body.geoLongitude, 0, 360)) return which + "geo longitude";
-    if (body.sign < 1 || body.sign > 12 || body.sign != std::floor(body.sign)) return which + "sign";
+    if (body.sign < 1 || body.sign > 12 || body.sign != std::floor(body.sign)) {
+      return which + "sign";
+    }
     if (body.sign != SignOf(body.geoLongitude)) return which + "sign of longitude";
     const auto& slots = eph.chartSlots[static_cast<int>(body.sign)];
     if (std::find(slots.begin(), slots.end(), body.code) == slots.end()) return which + "slot";
