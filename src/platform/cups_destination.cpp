@@ -55,9 +55,12 @@ std::string PrintedTextToUtf8(std::string_view cp437) {
   return text;
 }
 
+// The destination as the command line names it.
+std::string DestinationName(const std::string& queue) { return queue.empty() ? "cups" : "cups:" + queue; }
+
 [[noreturn]] void ThrowCupsFailure(const std::string& queue, const std::string& what) {
-  std::string label = queue.empty() ? "the default CUPS queue" : "CUPS queue " + queue;
-  throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot print to " + label + ": " + what);
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot print to printer destination \"" + DestinationName(queue) + "\": " + what);
 }
 
 // Takes back a job whose document did not get through, so that no half job waits.

@@ -104,7 +104,7 @@ void PdfDestination::Publish() {
 }
 
 void PdfDestination::Fail(const std::string& reason) const {
-  throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot print to the PDF file " + path_ + ": " + reason);
+  throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot print to printer destination \"" + path_ + "\": " + reason);
 }
 
 }  // namespace zg

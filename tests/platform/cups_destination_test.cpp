@@ -131,7 +131,7 @@ TEST_F(CupsDestinationTest, DefaultQueueOfTheConfiguredServer) {
 void ExpectFailureNaming(const DeviceFailure& failure, const std::string& queue, const std::string& reason) {
   std::string message = failure.what();
   EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_NE(message.find("CUPS queue " + queue), std::string::npos) << message;
+  EXPECT_NE(message.find("printer destination \"cups:" + queue + "\""), std::string::npos) << message;
   EXPECT_NE(message.find(reason), std::string::npos) << message;
 }
 
