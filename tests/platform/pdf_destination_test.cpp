@@ -154,6 +154,8 @@ struct FailureCase {
   std::string reason;
 };
 
+void PrintTo(const FailureCase& failureCase, std::ostream* out) { *out << failureCase.name; }
+
 class PdfDestinationFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(PdfDestinationFailure, IsReportedWhenTheDestinationOpens) {

@@ -19,6 +19,8 @@ struct LayoutCase {
   std::vector<PrintedPage> pages;
 };
 
+void PrintTo(const LayoutCase& layoutCase, std::ostream* out) { *out << layoutCase.name; }
+
 class PageLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PageLayoutTest, FillsThePagesAPrinterWould) {
