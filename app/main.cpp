@@ -1,1 +1,49 @@
-int main() { return 0; }
+// zenithgram: the command line, the choice between the terminal and a key script,
+// and the one place where a failure becomes a message and an exit status.
+#include <clocale>
+#include <cstdio>
+#include <exception>
+
+#include "command_line.h"
+#include "platform/device_failure.h"
+#include "platform/signal_events.h"
+#include "run_modes.h"
+
+namespace {
+
+constexpr int EXIT_NORMAL = 0;
+
+int Run(const zg::CommandLine& line) {
+  try {
+    zg::InstallSignalEvents();
+    return line.keys ? zg::RunHeadless(line) : zg::RunInTerminal(line);
+  } catch (const zg::DeviceFailure& failure) {
+    std::fprintf(stderr, "zenithgram: %s\n", failure.what());
+    return failure.ExitStatus();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "zenithgram: internal error: %s\n", error.what());
+    return zg::EXIT_DEVICE_FAILURE;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  zg::CommandLine line;
+  try {
+    line = zg::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const zg::UsageError& error) {
+    std::fprintf(stderr, "zenithgram: %s\n%s", error.what(), zg::UsageHint().c_str());
+    return zg::EXIT_USAGE;
+  }
+  if (line.help) {
+    std::fputs(zg::HelpText().c_str(), stdout);
+    return EXIT_NORMAL;
+  }
+  if (line.version) {
+    std::printf("zenithgram %s\n", ZENITHGRAM_VERSION);
+    return EXIT_NORMAL;
+  }
+  return Run(line);
+}

@@ -1,0 +1,96 @@
+#include "run_modes.h"
+
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/device_failure.h"
+#include "platform/devices.h"
+#include "platform/headless_clock.h"
+#include "platform/key_script.h"
+#include "platform/printer_destinations.h"
+#include "platform/screen_log.h"
+#include "platform/terminal_clock.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_view.h"
+#include "session/program.h"
+
+namespace zg {
+namespace {
+
+constexpr int EXIT_NORMAL = 0;
+
+std::unique_ptr<PrinterDestination> OpenPrinter(const CommandLine& line) {
+  return OpenPrinterDestination(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION) : line.printer);
+}
+
+// The keys, with a snapshot of the screen each time one is taken when a screen
+// log is asked for.
+class LoggedKeys {
+ public:
+  LoggedKeys(const CommandLine& line, Keyboard& keys, const Screen& screen) : keys_(keys) {
+    if (!line.screenLog) return;
+    log_.emplace(*line.screenLog);
+    logging_.emplace(keys, screen, *log_);
+  }
+  Keyboard& Keys() { return logging_ ? static_cast<Keyboard&>(*logging_) : keys_; }
+  // The screen as the program left it, however it ended.
+  void LastSnapshot(const Screen& screen) {
+    if (log_) log_->Snapshot(screen);
+  }
+
+ private:
+  Keyboard& keys_;
+  std::optional<ScreenLog> log_;
+  std::optional<ScreenLoggingKeyboard> logging_;
+};
+
+void RunLogged(Devices& devices, LoggedKeys& keys) {
+  try {
+    RunProgram(devices);
+  } catch (const DeviceFailure&) {
+    try {
+      keys.LastSnapshot(devices.screen);
+    } catch (const DeviceFailure&) {
+      // The first failure is the one to report.
+    }
+    throw;
+  }
+  keys.LastSnapshot(devices.screen);
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& line) {
+  Screen screen;
+  KeyScriptKeyboard script(*line.keys);
+  std::unique_ptr<PrinterDestination> destination = OpenPrinter(line);
+  Printer printer(*destination);
+  LoggedKeys keys(line, script, screen);
+  HeadlessClock clock;
+  Devices devices{screen, keys.Keys(), printer, clock};
+  RunLogged(devices, keys);
+  return EXIT_NORMAL;
+}
+
+int RunInTerminal(const CommandLine& line) {
+  if (!isatty(STDIN_FILENO)) {
+    throw DeviceFailure(EXIT_USAGE,
+                        "standard input is not a terminal; give the keys with --keys FILE "
+                        "(or --keys - to read them from standard input)");
+  }
+  Screen screen;
+  std::unique_ptr<PrinterDestination> destination = OpenPrinter(line);
+  Printer printer(*destination);
+  TerminalView view(screen);
+  TerminalKeyboard terminalKeys(view);
+  LoggedKeys keys(line, terminalKeys, screen);
+  TerminalClock clock(view);
+  Devices devices{screen, keys.Keys(), printer, clock};
+  RunLogged(devices, keys);
+  view.Close(true);
+  return EXIT_NORMAL;
+}
+
+}  // namespace zg

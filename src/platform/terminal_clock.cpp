@@ -1,0 +1,16 @@
+#include "platform/terminal_clock.h"
+
+#include <curses.h>
+
+#include "platform/posix_io.h"
+
+namespace zg {
+
+void TerminalClock::Beep() { beep(); }
+
+void TerminalClock::Pause(std::chrono::milliseconds length) {
+  view_.Refresh();
+  SleepFor(length);
+}
+
+}  // namespace zg

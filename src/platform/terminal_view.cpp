@@ -1,0 +1,181 @@
+#include "platform/terminal_view.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/device_failure.h"
+
+namespace zg {
+namespace {
+
+// Escape sequences of cursor keys arrive within a few milliseconds.
+constexpr int ESCAPE_DELAY_MS = 25;
+constexpr int CURSOR_VISIBLE = 1;
+constexpr int CURSOR_HIDDEN = 0;
+constexpr const char* TERMINAL_DEVICE = "/dev/tty";
+
+bool RowBlinks(const Screen& screen, int row) {
+  for (int column = 1; column <= Screen::COLUMNS; ++column) {
+    if (screen.At(row, column).blink) return true;
+  }
+  return false;
+}
+
+bool RowBlank(const Screen& screen, int row) {
+  return screen.RowText(row).find_first_not_of(' ') == std::string::npos;
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The screen must not be drawn into a file that standard output was sent to.
+FILE* TerminalOutput() {
+  if (isatty(STDOUT_FILENO)) return stdout;
+  return std::fopen(TERMINAL_DEVICE, "w");
+}
+
+// COLORS and COLOR_PAIRS are known only once colours are started.
+ColourDepth StartColours() {
+  if (!has_colors() || start_color() == ERR) return ColourDepth::NONE;
+  return ChooseColourDepth(true, COLORS, COLOR_PAIRS);
+}
+
+void SetUpColours(ColourDepth depth) {
+  // Pair 0 is white on black, the first of the cell pairs.
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (int pair = 1; pair < PairsUsed(depth); ++pair) {
+    PairColours colours = ColoursOfPair(pair, depth);
+    init_pair(static_cast<short>(pair), static_cast<short>(colours.foreground),
+              static_cast<short>(colours.background));
+  }
+}
+
+}  // namespace
+
+TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
+  FILE* output = TerminalOutput();
+  if (output == nullptr || newterm(nullptr, output, stdin) == nullptr) {
+    const char* type = std::getenv("TERM");
+    throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string("cannot use the terminal (TERM=") +
+                                                 (type != nullptr ? type : "") + ")");
+  }
+  open_ = true;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);  // the key decoder reads the escape sequences itself
+  meta(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(ESCAPE_DELAY_MS);
+  depth_ = StartColours();
+  if (depth_ != ColourDepth::NONE) SetUpColours(depth_);
+  terminalBlinks_ = (termattrs() & A_BLINK) != 0;
+}
+
+TerminalView::~TerminalView() { Close(false); }
+
+void TerminalView::Close(bool showLastScreen) {
+  if (!open_) return;
+  open_ = false;
+  endwin();
+  if (!showLastScreen) return;
+  int first = 1;
+  int last = Screen::ROWS;
+  while (first <= last && RowBlank(screen_, first)) ++first;
+  while (last >= first && RowBlank(screen_, last)) --last;
+  for (int row = first; row <= last; ++row) {
+    std::printf("%s\n", ScreenTextToUtf8(WithoutTrailingBlanks(screen_.RowText(row))).c_str());
+  }
+  std::fflush(stdout);
+}
+
+bool TerminalView::TooSmall() const { return LINES < Screen::ROWS || COLS < Screen::COLUMNS; }
+
+bool TerminalView::BlinksByHand() const {
+  if (terminalBlinks_) return false;
+  for (int row = 1; row <= Screen::ROWS; ++row) {
+    if (RowBlinks(screen_, row)) return true;
+  }
+  return false;
+}
+
+void TerminalView::ToggleBlinkPhase() {
+  blinkHidden_ = !blinkHidden_;
+  for (int row = 1; row <= Screen::ROWS; ++row) {
+    if (RowBlinks(screen_, row)) drawnVersions_[row - 1] = ~screen_.RowVersion(row);
+  }
+}
+
+void TerminalView::Resized() { everythingStale_ = true; }
+
+void TerminalView::DrawNotice() {
+  const std::string lines[] = {
+      "Zenithgram needs a terminal of at least 80 x 25 characters.",
+      "This one has " + std::to_string(COLS) + " x " + std::to_string(LINES) + ": please make it larger.",
+  };
+  wbkgdset(stdscr, ' ');
+  erase();
+  int row = 0;
+  for (const std::string& line : lines) mvaddnstr(row++, 0, line.c_str(), COLS);
+  curs_set(CURSOR_HIDDEN);
+}
+
+void TerminalView::DrawMargin() {
+  const CellLook margin = LookOfMargin(screen_.Border(), depth_);
+  wbkgdset(stdscr, ' ' | COLOR_PAIR(margin.pair));
+  erase();
+  top_ = (LINES - Screen::ROWS) / 2;
+  left_ = (COLS - Screen::COLUMNS) / 2;
+  drawnBorder_ = screen_.Border();
+}
+
+void TerminalView::DrawRow(int row) {
+  for (int column = 1; column <= Screen::COLUMNS; ++column) {
+    const Cell& cell = screen_.At(row, column);
+    const CellLook look = LookOfCell(cell.foreground, cell.background, depth_);
+    attr_t attributes = look.bold ? A_BOLD : A_NORMAL;
+    wchar_t glyph[] = {static_cast<wchar_t>(ScreenGlyph(cell.ch)), L'\0'};
+    if (cell.blink && terminalBlinks_) attributes |= A_BLINK;
+    if (cell.blink && !terminalBlinks_ && blinkHidden_) glyph[0] = L' ';
+    if (depth_ == ColourDepth::NONE && cell.background != 0) attributes |= A_REVERSE;
+    cchar_t shown;
+    setcchar(&shown, glyph, attributes, static_cast<short>(look.pair), nullptr);
+    // The bottom right corner cannot move the cursor on; the cell is drawn anyway.
+    mvadd_wch(top_ + row - 1, left_ + column - 1, &shown);
+  }
+  drawnVersions_[row - 1] = screen_.RowVersion(row);
+}
+
+void TerminalView::PlaceCursor() {
+  const int column = std::min(screen_.CursorColumn(), static_cast<int>(Screen::COLUMNS));
+  move(top_ + screen_.CursorRow() - 1, left_ + column - 1);
+  curs_set(CURSOR_VISIBLE);
+}
+
+void TerminalView::Refresh() {
+  if (!open_) return;
+  if (TooSmall()) {
+    DrawNotice();
+    everythingStale_ = true;
+    refresh();
+    return;
+  }
+  const bool redrawAll = everythingStale_ || drawnBorder_ != screen_.Border();
+  if (redrawAll) DrawMargin();
+  for (int row = 1; row <= Screen::ROWS; ++row) {
+    if (redrawAll || drawnVersions_[row - 1] != screen_.RowVersion(row)) DrawRow(row);
+  }
+  everythingStale_ = false;
+  PlaceCursor();
+  refresh();
+}
+
+}  // namespace zg
