@@ -1,0 +1,155 @@
+"""The program run headless from key scripts: screen log, exit statuses, printer
+destinations and the command line."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+from e2e_support import BINARY, FAREWELL, ON_SCREEN_SESSION, PRINTED_SESSION
+
+ROWS, COLUMNS = 25, 80
+SEPARATOR = "-" * COLUMNS
+TIMEOUT = 30
+CHART_HEADING = b"ASTROLOGICAL NATAL HOROSCOPE FOR ANN"
+
+
+def run(arguments, keys=None, cwd=None, stdin=None):
+    """Runs the program; keys (a text) are written to a key script first."""
+    with tempfile.TemporaryDirectory() as scratch:
+        if keys is not None:
+            script = os.path.join(scratch, "keys")
+            with open(script, "wb") as out:
+                out.write(keys.encode("latin-1"))
+            arguments = ["--keys", script, *arguments]
+        return subprocess.run([BINARY, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
+                              stdin=stdin if stdin is not None else subprocess.DEVNULL)
+
+
+def snapshots(path):
+    """The screens of a screen log, each a list of 25 rows."""
+    with open(path, encoding="utf-8") as log:
+        lines = log.read().split("\n")
+    assert lines[-1] == "", "the log ends with a line end"
+    lines.pop()
+    screens = []
+    while lines:
+        screen, separator, lines = lines[:ROWS], lines[ROWS], lines[ROWS + 1:]
+        assert separator == SEPARATOR, separator
+        assert all(len(row) == COLUMNS for row in screen), screen
+        screens.append(screen)
+    return screens
+
+
+class ScreenLogTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.log = os.path.join(self.folder.name, "screen.log")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_a_whole_session_is_logged_from_the_title_to_the_farewell(self):
+        result = run(["--screen-log", self.log], keys=ON_SCREEN_SESSION)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        screens = snapshots(self.log)
+        self.assertIn("* * * *   F E A T U R E S  * * * *", screens[0][9])
+        self.assertIn("Press Any Key To Continue", screens[0][23])
+        self.assertEqual(screens[-1][11].rstrip(), " " * 24 + FAREWELL)
+        for earlier, later in zip(screens, screens[1:]):
+            self.assertNotEqual(earlier, later, "a snapshot is taken only when the screen changed")
+
+    def test_backspace_and_cursor_keys_are_decoded_as_on_the_terminal(self):
+        # 7 rubbed out with DEL, and an Up arrow that the year editor ignores.
+        keys = "x7\x7f55\x1b[A\r3\r5\rYann\rY5  Nk"
+        result = run(["--screen-log", self.log], keys=keys)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        month_prompt = next(s for s in snapshots(self.log) if "Month of Birth" in "".join(s))
+        self.assertIn("(Example : 1955) 55\u25a0\u25a0", "".join(month_prompt))
+
+    def test_a_script_that_runs_out_ends_the_program_with_status_3(self):
+        result = run(["--screen-log", self.log], keys="x55\r")
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(result.stderr, b"zenithgram: keyboard input ended\n")
+        # The last snapshot shows where the program was waiting.
+        self.assertIn("Month of Birth", "".join(snapshots(self.log)[-1]))
+
+    def test_keys_can_come_from_standard_input(self):
+        result = subprocess.run([BINARY, "--keys", "-", "--printer", os.path.join(self.folder.name, "p")],
+                                input=ON_SCREEN_SESSION.encode(), capture_output=True, timeout=TIMEOUT)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_ctrl_c_in_a_script_interrupts(self):
+        result = run([], keys="x\x03")
+        self.assertEqual(result.returncode, 130)
+        self.assertEqual(result.stderr, b"zenithgram: interrupted\n")
+
+
+class PrinterTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_reports_are_appended_to_the_default_file(self):
+        for _ in range(2):
+            result = run([], keys=PRINTED_SESSION, cwd=self.path)
+            self.assertEqual(result.returncode, 0, result.stderr)
+        with open(os.path.join(self.path, "zenithgram-printout.txt"), "rb") as printout:
+            paper = printout.read()
+        self.assertEqual(paper.count(CHART_HEADING), 2)
+        self.assertTrue(paper.endswith(b"\f\r\n"))
+
+    def test_a_pipe_gets_the_same_bytes_as_a_file(self):
+        out = os.path.join(self.path, "piped")
+        self.assertEqual(run(["--printer", "|cat > '%s'" % out], keys=PRINTED_SESSION).returncode, 0)
+        self.assertEqual(run(["--printer", os.path.join(self.path, "file")], keys=PRINTED_SESSION).returncode, 0)
+        with open(out, "rb") as piped, open(os.path.join(self.path, "file"), "rb") as written:
+            self.assertEqual(piped.read(), written.read())
+
+    def test_a_printer_that_fails_ends_the_program_with_its_message(self):
+        missing = os.path.join(self.path, "missing", "printout.txt")
+        cases = [
+            # Nothing is typed: a bad path is reported before the title screen.
+            (["--printer", missing], "",
+             'zenithgram: cannot open printer destination "%s": No such file or directory\n' % missing),
+            (["--printer", "/dev/full"], PRINTED_SESSION,
+             'zenithgram: cannot write to printer destination "/dev/full": No space left on device\n'),
+            (["--printer", "|exit 4"], PRINTED_SESSION,
+             'zenithgram: printer destination "|exit 4" failed: the command ended with exit status 4\n'),
+        ]
+        for arguments, keys, message in cases:
+            with self.subTest(arguments=arguments):
+                result = run(arguments, keys=keys)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(), message)
+
+
+class CommandLineTest(unittest.TestCase):
+    def test_usage_errors_exit_with_status_2(self):
+        for arguments in (["--bogus"], ["--printer"], ["--keys"], ["--screen-log"], ["extra"], ["--printer", "|"]):
+            with self.subTest(arguments=arguments):
+                result = run(arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertTrue(result.stderr.startswith(b"zenithgram: "), result.stderr)
+
+    def test_standard_input_that_is_no_terminal_needs_a_key_script(self):
+        result = run([])
+        self.assertEqual(result.returncode, 2)
+        self.assertIn(b"standard input is not a terminal", result.stderr)
+        self.assertIn(b"--keys", result.stderr)
+
+    def test_help_and_version(self):
+        result = run(["--help"])
+        self.assertEqual(result.returncode, 0)
+        for part in (b"--printer DEST", b"--keys FILE", b"--screen-log FILE", b"|COMMAND", b"Exit status"):
+            self.assertIn(part, result.stdout)
+        result = run(["--version"])
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stdout.decode(), r"^zenithgram \d+\.\d+\.\d+\n$")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,120 @@
+"""The program on a terminal: a pseudo-terminal read through the pyte emulator."""
+import os
+import signal
+import tempfile
+import termios
+import unittest
+
+from e2e_support import BINARY, FAREWELL, FAREWELL_COLUMN, ON_SCREEN_SESSION, PRINTED_SESSION
+from pty_driver import Terminal
+
+COLUMNS, ROWS = 100, 30
+# The 80 x 25 screen centred in the 100 x 30 terminal.
+TOP, LEFT = (ROWS - 25) // 2, (COLUMNS - 80) // 2
+COOKED_MODES = termios.ICANON | termios.ECHO
+TITLE_HEADING = "F E A T U R E S"
+
+
+class TerminalCase(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.printout = os.path.join(self.folder.name, "printout.txt")
+        self.terminal = None
+
+    def tearDown(self):
+        if self.terminal:
+            self.terminal.close()
+        self.folder.cleanup()
+
+    def start(self, *arguments, columns=COLUMNS, rows=ROWS, term="xterm-256color"):
+        if "--printer" not in arguments:
+            arguments = ("--printer", self.printout, *arguments)
+        self.terminal = Terminal(BINARY, arguments, columns, rows, term=term)
+        return self.terminal
+
+    def cell(self, row, column):
+        """The cell at a row and column of the program's screen, counted from 1."""
+        return self.terminal.cell(TOP + row - 1, LEFT + column - 1)
+
+    def assertRestored(self):
+        self.assertEqual(self.terminal.modes() & COOKED_MODES, COOKED_MODES, "echo and line editing are back")
+
+
+class TitleScreenTest(TerminalCase):
+    def test_the_title_screen_is_centred_in_its_colours(self):
+        terminal = self.start()
+        self.assertEqual(terminal.wait_for(TITLE_HEADING), TOP + 9)
+        expectations = [
+            # row, column, character, foreground, background
+            (2, 2, "\u2500", "black", "cyan"),
+            (2, 77, "\u2500", "black", "cyan"),
+            (3, 3, "\u2588", "brightbrown", "cyan"),
+            (10, 23, "*", "blue", "cyan"),
+            (12, 5, "o", "black", "cyan"),
+            (24, 28, "P", "red", "cyan"),
+            (25, 80, " ", "brightbrown", "cyan"),
+        ]
+        for row, column, data, foreground, background in expectations:
+            cell = self.cell(row, column)
+            self.assertEqual((cell.data, cell.fg, cell.bg), (data, foreground, background), (row, column))
+        # The margin is in the border colour (pyte's erase of the whole display
+        # misses cells it has never written, so the rows below the screen are not
+        # looked at); the cursor stands behind the prompt.
+        for row, column in ((0, 0), (TOP, LEFT - 1), (TOP, LEFT + 80), (TOP + 24, COLUMNS - 1)):
+            self.assertEqual(terminal.cell(row, column).bg, "cyan", (row, column))
+        self.assertEqual((terminal.screen.cursor.y, terminal.screen.cursor.x), (TOP + 23, LEFT + 52))
+
+    def test_an_eight_colour_terminal_shows_bright_colours_as_bold(self):
+        terminal = self.start(term="xterm")
+        terminal.wait_for(TITLE_HEADING)
+        logo, rule = self.cell(3, 3), self.cell(2, 2)
+        self.assertEqual((logo.fg, logo.bold), ("brown", True))
+        self.assertEqual((rule.fg, rule.bold), ("black", False))
+
+    def test_a_small_terminal_shows_a_notice_until_it_is_made_larger(self):
+        terminal = self.start(columns=70, rows=20)
+        terminal.wait_for("needs a terminal of at least 80 x 25")
+        terminal.wait_for("This one has 70 x 20")
+        terminal.resize(90, 27)
+        self.assertEqual(terminal.wait_for(TITLE_HEADING), 1 + 9)
+        self.assertEqual(terminal.cell(1 + 1, 5 + 1).data, "\u2500")
+
+
+class EndingTest(TerminalCase):
+    def test_the_farewell_line_stays_after_a_normal_end(self):
+        terminal = self.start()
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(ON_SCREEN_SESSION)
+        self.assertEqual(terminal.wait_exit(), 0)
+        self.assertRestored()
+        last = [line for line in terminal.screen.display if line.strip()][-1]
+        self.assertEqual(last.rstrip(), " " * FAREWELL_COLUMN + FAREWELL)
+
+    def test_ctrl_c_and_signals_end_the_program_and_restore_the_terminal(self):
+        cases = [
+            ("Ctrl-C", lambda t: t.type("\x03"), 130, "zenithgram: interrupted"),
+            ("SIGTERM", lambda t: t.signal(signal.SIGTERM), 128 + signal.SIGTERM, "zenithgram: terminated"),
+            ("SIGHUP", lambda t: t.signal(signal.SIGHUP), 128 + signal.SIGHUP, "zenithgram: the terminal hung up"),
+        ]
+        for name, stop, status, message in cases:
+            with self.subTest(name):
+                terminal = self.start()
+                terminal.wait_for(TITLE_HEADING)
+                stop(terminal)
+                self.assertEqual(terminal.wait_exit(), status)
+                self.assertRestored()
+                terminal.wait_for(message)
+                terminal.close()
+                self.terminal = None
+
+    def test_a_printer_failure_restores_the_terminal_and_says_why(self):
+        terminal = self.start("--printer", "/dev/full")
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(PRINTED_SESSION)
+        self.assertEqual(terminal.wait_exit(), 1)
+        self.assertRestored()
+        terminal.wait_for('zenithgram: cannot write to printer destination "/dev/full": No space left on device')
+
+
+if __name__ == "__main__":
+    unittest.main()
