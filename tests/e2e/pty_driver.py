@@ -95,7 +95,8 @@ class Terminal:
         raise AssertionError("%r never appeared; the screen shows:\n%s" % (text, "\n".join(self.screen.display)))
 
     def type(self, keys, settle=0.1):
-        """Types the keys one at a time, as a person would."""
+        """Types the keys one at a time, as a person would; a key of several bytes
+        (an escape sequence) is sent in one piece, as a terminal sends it."""
         for key in keys:
             os.write(self.fd, key.encode("latin-1") if isinstance(key, str) else key)
             self.pump(settle)

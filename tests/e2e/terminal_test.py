@@ -80,6 +80,18 @@ class TitleScreenTest(TerminalCase):
         self.assertEqual(terminal.cell(1 + 1, 5 + 1).data, "\u2500")
 
 
+class KeysTest(TerminalCase):
+    def test_escape_sequences_are_keys_and_a_lone_escape_is_one_too(self):
+        terminal = self.start()
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(["\x1b"])  # any key leaves the title screen, Escape as well
+        row = terminal.wait_for("Year of Birth")
+        # Up, F1, Delete and a euro sign are ignored by the digit editor; DEL rubs out.
+        terminal.type(["\x1b[A", "5", "\x1bOP", "7", "\x7f", "\x1b[3~", "\u20ac".encode(), "5"])
+        terminal.settle()
+        self.assertIn("(Example : 1955) 55\u25a0\u25a0", terminal.screen.display[row])
+
+
 class EndingTest(TerminalCase):
     def test_the_farewell_line_stays_after_a_normal_end(self):
         terminal = self.start()
