@@ -1,6 +1,4 @@
-// The command line parser lives with the program in app/; it is compiled into
-// this test so that it can be tested without running the program.
-#include "../../app/command_line.cpp"
+#include "command_line.h"
 
 #include <gtest/gtest.h>
 
