@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "pdf_test_support.h"
+#include "temporary_folder.h"
 #include "platform/device_failure.h"
 #include "platform/printer.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using testing::ExpectPdfShowsPrintout;
 using testing::ReadPdfFacts;
-using testing::TemporaryFolder;
 
 constexpr const char* LETTER_SIZE = "612 x 792 pts (letter)";
 
@@ -44,7 +44,7 @@ std::string PageBreak(Printer& printer) {
 
 TEST(PdfDestination, PagesReadBackAsPrinted) {
   TemporaryFolder folder;
-  std::string pdf = folder.File("report.pdf");
+  std::string pdf = folder.Path("report.pdf");
   std::string printed;
   {
     PdfDestination destination(pdf);
@@ -66,7 +66,7 @@ TEST(PdfDestination, PagesReadBackAsPrinted) {
 
 TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
   TemporaryFolder folder;
-  std::string pdf = folder.File("long.pdf");
+  std::string pdf = folder.Path("long.pdf");
   PdfDestination destination(pdf);
   Printer printer(destination);
   std::string printed = PrintPage(printer, "A LONG READING", 100);
@@ -78,7 +78,7 @@ TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
 
 TEST(PdfDestination, EveryCompletedReportIsInTheOneFile) {
   TemporaryFolder folder;
-  std::string pdf = folder.File("session.pdf");
+  std::string pdf = folder.Path("session.pdf");
   PdfDestination destination(pdf);
   Printer printer(destination);
   std::string printed = PrintPage(printer, "FIRST HOROSCOPE", 20) + PageBreak(printer);
@@ -93,7 +93,7 @@ TEST(PdfDestination, EveryCompletedReportIsInTheOneFile) {
 
 TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
   TemporaryFolder folder;
-  std::string pdf = folder.File("cut.pdf");
+  std::string pdf = folder.Path("cut.pdf");
   std::string printed;
   {
     PdfDestination destination(pdf);
@@ -102,13 +102,13 @@ TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "nothing is published before a report completes";
   }
   ExpectPdfShowsPrintout(pdf, printed);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), {}), 1)
       << "no temporary file is left behind";
 }
 
 TEST(PdfDestination, ReplacesAnOlderFileOnlyOnceSomethingIsPrinted) {
   TemporaryFolder folder;
-  std::string pdf = folder.File("old.pdf");
+  std::string pdf = folder.Path("old.pdf");
   std::ofstream(pdf) << "an older file";
   { PdfDestination unused(pdf); }
   EXPECT_EQ(std::filesystem::file_size(pdf), std::string("an older file").size());
@@ -121,7 +121,7 @@ TEST(PdfDestination, ReplacesAnOlderFileOnlyOnceSomethingIsPrinted) {
 
 TEST(PdfDestination, EveryCodePage437CharacterShowsAsItsUnicodeGlyph) {
   TemporaryFolder folder;
-  std::string pdf = folder.File("glyphs.pdf");
+  std::string pdf = folder.Path("glyphs.pdf");
   std::string printed;
   for (int row = 2; row < 16; ++row) {
     for (int column = 0; column < 16; ++column) {
@@ -160,8 +160,8 @@ class PdfDestinationFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(PdfDestinationFailure, IsReportedWhenTheDestinationOpens) {
   TemporaryFolder folder;
-  std::filesystem::create_directory(folder.File("a-folder.pdf"));
-  std::string pdf = folder.File(GetParam().relativePath);
+  std::filesystem::create_directory(folder.Path("a-folder.pdf"));
+  std::string pdf = folder.Path(GetParam().relativePath);
   try {
     PdfDestination destination(pdf);
     FAIL() << "opened " << pdf;
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, PdfDestinationFailure, ::testing::ValuesIn(FAILU
 // The folder vanishing while the program runs is reported when a report completes.
 TEST(PdfDestination, FolderGoneLaterFailsAtReportComplete) {
   TemporaryFolder folder;
-  std::string sub = folder.File("sub");
+  std::string sub = folder.Path("sub");
   std::filesystem::create_directory(sub);
   PdfDestination destination(sub + "/out.pdf");
   destination.Write("TEXT\r\n");
