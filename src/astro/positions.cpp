@@ -31,7 +31,6 @@ Ephemeris ComputePositions(const BirthData& birth) {
   const std::span<Body> planets(&eph.bodies[MERCURY], PLANET_COUNT);
   ComputeHeliocentric(planets);
   for (Body& planet : planets) ComputeGeocentric(eph, planet);
-  ComputeGeocentricDistances(eph);
 
   eph.bodies[SUN].geoLongitude = eph.sunLongitude;
   eph.bodies[MOON].geoLongitude = eph.moonLongitude;

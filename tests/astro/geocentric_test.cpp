@@ -73,7 +73,7 @@ TEST(Geocentric, DistanceFromTheEarthIsTheLengthOfTheDifferenceVector) {
   for (int p = MERCURY; p <= PLUTO; ++p) {
     eph.bodies[p] = PlanetAt(helio[p - 1], 0.4 * p * p, 0.01 * p);
   }
-  ComputeGeocentricDistances(eph);
+  for (int p = MERCURY; p <= PLUTO; ++p) ComputeGeocentric(eph, eph.bodies[p]);
   for (int p = MERCURY; p <= PLUTO; ++p) {
     const Body& planet = eph.bodies[p];
     const double earthLongitude = Radians(eph.earthHelioLongitude);
