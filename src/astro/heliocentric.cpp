@@ -10,9 +10,9 @@ namespace {
 // The true and the eccentric anomaly are related through their half angles.
 constexpr double HALF_ANGLE_RATIO = 2;
 
-// True anomaly from the eccentric anomaly: tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
-double TrueAnomaly(double eccentricAnomaly, double e) {
-  const double halfE = eccentricAnomaly / DEGREES_PER_RADIAN / HALF_ANGLE_RATIO;
+// True anomaly from the eccentric anomaly (radians): tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
+double TrueAnomaly(double eccentricAnomalyRadians, double e) {
+  const double halfE = eccentricAnomalyRadians / HALF_ANGLE_RATIO;
   const double tanHalfNu = std::tan(halfE) * std::sqrt((1 + e) / (1 - e));
   const double nu = HALF_ANGLE_RATIO * std::atan(tanHalfNu) * DEGREES_PER_RADIAN;
   return FoldAngle(nu);
@@ -41,11 +41,13 @@ double KeplerStep(double meanAnomaly, double eccentricity, double anomaly) {
   return meanAnomaly + eccentricity * DEGREES_PER_RADIAN * std::sin(anomaly / DEGREES_PER_RADIAN);
 }
 
-// Radius vector and argument of latitude, once the anomalies are known.
+// True anomaly, radius vector and argument of latitude, once the eccentric anomaly
+// is known; it is converted to radians once for both of its uses.
 void PlaceInOrbitalPlane(Body& body) {
   const double e = body.eccentricity;
-  body.helioDistance =
-      body.semiMajorAxis * (1 - e * std::cos(body.eccentricAnomaly / DEGREES_PER_RADIAN));
+  const double eccentricAnomalyRadians = body.eccentricAnomaly / DEGREES_PER_RADIAN;
+  body.trueAnomaly = TrueAnomaly(eccentricAnomalyRadians, e);
+  body.helioDistance = body.semiMajorAxis * (1 - e * std::cos(eccentricAnomalyRadians));
   body.argumentOfLatitude =
       body.trueAnomaly + body.meanLongitude - body.meanAnomaly - body.ascendingNode;
 }
@@ -80,9 +82,6 @@ void ComputeHeliocentric(std::span<Body> planets) {
   }
   // Each step runs for every planet before the next, so that the processor finds
   // independent calls side by side instead of one planet's chain of them.
-  for (Body& body : planets) {
-    body.trueAnomaly = TrueAnomaly(body.eccentricAnomaly, body.eccentricity);
-  }
   for (Body& body : planets) PlaceInOrbitalPlane(body);
   for (Body& body : planets) PlaceInEcliptic(body);
 }
