@@ -12,8 +12,11 @@ constexpr double HALF_ANGLE_RATIO = 2;
 
 // True anomaly from the eccentric anomaly (radians): tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
 double TrueAnomaly(double eccentricAnomalyRadians, double e) {
+  // The factor of the eccentricity is written first so that its division and
+  // square root run while the tangent is computed, not after it.
+  const double factor = std::sqrt((1 + e) / (1 - e));
   const double halfE = eccentricAnomalyRadians / HALF_ANGLE_RATIO;
-  const double tanHalfNu = std::tan(halfE) * std::sqrt((1 + e) / (1 - e));
+  const double tanHalfNu = std::tan(halfE) * factor;
   const double nu = HALF_ANGLE_RATIO * std::atan(tanHalfNu) * DEGREES_PER_RADIAN;
   return FoldAngle(nu);
 }
