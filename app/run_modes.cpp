@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/device_failure.h"
 #include "platform/devices.h"
@@ -46,6 +47,32 @@ class LoggedKeys {
   std::optional<ScreenLoggingKeyboard> logging_;
 };
 
+// The terminal shows the screen when the program waits for a key or pauses.
+// Printing can take a while as well (a command, a CUPS server, a slow device), so
+// the screen is shown before every printer operation: the waiting message and the
+// printing notice are in view while the pages go out, not the screen before them.
+class ScreenShownWhilePrinting : public PrinterDestination {
+ public:
+  ScreenShownWhilePrinting(PrinterDestination& destination, TerminalView& view)
+      : destination_(destination), view_(view) {}
+  void Write(std::string_view bytes) override {
+    view_.Refresh();
+    destination_.Write(bytes);
+  }
+  void ReportStarts(std::string_view title) override {
+    view_.Refresh();
+    destination_.ReportStarts(title);
+  }
+  void ReportComplete() override {
+    view_.Refresh();
+    destination_.ReportComplete();
+  }
+
+ private:
+  PrinterDestination& destination_;
+  TerminalView& view_;
+};
+
 void RunLogged(Devices& devices, LoggedKeys& keys) {
   try {
     RunProgram(devices);
@@ -82,8 +109,9 @@ int RunInTerminal(const CommandLine& line) {
   }
   Screen screen;
   std::unique_ptr<PrinterDestination> destination = OpenPrinter(line);
-  Printer printer(*destination);
   TerminalView view(screen);
+  ScreenShownWhilePrinting shownDestination(*destination, view);
+  Printer printer(shownDestination);
   TerminalKeyboard terminalKeys(view);
   LoggedKeys keys(line, terminalKeys, screen);
   TerminalClock clock(view);

@@ -3,9 +3,10 @@ import os
 import signal
 import tempfile
 import termios
+import time
 import unittest
 
-from e2e_support import BINARY, FAREWELL, FAREWELL_COLUMN, ON_SCREEN_SESSION, PRINTED_SESSION
+from e2e_support import BINARY, FAREWELL, FAREWELL_COLUMN, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION
 from pty_driver import Terminal
 
 COLUMNS, ROWS = 100, 30
@@ -13,6 +14,8 @@ COLUMNS, ROWS = 100, 30
 TOP, LEFT = (ROWS - 25) // 2, (COLUMNS - 80) // 2
 COOKED_MODES = termios.ICANON | termios.ECHO
 TITLE_HEADING = "F E A T U R E S"
+# Ample time for a report to reach the printer command.
+PRINTING_TIMEOUT = 10.0
 
 
 class TerminalCase(unittest.TestCase):
@@ -90,6 +93,40 @@ class KeysTest(TerminalCase):
         terminal.type(["\x1b[A", "5", "\x1bOP", "7", "\x7f", "\x1b[3~", "\u20ac".encode(), "5"])
         terminal.settle()
         self.assertIn("(Example : 1955) 55\u25a0\u25a0", terminal.screen.display[row])
+
+
+class PrintingTest(TerminalCase):
+    def test_the_screen_shows_the_message_of_the_report_while_its_pages_go_out(self):
+        # The printer command holds the report until the test lets it go (or its
+        # folder is gone), so the screen can be read while the program waits for it.
+        started = os.path.join(self.folder.name, "started")
+        release = os.path.join(self.folder.name, "release")
+        command = "|cat > /dev/null; touch %s; while [ -d %s ] && [ ! -e %s ]; do sleep 0.05; done" % (
+            started, self.folder.name, release)
+        cases = [
+            # option, message on row 10 while printing, its column and colour
+            ("4", "THE COMPUTER IS THINKING! PLEASE WAIT FOR RESULTS", 16, "red"),
+            ("2", "OUTPUT NOW PRINTING", 30, "brightgreen"),
+        ]
+        for option, message, column, colour in cases:
+            with self.subTest(option=option):
+                for path in (started, release):
+                    if os.path.exists(path):
+                        os.remove(path)
+                terminal = self.start("--printer", command)
+                terminal.wait_for(TITLE_HEADING)
+                terminal.type(HOROSCOPE_START + option + " ")
+                deadline = time.monotonic() + PRINTING_TIMEOUT
+                while not os.path.exists(started) and time.monotonic() < deadline:
+                    terminal.pump()
+                self.assertTrue(os.path.exists(started), "the printer command got the report")
+                self.assertEqual(terminal.wait_for(message), TOP + 9)
+                cell = self.cell(10, column)
+                self.assertEqual((cell.data, cell.fg), (message[0], colour))
+                open(release, "w").close()
+                terminal.wait_for("ANOTHER HOROSCOPE")
+                terminal.close()
+                self.terminal = None
 
 
 class EndingTest(TerminalCase):
