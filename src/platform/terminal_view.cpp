@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/cp437.h"
@@ -41,6 +42,19 @@ FILE* TerminalOutput() {
   return std::fopen(TERMINAL_DEVICE, "w");
 }
 
+[[noreturn]] void CannotUseTerminal(const std::string& reason) {
+  const char* type = std::getenv("TERM");
+  throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string("cannot use the terminal (TERM=") +
+                                               (type != nullptr ? type : "") + ")" + reason);
+}
+
+// A terminal such as "dumb" is accepted by curses, but the screen cannot be drawn
+// on it: nothing would be seen while the program waits for keys.
+bool CanPlaceCursor() {
+  const char* cursorAddress = tigetstr("cup");
+  return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+}
+
 // COLORS and COLOR_PAIRS are known only once colours are started.
 ColourDepth StartColours() {
   if (!has_colors() || start_color() == ERR) return ColourDepth::NONE;
@@ -61,10 +75,10 @@ void SetUpColours(ColourDepth depth) {
 
 TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   FILE* output = TerminalOutput();
-  if (output == nullptr || newterm(nullptr, output, stdin) == nullptr) {
-    const char* type = std::getenv("TERM");
-    throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string("cannot use the terminal (TERM=") +
-                                                 (type != nullptr ? type : "") + ")");
+  if (output == nullptr || newterm(nullptr, output, stdin) == nullptr) CannotUseTerminal("");
+  if (!CanPlaceCursor()) {
+    endwin();
+    CannotUseTerminal(": it cannot place the cursor");
   }
   open_ = true;
   raw();

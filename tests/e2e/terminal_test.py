@@ -156,6 +156,12 @@ class EndingTest(TerminalCase):
                 terminal.close()
                 self.terminal = None
 
+    def test_a_terminal_that_cannot_place_the_cursor_is_refused(self):
+        terminal = self.start(term="dumb")
+        self.assertEqual(terminal.wait_exit(), 1)
+        self.assertRestored()
+        terminal.wait_for("zenithgram: cannot use the terminal (TERM=dumb): it cannot place the cursor")
+
     def test_a_printer_failure_restores_the_terminal_and_says_why(self):
         terminal = self.start("--printer", "/dev/full")
         terminal.wait_for(TITLE_HEADING)
