@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 #include "platform/cp437.h"
@@ -19,6 +21,12 @@ constexpr int ESCAPE_DELAY_MS = 25;
 constexpr int CURSOR_VISIBLE = 1;
 constexpr int CURSOR_HIDDEN = 0;
 constexpr const char* TERMINAL_DEVICE = "/dev/tty";
+constexpr char32_t FIRST_NON_ASCII_GLYPH = 0x80;
+constexpr unsigned char CP437_HORIZONTAL_LINE = 196;
+constexpr unsigned char CP437_FULL_BLOCK = 219;
+constexpr unsigned char CP437_LOWER_HALF_BLOCK = 220;
+constexpr unsigned char CP437_UPPER_HALF_BLOCK = 223;
+constexpr unsigned char CP437_SQUARE = 254;
 
 bool RowBlinks(const Screen& screen, int row) {
   for (int column = 1; column <= Screen::COLUMNS; ++column) {
@@ -53,6 +61,31 @@ FILE* TerminalOutput() {
 bool CanPlaceCursor() {
   const char* cursorAddress = tigetstr("cup");
   return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+}
+
+// In a locale whose character set has no line or block characters (the C or
+// POSIX locale of many servers and containers) curses cannot write those glyphs
+// and would leave blanks: the rules, the logo and the input fields would vanish.
+bool Encodable(unsigned char byte) {
+  const char32_t glyph = ScreenGlyph(byte);
+  if (glyph < FIRST_NON_ASCII_GLYPH) return true;
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1);
+}
+
+// The terminal's own line-drawing characters stand in for the glyphs the locale
+// cannot encode: its horizontal line for the rules, its block for the logo and the
+// placeholder squares (curses gives "#" where the terminal has none).
+chtype StandIn(unsigned char byte) {
+  switch (byte) {
+    case CP437_HORIZONTAL_LINE: return ACS_HLINE;
+    case CP437_FULL_BLOCK:
+    case CP437_LOWER_HALF_BLOCK:
+    case CP437_UPPER_HALF_BLOCK:
+    case CP437_SQUARE: return ACS_BLOCK;
+    default: return '?';
+  }
 }
 
 // COLORS and COLOR_PAIRS are known only once colours are started.
@@ -92,6 +125,9 @@ TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   depth_ = StartColours();
   if (depth_ != ColourDepth::NONE) SetUpColours(depth_);
   terminalBlinks_ = (termattrs() & A_BLINK) != 0;
+  for (int byte = 0; byte < static_cast<int>(encodable_.size()); ++byte) {
+    encodable_[byte] = Encodable(static_cast<unsigned char>(byte));
+  }
 }
 
 TerminalView::~TerminalView() { Close(false); }
@@ -160,6 +196,10 @@ void TerminalView::DrawRow(int row) {
     if (cell.blink && terminalBlinks_) attributes |= A_BLINK;
     if (cell.blink && !terminalBlinks_ && blinkHidden_) glyph[0] = L' ';
     if (depth_ == ColourDepth::NONE && cell.background != 0) attributes |= A_REVERSE;
+    if (!encodable_[cell.ch] && glyph[0] != L' ') {
+      mvaddch(top_ + row - 1, left_ + column - 1, StandIn(cell.ch) | attributes | COLOR_PAIR(look.pair));
+      continue;
+    }
     cchar_t shown;
     setcchar(&shown, glyph, attributes, static_cast<short>(look.pair), nullptr);
     // The bottom right corner cannot move the cursor on; the cell is drawn anyway.

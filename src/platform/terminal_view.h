@@ -40,6 +40,8 @@ class TerminalView {
   void PlaceCursor();
 
   const Screen& screen_;
+  // Which CP437 bytes the locale's character set can encode as their glyph.
+  std::array<bool, 256> encodable_{};
   ColourDepth depth_ = ColourDepth::NONE;
   bool terminalBlinks_ = false;
   bool blinkHidden_ = false;

@@ -45,7 +45,8 @@ class PcScreen(pyte.Screen):
 class Terminal:
     """A pseudo-terminal of the given size with zenithgram running in it."""
 
-    def __init__(self, binary, arguments=(), columns=100, rows=30, cwd=None, term="xterm-256color"):
+    def __init__(self, binary, arguments=(), columns=100, rows=30, cwd=None, term="xterm-256color",
+                 environment=None):
         self.screen = PcScreen(columns, rows)
         self.stream = pyte.ByteStream(self.screen)
         self.status = None
@@ -55,6 +56,7 @@ class Terminal:
             if cwd:
                 os.chdir(cwd)
             os.environ["TERM"] = term
+            os.environ.update(environment or {})
             os.execv(binary, [binary, *arguments])
         self.pid, self.fd = pid, fd
         self.resize(columns, rows)

@@ -29,10 +29,10 @@ class TerminalCase(unittest.TestCase):
             self.terminal.close()
         self.folder.cleanup()
 
-    def start(self, *arguments, columns=COLUMNS, rows=ROWS, term="xterm-256color"):
+    def start(self, *arguments, columns=COLUMNS, rows=ROWS, term="xterm-256color", environment=None):
         if "--printer" not in arguments:
             arguments = ("--printer", self.printout, *arguments)
-        self.terminal = Terminal(BINARY, arguments, columns, rows, term=term)
+        self.terminal = Terminal(BINARY, arguments, columns, rows, term=term, environment=environment)
         return self.terminal
 
     def cell(self, row, column):
@@ -73,6 +73,19 @@ class TitleScreenTest(TerminalCase):
         logo, rule = self.cell(3, 3), self.cell(2, 2)
         self.assertEqual((logo.fg, logo.bold), ("brown", True))
         self.assertEqual((rule.fg, rule.bold), ("black", False))
+
+    def test_a_locale_without_line_characters_gets_the_terminals_own(self):
+        # The C locale cannot encode the rules, the logo blocks and the field
+        # squares; the terminal's line-drawing set (screen's, switched in with SO,
+        # which the emulator follows only outside UTF-8) stands in for them.
+        terminal = self.start(term="screen", environment={"LC_ALL": "C", "LANG": "C"})
+        terminal.stream.use_utf8 = False
+        terminal.wait_for(TITLE_HEADING)
+        self.assertEqual((self.cell(2, 2).data, self.cell(2, 77).data), ("\u2500", "\u2500"))
+        self.assertEqual((self.cell(3, 3).data, self.cell(3, 3).fg), ("\u2588", "brown"))
+        terminal.type("x")
+        row = terminal.wait_for("Year of Birth")
+        self.assertIn("(Example : 1955) \u2588\u2588\u2588\u2588", terminal.screen.display[row])
 
     def test_a_small_terminal_shows_a_notice_until_it_is_made_larger(self):
         terminal = self.start(columns=70, rows=20)
