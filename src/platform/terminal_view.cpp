@@ -107,8 +107,8 @@ void SetUpColours(ColourDepth depth) {
 }  // namespace
 
 TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
-  FILE* output = TerminalOutput();
-  if (output == nullptr || newterm(nullptr, output, stdin) == nullptr) CannotUseTerminal("");
+  output_ = TerminalOutput();
+  if (output_ == nullptr || newterm(nullptr, output_, stdin) == nullptr) CannotUseTerminal("");
   if (!CanPlaceCursor()) {
     endwin();
     CannotUseTerminal(": it cannot place the cursor");
@@ -141,10 +141,11 @@ void TerminalView::Close(bool showLastScreen) {
   int last = Screen::ROWS;
   while (first <= last && RowBlank(screen_, first)) ++first;
   while (last >= first && RowBlank(screen_, last)) --last;
+  // On the terminal the screen was drawn on, not into a file standard output went to.
   for (int row = first; row <= last; ++row) {
-    std::printf("%s\n", ScreenTextToUtf8(WithoutTrailingBlanks(screen_.RowText(row))).c_str());
+    std::fprintf(output_, "%s\n", ScreenTextToUtf8(WithoutTrailingBlanks(screen_.RowText(row))).c_str());
   }
-  std::fflush(stdout);
+  std::fflush(output_);
 }
 
 bool TerminalView::TooSmall() const { return LINES < Screen::ROWS || COLS < Screen::COLUMNS; }

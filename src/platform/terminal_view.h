@@ -5,6 +5,7 @@
 // Close() or the destructor gives it back.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/screen.h"
 #include "platform/terminal_colours.h"
@@ -40,6 +41,9 @@ class TerminalView {
   void PlaceCursor();
 
   const Screen& screen_;
+  // Where the screen is drawn: standard output, or the terminal itself when
+  // standard output goes elsewhere.
+  FILE* output_ = nullptr;
   // Which CP437 bytes the locale's character set can encode as their glyph.
   std::array<bool, 256> encodable_{};
   ColourDepth depth_ = ColourDepth::NONE;

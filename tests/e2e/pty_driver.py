@@ -46,7 +46,7 @@ class Terminal:
     """A pseudo-terminal of the given size with zenithgram running in it."""
 
     def __init__(self, binary, arguments=(), columns=100, rows=30, cwd=None, term="xterm-256color",
-                 environment=None):
+                 environment=None, stdout_path=None):
         self.screen = PcScreen(columns, rows)
         self.stream = pyte.ByteStream(self.screen)
         self.status = None
@@ -57,6 +57,8 @@ class Terminal:
                 os.chdir(cwd)
             os.environ["TERM"] = term
             os.environ.update(environment or {})
+            if stdout_path:
+                os.dup2(os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC), 1)
             os.execv(binary, [binary, *arguments])
         self.pid, self.fd = pid, fd
         self.resize(columns, rows)

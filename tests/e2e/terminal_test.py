@@ -29,10 +29,12 @@ class TerminalCase(unittest.TestCase):
             self.terminal.close()
         self.folder.cleanup()
 
-    def start(self, *arguments, columns=COLUMNS, rows=ROWS, term="xterm-256color", environment=None):
+    def start(self, *arguments, columns=COLUMNS, rows=ROWS, term="xterm-256color", environment=None,
+              stdout_path=None):
         if "--printer" not in arguments:
             arguments = ("--printer", self.printout, *arguments)
-        self.terminal = Terminal(BINARY, arguments, columns, rows, term=term, environment=environment)
+        self.terminal = Terminal(BINARY, arguments, columns, rows, term=term, environment=environment,
+                                 stdout_path=stdout_path)
         return self.terminal
 
     def cell(self, row, column):
@@ -144,13 +146,22 @@ class PrintingTest(TerminalCase):
 
 class EndingTest(TerminalCase):
     def test_the_farewell_line_stays_after_a_normal_end(self):
-        terminal = self.start()
-        terminal.wait_for(TITLE_HEADING)
-        terminal.type(ON_SCREEN_SESSION)
-        self.assertEqual(terminal.wait_exit(), 0)
-        self.assertRestored()
-        last = [line for line in terminal.screen.display if line.strip()][-1]
-        self.assertEqual(last.rstrip(), " " * FAREWELL_COLUMN + FAREWELL)
+        # Also when standard output goes to a file: the line belongs on the terminal
+        # the screen was drawn on.
+        redirected = os.path.join(self.folder.name, "stdout.txt")
+        for stdout_path in (None, redirected):
+            with self.subTest(stdout=stdout_path):
+                terminal = self.start(stdout_path=stdout_path)
+                terminal.wait_for(TITLE_HEADING)
+                terminal.type(ON_SCREEN_SESSION)
+                self.assertEqual(terminal.wait_exit(), 0)
+                self.assertRestored()
+                last = [line for line in terminal.screen.display if line.strip()][-1]
+                self.assertEqual(last.rstrip(), " " * FAREWELL_COLUMN + FAREWELL)
+                terminal.close()
+                self.terminal = None
+        with open(redirected, encoding="utf-8") as output:
+            self.assertEqual(output.read(), "")
 
     def test_ctrl_c_and_signals_end_the_program_and_restore_the_terminal(self):
         cases = [
