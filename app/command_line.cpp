@@ -42,7 +42,8 @@ Printer destinations:
 
 Exit status:
   0    the session ended normally, after the farewell screen
-  1    a device failed (the printer could not print; the message says why)
+  1    a device failed (the printer could not print, or the terminal, the key
+       script or the screen log could not be used; the message says why)
   2    usage error
   3    keyboard input ended (the key script ran out or the terminal went away)
   130  interrupted with Ctrl-C
