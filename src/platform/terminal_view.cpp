@@ -1,6 +1,7 @@
 #include "platform/terminal_view.h"
 
 #include <curses.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +28,8 @@ constexpr unsigned char CP437_FULL_BLOCK = 219;
 constexpr unsigned char CP437_LOWER_HALF_BLOCK = 220;
 constexpr unsigned char CP437_UPPER_HALF_BLOCK = 223;
 constexpr unsigned char CP437_SQUARE = 254;
+// The key decoder's Ctrl-C (its header cannot meet curses', whose key names clash).
+constexpr cc_t CTRL_C_CHARACTER = 3;
 
 bool RowBlinks(const Screen& screen, int row) {
   for (int column = 1; column <= Screen::COLUMNS; ++column) {
@@ -88,6 +91,20 @@ chtype StandIn(unsigned char byte) {
   }
 }
 
+// Ctrl-C must end the program also while it reads no keys: in the pause after a
+// wrong year, and while a printer command or a CUPS server holds a report.  So the
+// terminal turns Ctrl-C, and nothing else, into a signal; Ctrl-\ and Ctrl-Z stay
+// keys that the editors ignore.  The modes become curses' own program modes.
+void LetCtrlCInterrupt() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_lflag |= ISIG;
+  modes.c_cc[VINTR] = CTRL_C_CHARACTER;
+  modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+  modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+}
+
 // COLORS and COLOR_PAIRS are known only once colours are started.
 ColourDepth StartColours() {
   if (!has_colors() || start_color() == ERR) return ColourDepth::NONE;
@@ -115,6 +132,7 @@ TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   }
   open_ = true;
   raw();
+  LetCtrlCInterrupt();
   noecho();
   nonl();
   keypad(stdscr, FALSE);  // the key decoder reads the escape sequences itself

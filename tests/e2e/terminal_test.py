@@ -111,13 +111,24 @@ class KeysTest(TerminalCase):
 
 
 class PrintingTest(TerminalCase):
-    def test_the_screen_shows_the_message_of_the_report_while_its_pages_go_out(self):
-        # The printer command holds the report until the test lets it go (or its
-        # folder is gone), so the screen can be read while the program waits for it.
+    def held_printer(self):
+        """A printer command that holds the report until the test lets it go (or
+        its folder is gone), so the program can be watched while it waits for it;
+        the paths of the files that say it has the report and that let it go."""
         started = os.path.join(self.folder.name, "started")
         release = os.path.join(self.folder.name, "release")
         command = "|cat > /dev/null; touch %s; while [ -d %s ] && [ ! -e %s ]; do sleep 0.05; done" % (
             started, self.folder.name, release)
+        return command, started, release
+
+    def wait_until_printing(self, started):
+        deadline = time.monotonic() + PRINTING_TIMEOUT
+        while not os.path.exists(started) and time.monotonic() < deadline:
+            self.terminal.pump()
+        self.assertTrue(os.path.exists(started), "the printer command got the report")
+
+    def test_the_screen_shows_the_message_of_the_report_while_its_pages_go_out(self):
+        command, started, release = self.held_printer()
         cases = [
             # option, message on row 10 while printing, its column and colour
             ("4", "THE COMPUTER IS THINKING! PLEASE WAIT FOR RESULTS", 16, "red"),
@@ -131,10 +142,7 @@ class PrintingTest(TerminalCase):
                 terminal = self.start("--printer", command)
                 terminal.wait_for(TITLE_HEADING)
                 terminal.type(HOROSCOPE_START + option + " ")
-                deadline = time.monotonic() + PRINTING_TIMEOUT
-                while not os.path.exists(started) and time.monotonic() < deadline:
-                    terminal.pump()
-                self.assertTrue(os.path.exists(started), "the printer command got the report")
+                self.wait_until_printing(started)
                 self.assertEqual(terminal.wait_for(message), TOP + 9)
                 cell = self.cell(10, column)
                 self.assertEqual((cell.data, cell.fg), (message[0], colour))
@@ -142,6 +150,17 @@ class PrintingTest(TerminalCase):
                 terminal.wait_for("ANOTHER HOROSCOPE")
                 terminal.close()
                 self.terminal = None
+
+    def test_ctrl_c_ends_the_program_while_a_report_is_held_at_the_printer(self):
+        command, started, _ = self.held_printer()
+        terminal = self.start("--printer", command)
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(HOROSCOPE_START + "2 ")
+        self.wait_until_printing(started)
+        terminal.type("\x03")
+        self.assertEqual(terminal.wait_exit(), 130)
+        self.assertRestored()
+        terminal.wait_for("zenithgram: interrupted")
 
 
 class EndingTest(TerminalCase):
