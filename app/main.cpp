@@ -18,6 +18,12 @@ int Run(const zg::CommandLine& line) {
     zg::InstallSignalEvents();
     return line.keys ? zg::RunHeadless(line) : zg::RunInTerminal(line);
   } catch (const zg::DeviceFailure& failure) {
+    // Ctrl-C reaches a printer command too, which then fails: the signal that came
+    // first is the reason the program ends.
+    if (int signalNumber = zg::PendingSignal()) {
+      std::fprintf(stderr, "zenithgram: %s\n", zg::SignalMessage(signalNumber));
+      return zg::SignalExitStatus(signalNumber);
+    }
     std::fprintf(stderr, "zenithgram: %s\n", failure.what());
     return failure.ExitStatus();
   } catch (const std::exception& error) {
