@@ -17,5 +17,5 @@ run_suite() {
 run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DZENITHGRAM_SANITIZE=ON \
+run_suite "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENITHGRAM_SANITIZE=ON \
   -DZENITHGRAM_BUILD_BENCHMARKS=OFF

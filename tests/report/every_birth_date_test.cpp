@@ -3,7 +3,7 @@
 // cell must keep its 14 characters.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "astro/positions.h"
@@ -28,12 +28,45 @@ constexpr int PHASE_LINE = 42;
 constexpr int TABLE_ROWS = 10;
 constexpr int SUN_ROW = 0;
 
-const std::regex SHORT_FORM(R"( -?\d*(\.\d+)?(E[+-]\d{3})?)");
-const std::regex PICTURE_CELL(R"( *-?\d{1,3}\.\d{8}  )");
+// Reads the digits at a position; returns how many there were.
+std::size_t Digits(const std::string& text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  return at - start;
+}
+
+// The short form: a sign character, digits, perhaps a point and digits, perhaps an
+// exponent of three digits; "nan" or "inf" fail.
+bool IsShortForm(const std::string& text) {
+  if (text.empty() || (text[0] != ' ' && text[0] != '-')) return false;
+  std::size_t at = 1;
+  std::size_t digits = Digits(text, at);
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    if (Digits(text, at) == 0) return false;
+    ++digits;
+  }
+  if (at < text.size() && text[at] == 'E') {
+    if (++at >= text.size() || (text[at] != '+' && text[at] != '-')) return false;
+    ++at;
+    if (Digits(text, at) != 3) return false;
+  }
+  return digits > 0 && at == text.size();
+}
+
+// A picture cell: blanks, perhaps "-", one to three digits, the point, eight
+// decimals and the two blanks of the picture's tail.
+bool IsPictureCell(const std::string& cell) {
+  std::size_t at = cell.find_first_not_of(' ');
+  if (at == std::string::npos) return false;
+  if (cell[at] == '-') ++at;
+  const std::size_t integerDigits = Digits(cell, at);
+  if (integerDigits < 1 || integerDigits > 3 || at >= cell.size() || cell[at++] != '.') return false;
+  return Digits(cell, at) == 8 && cell.substr(at) == "  ";
+}
+
 // The Sun's first two cells: "  N.A. " filled out to 14 characters each.
 const std::string NOT_APPLICABLE_CELLS = "  N.A.          N.A.        ";
-
-bool IsShortForm(const std::string& text) { return std::regex_match(text, SHORT_FORM); }
 
 // Why a data page is wrong, or the empty text.
 std::string PageFault(const std::vector<std::string>& lines) {
@@ -56,7 +89,7 @@ std::string PageFault(const std::vector<std::string>& lines) {
     if (helio.size() != 78) return "heliocentric row width: " + helio;
     for (int cell = 0; cell < 5; ++cell) {
       if (row == SUN_ROW && cell < 2) continue;
-      if (!std::regex_match(helio.substr(8 + 14 * cell, 14), PICTURE_CELL)) {
+      if (!IsPictureCell(helio.substr(8 + 14 * cell, 14))) {
         return "heliocentric cell: " + helio;
       }
     }
