@@ -3,13 +3,14 @@
 #include "reading/reading_lines.h"
 #include "reading/reading_report.h"
 #include "ui/centred_text.h"
+#include "ui/colours.h"
 #include "ui/line_input.h"
 
 namespace zg {
 namespace {
-constexpr int TEXT_COLOUR = 11;     // light cyan
-constexpr int HEADING_COLOUR = 14;  // yellow
-constexpr int PROMPT_COLOUR = 10;   // light green
+constexpr int TEXT_COLOUR = colour::LIGHT_CYAN;
+constexpr int HEADING_COLOUR = colour::YELLOW;
+constexpr int PROMPT_COLOUR = colour::LIGHT_GREEN;
 
 constexpr int BANNER_ROW = 1;
 constexpr int NAME_ROW = 4;

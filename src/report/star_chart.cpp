@@ -7,13 +7,14 @@
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
 #include "ui/centred_text.h"
+#include "ui/colours.h"
 
 namespace zg {
 namespace {
 constexpr int NOTICE_ROW = 10;
 constexpr int NOTICE_BLANKS = 76;  // centred, they blank columns 2 to 77
-constexpr int NOTICE_COLOUR = 10;  // light green
-constexpr int PLAIN_COLOUR = 0;
+constexpr int NOTICE_COLOUR = colour::LIGHT_GREEN;
+constexpr int PLAIN_COLOUR = colour::BLACK;
 constexpr std::string_view NOTICE = "OUTPUT NOW PRINTING";
 
 constexpr std::string_view HEADING = "ASTROLOGICAL NATAL HOROSCOPE FOR ";

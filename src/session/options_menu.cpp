@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "report/number_format.h"
-#include "session/colours.h"
+#include "ui/colours.h"
 #include "ui/centred_text.h"
 #include "ui/line_input.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "session/birth_entry.h"
-#include "session/colours.h"
+#include "ui/colours.h"
 #include "session/horoscope.h"
 #include "session/options_menu.h"
 #include "session/report_sequence.h"

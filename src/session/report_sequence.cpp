@@ -7,7 +7,7 @@
 #include "reading/reading_report.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
-#include "session/colours.h"
+#include "ui/colours.h"
 #include "session/startup.h"
 #include "ui/centred_text.h"
 #include "ui/line_input.h"

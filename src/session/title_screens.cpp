@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/colours.h"
+#include "ui/colours.h"
 #include "session/startup.h"
 #include "ui/centred_text.h"
 #include "ui/line_input.h"

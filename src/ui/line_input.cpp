@@ -1,13 +1,14 @@
 #include "ui/line_input.h"
 
 #include "ui/centred_text.h"
+#include "ui/colours.h"
 #include "ui/upper_case.h"
 
 namespace zg {
 namespace {
 
 constexpr unsigned char PLACEHOLDER_SQUARE = 254;
-constexpr int ANSWER_COLOUR = 14;  // yellow
+constexpr int ANSWER_COLOUR = colour::YELLOW;
 constexpr std::string_view KEY_PROMPT = "Press Any Key To Continue";
 
 using KeyFilter = bool (*)(unsigned char);
