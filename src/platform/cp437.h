@@ -8,6 +8,18 @@
 
 namespace zg {
 
+// The few characters beyond ASCII that the program's own texts use.
+constexpr unsigned char CP437_HORIZONTAL_LINE = 196;
+constexpr unsigned char CP437_FULL_BLOCK = 219;
+constexpr unsigned char CP437_LOWER_HALF_BLOCK = 220;
+constexpr unsigned char CP437_UPPER_HALF_BLOCK = 223;
+constexpr unsigned char CP437_SQUARE = 254;  // the input field's placeholder
+
+// A run of one character, such as a rule of horizontal lines.
+inline std::string Cp437Run(unsigned char code, int count) {
+  return std::string(static_cast<std::size_t>(count), static_cast<char>(code));
+}
+
 // The Unicode character a CP437 byte shows on the screen (0-31 and 127 as glyphs).
 char32_t ScreenGlyph(unsigned char byte);
 

@@ -23,11 +23,6 @@ constexpr int CURSOR_VISIBLE = 1;
 constexpr int CURSOR_HIDDEN = 0;
 constexpr const char* TERMINAL_DEVICE = "/dev/tty";
 constexpr char32_t FIRST_NON_ASCII_GLYPH = 0x80;
-constexpr unsigned char CP437_HORIZONTAL_LINE = 196;
-constexpr unsigned char CP437_FULL_BLOCK = 219;
-constexpr unsigned char CP437_LOWER_HALF_BLOCK = 220;
-constexpr unsigned char CP437_UPPER_HALF_BLOCK = 223;
-constexpr unsigned char CP437_SQUARE = 254;
 // The key decoder's Ctrl-C (its header cannot meet curses', whose key names clash).
 constexpr cc_t CTRL_C_CHARACTER = 3;
 

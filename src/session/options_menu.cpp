@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "report/number_format.h"
 #include "ui/colours.h"
 #include "ui/centred_text.h"
@@ -30,7 +31,6 @@ constexpr int MENU_FIRST_ROW = 8;
 constexpr int HEADING_ROW = 9;
 constexpr int RULE_ROW = 10;
 constexpr int RULE_LENGTH = 29;
-constexpr char HORIZONTAL_LINE = '\xC4';
 constexpr int CHOICE_COLUMN = 20;
 constexpr int PROMPT_ROW = 22;
 constexpr int PROMPT_COLUMN = 30;
@@ -39,7 +39,7 @@ void ShowChoices(Screen& screen) {
   ClearRows(screen, MENU_FIRST_ROW);
   screen.SetForeground(colour::LIGHT_CYAN);
   PrintCentered(screen, "* * *  OUTPUT OPTIONS  * * *", HEADING_ROW);
-  PrintCentered(screen, std::string(RULE_LENGTH, HORIZONTAL_LINE), RULE_ROW);
+  PrintCentered(screen, Cp437Run(CP437_HORIZONTAL_LINE, RULE_LENGTH), RULE_ROW);
   for (const MenuChoice& choice : MENU_CHOICES) {
     screen.MoveCursor(choice.row, CHOICE_COLUMN);
     screen.SetForeground(colour::YELLOW);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/colours.h"
+#include "platform/cp437.h"
 #include "session/startup.h"
 #include "ui/centred_text.h"
 #include "ui/line_input.h"
@@ -13,7 +14,6 @@ namespace zg {
 namespace {
 
 constexpr int RULE_LENGTH = 76;
-constexpr char HORIZONTAL_LINE = '\xC4';
 constexpr int UPPER_RULE_ROW = 2;
 constexpr int LOGO_ROW = 3;
 constexpr int LOWER_RULE_ROW = 8;
@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 7> FEATURE_LINES = {
 
 // Cyan screen, two black rules and the yellow logo between them.
 void DrawFrame(Screen& screen) {
-  const std::string rule(RULE_LENGTH, HORIZONTAL_LINE);
+  const std::string rule = Cp437Run(CP437_HORIZONTAL_LINE, RULE_LENGTH);
   screen.SetColours(colour::YELLOW, colour::CYAN, colour::CYAN);
   screen.Clear();
   screen.SetForeground(colour::BLACK);

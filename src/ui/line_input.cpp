@@ -1,5 +1,6 @@
 #include "ui/line_input.h"
 
+#include "platform/cp437.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/upper_case.h"
@@ -7,7 +8,6 @@
 namespace zg {
 namespace {
 
-constexpr unsigned char PLACEHOLDER_SQUARE = 254;
 constexpr int ANSWER_COLOUR = colour::YELLOW;
 constexpr std::string_view KEY_PROMPT = "Press Any Key To Continue";
 
@@ -24,7 +24,7 @@ void RubOut(Screen& screen, int startColumn, std::string& text) {
   if (screen.CursorColumn() > startColumn) {
     int row = screen.CursorRow();
     screen.MoveCursor(row, screen.CursorColumn() - 1);
-    screen.Write(std::string(1, static_cast<char>(PLACEHOLDER_SQUARE)));
+    screen.Write(Cp437Run(CP437_SQUARE, 1));
     screen.MoveCursor(row, screen.CursorColumn() - 1);
   }
   if (!text.empty()) text.pop_back();
@@ -35,7 +35,7 @@ std::string EditField(Devices& devices, int maximumLength, KeyFilter accepted) {
   const int startColumn = screen.CursorColumn();
   const int row = screen.CursorRow();
   screen.SetForeground(ANSWER_COLOUR);
-  screen.Write(std::string(maximumLength, static_cast<char>(PLACEHOLDER_SQUARE)));
+  screen.Write(Cp437Run(CP437_SQUARE, maximumLength));
   screen.MoveCursor(row, startColumn);
 
   std::string text;
