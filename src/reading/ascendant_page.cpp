@@ -120,10 +120,7 @@ void PrintTable(Printer& printer, const AscendantTable& table) {
 }
 
 void PrintNotes(Printer& printer) {
-  for (std::string_view note : TABLE_NOTES) {
-    printer.Write(note);
-    printer.EndLine();
-  }
+  for (std::string_view note : TABLE_NOTES) PrintLineOnPrinter(printer, note);
 }
 
 }  // namespace

@@ -28,10 +28,7 @@ constexpr std::array<std::string_view, 2> NOTE_LINES = {
 };
 
 void PrintLines(Printer& printer, const auto& lines) {
-  for (std::string_view line : lines) {
-    printer.Write(line);
-    printer.EndLine();
-  }
+  for (std::string_view line : lines) PrintLineOnPrinter(printer, line);
 }
 
 void PrintPairs(Printer& printer, const Ephemeris& ephemeris, const std::vector<BodyPair>& pairs,

@@ -30,10 +30,6 @@ constexpr int HELIO_FIRST_CELL_COLUMN = 9;
 constexpr int HELIO_CELL_WIDTH = 14;
 constexpr int HELIO_THIRD_CELL_COLUMN = HELIO_FIRST_CELL_COLUMN + 2 * HELIO_CELL_WIDTH;
 
-void PrintLine(Printer& printer, std::string_view text) {
-  printer.Write(text);
-  printer.EndLine();
-}
 
 void PrintHeading(Printer& printer, const ReportInput& input) {
   // Two items: a name that does not fit behind the heading moves to the next line.
@@ -69,7 +65,7 @@ void PrintGeocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex 
 }
 
 void PrintGeocentricTable(Printer& printer, const Ephemeris& ephemeris) {
-  PrintLine(printer, GEOCENTRIC_HEADING);
+  PrintLineOnPrinter(printer, GEOCENTRIC_HEADING);
   printer.EndLine();
   for (BodyIndex index : TABLE_ORDER) PrintGeocentricRow(printer, ephemeris, index);
 }
@@ -114,7 +110,7 @@ void PrintHeliocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyInde
 }
 
 void PrintHeliocentricTable(Printer& printer, const Ephemeris& ephemeris) {
-  for (std::string_view line : HELIOCENTRIC_HEADING) PrintLine(printer, line);
+  for (std::string_view line : HELIOCENTRIC_HEADING) PrintLineOnPrinter(printer, line);
   printer.EndLine();
   for (BodyIndex index : TABLE_ORDER) PrintHeliocentricRow(printer, ephemeris, index);
 }
@@ -128,7 +124,7 @@ void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
   printer.EndLine();
   PrintCenteredOnPrinter(printer, NOTE_HEADING);
   printer.EndLine();
-  for (std::string_view line : NOTE_LINES) PrintLine(printer, line);
+  for (std::string_view line : NOTE_LINES) PrintLineOnPrinter(printer, line);
 }
 }  // namespace
 

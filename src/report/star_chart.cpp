@@ -56,10 +56,6 @@ std::string ChartLine(int line, const Ephemeris& ephemeris) {
   return text;
 }
 
-void PrintLine(Printer& printer, std::string_view text) {
-  printer.Write(text);
-  printer.EndLine();
-}
 }  // namespace
 
 void PrintStarChart(Devices& devices, const ReportInput& input) {
@@ -70,13 +66,13 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
                                       BirthDateText(input.birth, input.monthNames));
   printer.EndLine();
   for (int line = 1; line <= STAR_CHART_LINES; ++line) {
-    PrintLine(printer, ChartLine(line, input.ephemeris));
+    PrintLineOnPrinter(printer, ChartLine(line, input.ephemeris));
   }
   printer.EndLine();
-  for (std::string_view text : LEGEND) PrintLine(printer, text);
+  for (std::string_view text : LEGEND) PrintLineOnPrinter(printer, text);
   printer.EndLine();
-  for (std::string_view text : NOTE) PrintLine(printer, text);
-  PrintLine(printer, input.option == OPTION_FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
+  for (std::string_view text : NOTE) PrintLineOnPrinter(printer, text);
+  PrintLineOnPrinter(printer, input.option == OPTION_FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
 }
 
 }  // namespace zg

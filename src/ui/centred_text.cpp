@@ -34,6 +34,11 @@ void PrinterBlankLines(Printer& printer, int count) {
   for (int i = 0; i < count; ++i) printer.EndLine();
 }
 
+void PrintLineOnPrinter(Printer& printer, std::string_view text) {
+  printer.Write(text);
+  printer.EndLine();
+}
+
 void PrintCenteredOnPrinter(Printer& printer, std::string_view text) {
   int column = CentredColumn(static_cast<int>(text.size()));
   printer.MoveToColumn(column < 1 ? 1 : column);

@@ -20,6 +20,9 @@ void ClearRows(Screen& screen, int firstRow);
 // Ends the printer line count times.
 void PrinterBlankLines(Printer& printer, int count);
 
+// Writes the text as one item at the current column, then ends the line.
+void PrintLineOnPrinter(Printer& printer, std::string_view text);
+
 // Writes the text centred on a printer line, then ends the line.
 void PrintCenteredOnPrinter(Printer& printer, std::string_view text);
 
