@@ -50,7 +50,7 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_HEADING);
   PrintCenteredOnPrinter(
       printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " + input.birth.personName);
-  PrintCenteredOnPrinter(printer, "Birthdate: " + BirthDateText(input.birth, input.monthNames));
+  PrintCenteredOnPrinter(printer, BirthDateLine(input));
   printer.EndLine();
   PrintCenteredOnPrinter(
       printer, "USING YOUR TIME OF BIRTH, OBTAIN YOUR ASCENDANT (RISING) SIGN FROM THIS TABLE");

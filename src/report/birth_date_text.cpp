@@ -8,4 +8,8 @@ std::string BirthDateText(const BirthData& birth, const MonthNames& monthNames) 
          NumberToText(birth.year);
 }
 
+std::string BirthDateLine(const ReportInput& input) {
+  return "Birthdate: " + BirthDateText(input.birth, input.monthNames);
+}
+
 }  // namespace zg

@@ -9,7 +9,6 @@ namespace zg {
 // 53 characters; the person's name follows as a separate item.
 inline constexpr std::string_view DATA_HEADING =
     "            TABLE of PRECISION ASTRONOMICAL DATA for ";
-inline constexpr std::string_view BIRTHDATE_LABEL = "Birthdate: ";
 inline constexpr std::string_view JULIAN_DAY_LABEL = "Your Birthday Is Day Number ";
 inline constexpr std::string_view JULIAN_DAY_TAIL = " On the Julian Calendar";
 

@@ -36,8 +36,7 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   printer.Write(DATA_HEADING);
   printer.Write(input.birth.personName);
   printer.EndLine();
-  PrintCenteredOnPrinter(printer, std::string(BIRTHDATE_LABEL) +
-                                      BirthDateText(input.birth, input.monthNames));
+  PrintCenteredOnPrinter(printer, BirthDateLine(input));
   PrintCenteredOnPrinter(printer, std::string(JULIAN_DAY_LABEL) +
                                       NumberToText(input.ephemeris.julianDay) +
                                       std::string(JULIAN_DAY_TAIL));

@@ -18,7 +18,6 @@ constexpr int PLAIN_COLOUR = colour::BLACK;
 constexpr std::string_view NOTICE = "OUTPUT NOW PRINTING";
 
 constexpr std::string_view HEADING = "ASTROLOGICAL NATAL HOROSCOPE FOR ";
-constexpr std::string_view BIRTHDATE_LABEL = "Birthdate: ";
 constexpr std::string_view EMPTY_SLOT = "  ";
 
 constexpr std::array<std::string_view, 2> LEGEND = {
@@ -62,8 +61,7 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
   ShowPrintingNotice(devices.screen);
   Printer& printer = devices.printer;
   PrintCenteredOnPrinter(printer, std::string(HEADING) + input.birth.personName);
-  PrintCenteredOnPrinter(printer, std::string(BIRTHDATE_LABEL) +
-                                      BirthDateText(input.birth, input.monthNames));
+  PrintCenteredOnPrinter(printer, BirthDateLine(input));
   printer.EndLine();
   for (int line = 1; line <= STAR_CHART_LINES; ++line) {
     PrintLineOnPrinter(printer, ChartLine(line, input.ephemeris));
