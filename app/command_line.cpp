@@ -21,7 +21,8 @@ constexpr std::array<ValueOption, 2> OPTIONAL_VALUE_OPTIONS = {{
 constexpr std::string_view USAGE_LINE =
     "Usage: zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE] [--help] [--version]\n";
 
-constexpr std::string_view HELP_BODY = R"(An interactive natal horoscope on an 80 x 25 colour text screen, with reports
+constexpr std::string_view HELP_BODY =
+    R"(An interactive natal horoscope on an 80 x 25 colour text screen, with reports
 printed on a line printer.
 
 Options:
@@ -62,17 +63,20 @@ std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& in
   } else {
     throw UsageError("option " + std::string(name) + " needs a " + std::string(valueName));
   }
-  if (value.empty()) throw UsageError("option " + std::string(name) + " needs a " + std::string(valueName));
+  if (value.empty())
+    throw UsageError("option " + std::string(name) + " needs a " + std::string(valueName));
   return value;
 }
 
 // "--name" or "--name=..." for an option called name.
 bool Names(std::string_view argument, std::string_view name) {
-  return argument.starts_with(name) && (argument.size() == name.size() || argument[name.size()] == '=');
+  return argument.starts_with(name) &&
+         (argument.size() == name.size() || argument[name.size()] == '=');
 }
 
 // Takes the option that stands at index (and its value); false if it is none of ours.
-bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& index, CommandLine& line) {
+bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& index,
+                     CommandLine& line) {
   const std::string& argument = arguments[index];
   if (Names(argument, PRINTER_OPTION)) {
     line.printer = TakeValue(arguments, index, PRINTER_OPTION, "destination");
@@ -98,7 +102,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       line.version = true;
     } else if (!TakeValueOption(arguments, index, line)) {
-      if (argument.starts_with("-") && argument != "-") throw UsageError("unknown option " + argument);
+      if (argument.starts_with("-") && argument != "-")
+        throw UsageError("unknown option " + argument);
       throw UsageError("unexpected argument \"" + argument + "\"");
     }
   }

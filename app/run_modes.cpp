@@ -23,7 +23,8 @@ namespace {
 constexpr int EXIT_NORMAL = 0;
 
 std::unique_ptr<PrinterDestination> OpenPrinter(const CommandLine& line) {
-  return OpenPrinterDestination(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION) : line.printer);
+  return OpenPrinterDestination(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
+                                                     : line.printer);
 }
 
 // The keys, with a snapshot of the screen each time one is taken when a screen

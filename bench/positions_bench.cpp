@@ -86,7 +86,7 @@ struct Arguments {
 Arguments MakeArguments() {
   Arguments a{};
   constexpr double TWO_PI = 6.283185307179586;
-  constexpr double LARGEST_SMALL_ANGLE = 0.3;     // Pluto's inclination, radians
+  constexpr double LARGEST_SMALL_ANGLE = 0.3;      // Pluto's inclination, radians
   constexpr double LARGEST_SMALL_QUOTIENT = 0.06;  // the other planets' sin i
   constexpr double UNIT_PER_53_BITS = 0x1.0p-53;
   std::mt19937_64 random(20240601);

@@ -8,7 +8,16 @@
 namespace zg {
 
 enum BodyIndex : int {
-  MERCURY = 1, VENUS, MARS, JUPITER, SATURN, URANUS, NEPTUNE, PLUTO, SUN, MOON,
+  MERCURY = 1,
+  VENUS,
+  MARS,
+  JUPITER,
+  SATURN,
+  URANUS,
+  NEPTUNE,
+  PLUTO,
+  SUN,
+  MOON,
 };
 constexpr int BODY_COUNT = 10;
 constexpr int PLANET_COUNT = 8;
@@ -16,24 +25,24 @@ constexpr int SIGN_COUNT = 12;
 constexpr int SLOTS_PER_SIGN = 10;
 
 struct Body {
-  std::string_view name;  // constant texts of the body table
-  std::string_view code;  // two capital letters, drawn into the star chart
+  std::string_view name;    // constant texts of the body table
+  std::string_view code;    // two capital letters, drawn into the star chart
   double geoLongitude = 0;  // [0, 360]
   float sign = 0;           // 1 Aries .. 12 Pisces, 0 until placed
   // Planets only (bodies 1..8):
   float geoDistance = 0;
-  double helioLongitude = 0;  // [0, 360]
-  double helioDistance = 0;   // radius vector r
-  double helioLatitude = 0;   // radians
-  double trueAnomaly = 0;     // [0, 360)
-  double eccentricAnomaly = 0;  // not reduced
+  double helioLongitude = 0;      // [0, 360]
+  double helioDistance = 0;       // radius vector r
+  double helioLatitude = 0;       // radians
+  double trueAnomaly = 0;         // [0, 360)
+  double eccentricAnomaly = 0;    // not reduced
   double argumentOfLatitude = 0;  // not reduced
-  double meanLongitude = 0;   // [0, 360)
+  double meanLongitude = 0;       // [0, 360)
   double semiMajorAxis = 0;
   double eccentricity = 0;
   double inclination = 0;
   double ascendingNode = 0;
-  double meanAnomaly = 0;     // [0, 360)
+  double meanAnomaly = 0;  // [0, 360)
 };
 
 struct Ephemeris {
@@ -44,8 +53,8 @@ struct Ephemeris {
   double sunMeanAnomaly = 0;
   double earthEccentricity = 0;
   double sunEquationOfCentre = 0;
-  double sunLongitude = 0;      // [0, 360]
-  double sunTrueAnomaly = 0;    // not reduced
+  double sunLongitude = 0;    // [0, 360]
+  double sunTrueAnomaly = 0;  // not reduced
   double sunDistance = 0;
   float sunDistanceFromEarth = 0;
   double earthHelioLongitude = 0;  // (0, 360]
@@ -55,9 +64,9 @@ struct Ephemeris {
   double moonElongation = 0;
   float moonEccentricityFactor = 0;
   float moonArgumentOfLatitude = 0;  // not reduced
-  double moonLongitude = 0;     // [0, 360]
-  float moonPhaseAngle = 0;     // [0, 360]; 180 new moon, 360 or 0 full moon
-  float moonParallax = 0;       // radians
+  double moonLongitude = 0;          // [0, 360]
+  float moonPhaseAngle = 0;          // [0, 360]; 180 new moon, 360 or 0 full moon
+  float moonParallax = 0;            // radians
   float moonDistanceFromEarth = 0;
   double moonHelioDistance = 0;
 

@@ -32,19 +32,19 @@ struct MoonTerm {
 
 // The thirteen largest terms of the Moon's longitude, degrees.
 constexpr std::array<MoonTerm, 13> LONGITUDE_TERMS = {{
-    {+6.28875, 0, 0, 1, 0, false},     // M'  (equation of the centre)
-    {+1.274018, 2, 0, -1, 0, false},   // 2D - M'  (evection)
-    {+0.658309, 2, 0, 0, 0, false},    // 2D  (variation)
-    {+0.213616, 0, 0, 2, 0, false},    // 2M'
-    {-0.185596, 0, 1, 0, 0, true},     // nu  (annual equation)
-    {-0.114336, 0, 0, 0, 2, false},    // 2F  (reduction to the ecliptic)
-    {+0.058793, 2, 0, -2, 0, false},   // 2D - 2M'
-    {+0.057212, 2, -1, -1, 0, true},   // 2D - nu - M'
-    {+0.05332, 2, 0, 1, 0, false},     // 2D + M'
-    {+0.045874, 2, -1, 0, 0, true},    // 2D - nu
-    {+0.041024, 0, -1, 1, 0, true},    // M' - nu
-    {-0.034718, 1, 0, 0, 0, false},    // D  (parallactic inequality)
-    {-0.030465, 0, 1, 1, 0, true},     // nu + M'
+    {+6.28875, 0, 0, 1, 0, false},    // M'  (equation of the centre)
+    {+1.274018, 2, 0, -1, 0, false},  // 2D - M'  (evection)
+    {+0.658309, 2, 0, 0, 0, false},   // 2D  (variation)
+    {+0.213616, 0, 0, 2, 0, false},   // 2M'
+    {-0.185596, 0, 1, 0, 0, true},    // nu  (annual equation)
+    {-0.114336, 0, 0, 0, 2, false},   // 2F  (reduction to the ecliptic)
+    {+0.058793, 2, 0, -2, 0, false},  // 2D - 2M'
+    {+0.057212, 2, -1, -1, 0, true},  // 2D - nu - M'
+    {+0.05332, 2, 0, 1, 0, false},    // 2D + M'
+    {+0.045874, 2, -1, 0, 0, true},   // 2D - nu
+    {+0.041024, 0, -1, 1, 0, true},   // M' - nu
+    {-0.034718, 1, 0, 0, 0, false},   // D  (parallactic inequality)
+    {-0.030465, 0, 1, 1, 0, true},    // nu + M'
 }};
 
 // The Moon's horizontal parallax, degrees: a mean value and four cosine terms.
@@ -132,8 +132,7 @@ void ComputeMoon(Ephemeris& eph) {
   eph.moonMeanAnomaly = ReduceAngle(EvaluatePolynomial(MOON_MEAN_ANOMALY, t));
   eph.moonElongation = ReduceAngle(EvaluatePolynomial(MOON_ELONGATION, t));
   eph.moonEccentricityFactor = static_cast<float>(EvaluatePolynomial(ECCENTRICITY_FACTOR, t));
-  eph.moonArgumentOfLatitude =
-      static_cast<float>(EvaluatePolynomial(MOON_ARGUMENT_OF_LATITUDE, t));
+  eph.moonArgumentOfLatitude = static_cast<float>(EvaluatePolynomial(MOON_ARGUMENT_OF_LATITUDE, t));
 
   const MoonArguments arguments = {eph.moonElongation, eph.sunTrueAnomaly, eph.moonMeanAnomaly,
                                    eph.moonArgumentOfLatitude};

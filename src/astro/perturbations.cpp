@@ -52,7 +52,7 @@ GreatInequality ComputeGreatInequality(double t) {
   const double q = EvaluatePolynomial(SATURN_ARGUMENT, t) / DEGREES_PER_RADIAN;
   const double s = SATURN_MULTIPLE * q - JUPITER_MULTIPLE * p;
   const double w = q - p;  // V
-  const Trig f = {std::sin(s), std::cos(s), std::sin(w), std::cos(w),
+  const Trig f = {std::sin(s), std::cos(s), std::sin(w),    std::cos(w),
                   std::sin(q), std::cos(q), std::sin(2 * w)};
 
   GreatInequality g;

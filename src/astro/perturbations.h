@@ -7,7 +7,7 @@ namespace zg {
 // The two parts of one planet's correction, degrees: the longitude takes
 // `longitude`; the mean anomaly takes longitude - anomalyPart / e.
 struct PerturbationParts {
-  double longitude = 0;   // A
+  double longitude = 0;    // A
   double anomalyPart = 0;  // B
 };
 

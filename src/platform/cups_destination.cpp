@@ -56,11 +56,13 @@ std::string PrintedTextToUtf8(std::string_view cp437) {
 }
 
 // The destination as the command line names it.
-std::string DestinationName(const std::string& queue) { return queue.empty() ? "cups" : "cups:" + queue; }
+std::string DestinationName(const std::string& queue) {
+  return queue.empty() ? "cups" : "cups:" + queue;
+}
 
 [[noreturn]] void ThrowCupsFailure(const std::string& queue, const std::string& what) {
-  throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                      "cannot print to printer destination \"" + DestinationName(queue) + "\": " + what);
+  throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot print to printer destination \"" +
+                                               DestinationName(queue) + "\": " + what);
 }
 
 // Takes back a job whose document did not get through, so that no half job waits.
@@ -78,7 +80,8 @@ CupsDestination::CupsDestination(std::string queue, std::string server)
   Connection http(httpConnect2(host_.c_str(), port_, nullptr, AF_UNSPEC, cupsEncryption(), BLOCKING,
                                CONNECT_TIMEOUT_MS, nullptr));
   if (!http) Fail("cannot reach the CUPS server " + host_ + " (" + LastCupsError() + ")");
-  NamedDestination dest(cupsGetNamedDest(http.get(), queue_.empty() ? nullptr : queue_.c_str(), nullptr));
+  NamedDestination dest(
+      cupsGetNamedDest(http.get(), queue_.empty() ? nullptr : queue_.c_str(), nullptr));
   if (!dest) {
     Fail(queue_.empty() ? "there is no default queue (" + LastCupsError() + ")"
                         : "no such queue (" + LastCupsError() + ")");
@@ -114,7 +117,8 @@ void CupsDestination::SubmitJob() {
                         LAST_DOCUMENT) != HTTP_STATUS_CONTINUE) {
     CancelAndFail(http.get(), queue_, jobId);
   }
-  bool written = cupsWriteRequestData(http.get(), text_.data(), text_.size()) == HTTP_STATUS_CONTINUE;
+  bool written =
+      cupsWriteRequestData(http.get(), text_.data(), text_.size()) == HTTP_STATUS_CONTINUE;
   // The server's answer must be read even when the data did not get through.
   bool accepted = cupsFinishDocument(http.get(), queue_.c_str()) <= IPP_STATUS_OK_CONFLICTING;
   if (!written || !accepted) CancelAndFail(http.get(), queue_, jobId);

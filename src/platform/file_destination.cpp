@@ -28,8 +28,8 @@ FileDestination::~FileDestination() { close(fd_); }
 
 void FileDestination::Write(std::string_view bytes) {
   if (int error = WriteAll(fd_, bytes); error != 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error));
+    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
+                                                 "\": " + ErrorText(error));
   }
 }
 

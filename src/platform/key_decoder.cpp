@@ -26,12 +26,24 @@ struct LetterKey {
 
 // ESC [ letter and ESC O letter (xterm's cursor and F1-F4 keys).
 constexpr std::array<LetterKey, 10> LETTER_KEYS = {{
-    {'A', SCAN_UP}, {'B', SCAN_DOWN}, {'C', SCAN_RIGHT}, {'D', SCAN_LEFT}, {'H', SCAN_HOME},
-    {'F', SCAN_END}, {'P', SCAN_F1}, {'Q', SCAN_F2}, {'R', SCAN_F3}, {'S', SCAN_F4},
+    {'A', SCAN_UP},
+    {'B', SCAN_DOWN},
+    {'C', SCAN_RIGHT},
+    {'D', SCAN_LEFT},
+    {'H', SCAN_HOME},
+    {'F', SCAN_END},
+    {'P', SCAN_F1},
+    {'Q', SCAN_F2},
+    {'R', SCAN_F3},
+    {'S', SCAN_F4},
 }};
 
 constexpr std::array<LetterKey, 5> LINUX_FUNCTION_KEYS = {{
-    {'A', SCAN_F1}, {'B', SCAN_F2}, {'C', SCAN_F3}, {'D', SCAN_F4}, {'E', SCAN_F5},
+    {'A', SCAN_F1},
+    {'B', SCAN_F2},
+    {'C', SCAN_F3},
+    {'D', SCAN_F4},
+    {'E', SCAN_F5},
 }};
 
 struct NumberKey {
@@ -41,10 +53,10 @@ struct NumberKey {
 
 // ESC [ number ~ (the vt220 editing keys and F1-F12 of xterm, rxvt and the console).
 constexpr std::array<NumberKey, 20> TILDE_KEYS = {{
-    {1, SCAN_HOME},  {2, SCAN_INSERT}, {3, SCAN_DELETE}, {4, SCAN_END},  {5, SCAN_PAGE_UP},
-    {6, SCAN_PAGE_DOWN}, {7, SCAN_HOME}, {8, SCAN_END},  {11, SCAN_F1},  {12, SCAN_F2},
-    {13, SCAN_F3},   {14, SCAN_F4},    {15, SCAN_F5},    {17, SCAN_F6},  {18, SCAN_F7},
-    {19, SCAN_F8},   {20, SCAN_F9},    {21, SCAN_F10},   {23, SCAN_F11}, {24, SCAN_F12},
+    {1, SCAN_HOME},      {2, SCAN_INSERT}, {3, SCAN_DELETE}, {4, SCAN_END},  {5, SCAN_PAGE_UP},
+    {6, SCAN_PAGE_DOWN}, {7, SCAN_HOME},   {8, SCAN_END},    {11, SCAN_F1},  {12, SCAN_F2},
+    {13, SCAN_F3},       {14, SCAN_F4},    {15, SCAN_F5},    {17, SCAN_F6},  {18, SCAN_F7},
+    {19, SCAN_F8},       {20, SCAN_F9},    {21, SCAN_F10},   {23, SCAN_F11}, {24, SCAN_F12},
 }};
 
 // What the bytes at the front of the buffer make.

@@ -25,7 +25,8 @@ KeyScriptKeyboard::KeyScriptKeyboard(const std::string& path) : path_(path) {
   }
   fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot open key script \"" + path_ + "\": " + ErrorText(errno));
+    throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                        "cannot open key script \"" + path_ + "\": " + ErrorText(errno));
   }
   ownsFd_ = true;
 }
@@ -41,8 +42,8 @@ void KeyScriptKeyboard::ReadMore(bool wait) {
   ssize_t count = read(fd_, buffer, sizeof buffer);
   if (count < 0 && errno == EINTR) return;
   if (count < 0) {
-    throw DeviceFailure(EXIT_KEYBOARD_ENDED,
-                        "keyboard input ended: cannot read key script \"" + path_ + "\": " + ErrorText(errno));
+    throw DeviceFailure(EXIT_KEYBOARD_ENDED, "keyboard input ended: cannot read key script \"" +
+                                                 path_ + "\": " + ErrorText(errno));
   }
   if (count == 0) {
     // The script's last bytes are all it will ever say: a trailing ESC is Escape.

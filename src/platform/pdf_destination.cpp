@@ -95,7 +95,8 @@ void PdfDestination::Publish() {
     reason = error.what();
   }
   if (close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
-  if (reason.empty() && rename(temporary.c_str(), path_.c_str()) != 0) reason = std::strerror(errno);
+  if (reason.empty() && rename(temporary.c_str(), path_.c_str()) != 0)
+    reason = std::strerror(errno);
   if (!reason.empty()) {
     unlink(temporary.c_str());
     Fail(reason);
@@ -104,7 +105,8 @@ void PdfDestination::Publish() {
 }
 
 void PdfDestination::Fail(const std::string& reason) const {
-  throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot print to printer destination \"" + path_ + "\": " + reason);
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot print to printer destination \"" + path_ + "\": " + reason);
 }
 
 }  // namespace zg

@@ -17,9 +17,15 @@ class PageLayout {
  public:
   void Put(unsigned char byte) {
     switch (byte) {
-      case CARRIAGE_RETURN: column_ = 0; break;
-      case LINE_FEED: LineFeed(); break;
-      case FORM_FEED: FormFeed(); break;
+      case CARRIAGE_RETURN:
+        column_ = 0;
+        break;
+      case LINE_FEED:
+        LineFeed();
+        break;
+      case FORM_FEED:
+        FormFeed();
+        break;
       default:
         if (byte >= FIRST_PRINTABLE && byte != DELETE) Print(PrintedGlyph(byte));
         break;

@@ -21,8 +21,8 @@ struct PrintedPage {
 
 // The pages that printer bytes (code page 437, CR, LF, form feed) fill.  CR goes
 // back to column 1 (a character printed over another replaces it, a blank leaves
-// it), LF moves the paper one line (the column stays), a character beyond column 80 starts a new line,
-// and other control codes (0-31, 127) print nothing.  A form feed ends the page; the line end
+// it), LF moves the paper one line (the column stays), a character beyond column 80 starts a new
+// line, and other control codes (0-31, 127) print nothing.  A form feed ends the page; the line end
 // that follows it belongs to the break, so the next page starts with the next
 // printed line.  A form feed on a page where nothing has moved yet does not waste
 // a sheet, and a last page with nothing on it is left out.

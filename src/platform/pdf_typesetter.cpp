@@ -157,7 +157,8 @@ std::string FailureReason(const FileSink& sink, cairo_status_t status) {
 
 void TypesetPdf(const std::vector<PrintedPage>& pages, const std::string& title, int fd) {
   FileSink sink{fd};
-  SurfacePtr surface(cairo_pdf_surface_create_for_stream(WriteToSink, &sink, PDF_PAGE_WIDTH, PDF_PAGE_HEIGHT));
+  SurfacePtr surface(
+      cairo_pdf_surface_create_for_stream(WriteToSink, &sink, PDF_PAGE_WIDTH, PDF_PAGE_HEIGHT));
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, CREATOR);
   ContextPtr context(cairo_create(surface.get()));

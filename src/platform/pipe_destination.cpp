@@ -45,8 +45,10 @@ std::string ReadCapturedOutput(int fd) {
 }
 
 std::string DescribeStatus(int status) {
-  if (WIFEXITED(status)) return "the command ended with exit status " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return "the command was killed by signal " + std::to_string(WTERMSIG(status));
+  if (WIFEXITED(status))
+    return "the command ended with exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status))
+    return "the command was killed by signal " + std::to_string(WTERMSIG(status));
   return "the command ended abnormally";
 }
 
@@ -95,7 +97,8 @@ PipeDestination::~PipeDestination() {
 }
 
 void PipeDestination::Fail(const std::string& reason) const {
-  throw DeviceFailure(EXIT_DEVICE_FAILURE, "printer destination \"|" + command_ + "\" failed: " + reason);
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "printer destination \"|" + command_ + "\" failed: " + reason);
 }
 
 void PipeDestination::Start() {
@@ -105,7 +108,8 @@ void PipeDestination::Start() {
   SpawnSetup setup;
   posix_spawn_file_actions_adddup2(&setup.actions, ends[0], STDIN_FILENO);
   for (int stream : {STDOUT_FILENO, STDERR_FILENO}) {
-    if (outputFd_ >= 0 && isatty(stream)) posix_spawn_file_actions_adddup2(&setup.actions, outputFd_, stream);
+    if (outputFd_ >= 0 && isatty(stream))
+      posix_spawn_file_actions_adddup2(&setup.actions, outputFd_, stream);
   }
   ResetSignals(setup.attributes);
   const char* arguments[] = {SHELL, "-c", command_.c_str(), nullptr};

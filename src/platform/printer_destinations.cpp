@@ -28,7 +28,8 @@ bool HasPdfSuffix(std::string_view path) {
 // CUPS branch: "cups" is the user's default queue, "cups:QUEUE" a named one.
 std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination) {
   std::string queue;
-  if (destination.starts_with(CUPS_QUEUE_PREFIX)) queue = destination.substr(CUPS_QUEUE_PREFIX.size());
+  if (destination.starts_with(CUPS_QUEUE_PREFIX))
+    queue = destination.substr(CUPS_QUEUE_PREFIX.size());
   return std::make_unique<CupsDestination>(queue);
 }
 

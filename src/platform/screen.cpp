@@ -65,9 +65,8 @@ void Screen::EndLine() {
 
 void Screen::PutChar(unsigned char ch) {
   if (column_ > COLUMNS) EndLine();
-  cells_[row_ - 1][column_ - 1] =
-      Cell{ch, static_cast<std::uint8_t>(foreground_), blink_,
-           static_cast<std::uint8_t>(background_)};
+  cells_[row_ - 1][column_ - 1] = Cell{ch, static_cast<std::uint8_t>(foreground_), blink_,
+                                       static_cast<std::uint8_t>(background_)};
   Touch(row_);
   ++column_;
 }

@@ -9,7 +9,7 @@
 namespace zg {
 
 struct Cell {
-  unsigned char ch = ' ';  // code page 437
+  unsigned char ch = ' ';       // code page 437
   std::uint8_t foreground = 7;  // 0-15
   bool blink = false;
   std::uint8_t background = 0;  // 0-7

@@ -30,7 +30,8 @@ std::string ScreenSnapshot(const Screen& screen) {
 ScreenLog::ScreenLog(std::string path) : path_(std::move(path)) {
   fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE);
   if (fd_ < 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot open screen log \"" + path_ + "\": " + ErrorText(errno));
+    throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                        "cannot open screen log \"" + path_ + "\": " + ErrorText(errno));
   }
 }
 
@@ -41,7 +42,8 @@ void ScreenLog::Snapshot(const Screen& screen) {
   anySnapshot_ = true;
   lastVersion_ = screen.Version();
   if (int error = WriteAll(fd_, ScreenSnapshot(screen)); error != 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to screen log \"" + path_ + "\": " + ErrorText(error));
+    throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                        "cannot write to screen log \"" + path_ + "\": " + ErrorText(error));
   }
 }
 

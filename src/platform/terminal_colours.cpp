@@ -6,9 +6,9 @@ namespace {
 constexpr int BLUE_BIT = 1;
 constexpr int RED_BIT = 4;
 constexpr int BRIGHT_BIT = 8;
-constexpr int LOW_COLOURS = 8;       // colours 0-7, every background
-constexpr int ALL_COLOURS = 16;      // colours 0-15
-constexpr int WHITE = 7;             // the foreground of pair 0
+constexpr int LOW_COLOURS = 8;   // colours 0-7, every background
+constexpr int ALL_COLOURS = 16;  // colours 0-15
+constexpr int WHITE = 7;         // the foreground of pair 0
 // Flipping the foreground's low bits puts white on black (pair 0) first.
 constexpr int PAIR_ORDER_FLIP = WHITE;
 constexpr int CELL_PAIRS_SIXTEEN = LOW_COLOURS * ALL_COLOURS;
@@ -23,9 +23,12 @@ int ColoursPerBackground(ColourDepth depth) {
 
 int PairsUsed(ColourDepth depth) {
   switch (depth) {
-    case ColourDepth::SIXTEEN: return CELL_PAIRS_SIXTEEN + BRIGHT_MARGIN_PAIRS;
-    case ColourDepth::EIGHT: return CELL_PAIRS_EIGHT;
-    case ColourDepth::NONE: break;
+    case ColourDepth::SIXTEEN:
+      return CELL_PAIRS_SIXTEEN + BRIGHT_MARGIN_PAIRS;
+    case ColourDepth::EIGHT:
+      return CELL_PAIRS_EIGHT;
+    case ColourDepth::NONE:
+      break;
   }
   return 0;
 }
@@ -34,13 +37,15 @@ ColourDepth ChooseColourDepth(bool hasColours, int colours, int colourPairs) {
   if (!hasColours || colours < LOW_COLOURS || colourPairs < PairsUsed(ColourDepth::EIGHT)) {
     return ColourDepth::NONE;
   }
-  if (colours >= ALL_COLOURS && colourPairs >= PairsUsed(ColourDepth::SIXTEEN)) return ColourDepth::SIXTEEN;
+  if (colours >= ALL_COLOURS && colourPairs >= PairsUsed(ColourDepth::SIXTEEN))
+    return ColourDepth::SIXTEEN;
   return ColourDepth::EIGHT;
 }
 
 int CursesColour(int pcColour) {
   const int swapped = pcColour & ~(BLUE_BIT | RED_BIT);
-  return swapped | ((pcColour & BLUE_BIT) != 0 ? RED_BIT : 0) | ((pcColour & RED_BIT) != 0 ? BLUE_BIT : 0);
+  return swapped | ((pcColour & BLUE_BIT) != 0 ? RED_BIT : 0) |
+         ((pcColour & RED_BIT) != 0 ? BLUE_BIT : 0);
 }
 
 CellLook LookOfCell(int foreground, int background, ColourDepth depth) {

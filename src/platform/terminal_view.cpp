@@ -77,12 +77,15 @@ bool Encodable(unsigned char byte) {
 // placeholder squares (curses gives "#" where the terminal has none).
 chtype StandIn(unsigned char byte) {
   switch (byte) {
-    case CP437_HORIZONTAL_LINE: return ACS_HLINE;
+    case CP437_HORIZONTAL_LINE:
+      return ACS_HLINE;
     case CP437_FULL_BLOCK:
     case CP437_LOWER_HALF_BLOCK:
     case CP437_UPPER_HALF_BLOCK:
-    case CP437_SQUARE: return ACS_BLOCK;
-    default: return '?';
+    case CP437_SQUARE:
+      return ACS_BLOCK;
+    default:
+      return '?';
   }
 }
 
@@ -156,7 +159,8 @@ void TerminalView::Close(bool showLastScreen) {
   while (last >= first && RowBlank(screen_, last)) --last;
   // On the terminal the screen was drawn on, not into a file standard output went to.
   for (int row = first; row <= last; ++row) {
-    std::fprintf(output_, "%s\n", ScreenTextToUtf8(WithoutTrailingBlanks(screen_.RowText(row))).c_str());
+    std::fprintf(output_, "%s\n",
+                 ScreenTextToUtf8(WithoutTrailingBlanks(screen_.RowText(row))).c_str());
   }
   std::fflush(output_);
 }
@@ -183,7 +187,8 @@ void TerminalView::Resized() { everythingStale_ = true; }
 void TerminalView::DrawNotice() {
   const std::string lines[] = {
       "Zenithgram needs a terminal of at least 80 x 25 characters.",
-      "This one has " + std::to_string(COLS) + " x " + std::to_string(LINES) + ": please make it larger.",
+      "This one has " + std::to_string(COLS) + " x " + std::to_string(LINES) +
+          ": please make it larger.",
   };
   wbkgdset(stdscr, ' ');
   erase();
@@ -211,7 +216,8 @@ void TerminalView::DrawRow(int row) {
     if (cell.blink && !terminalBlinks_ && blinkHidden_) glyph[0] = L' ';
     if (depth_ == ColourDepth::NONE && cell.background != 0) attributes |= A_REVERSE;
     if (!encodable_[cell.ch] && glyph[0] != L' ') {
-      mvaddch(top_ + row - 1, left_ + column - 1, StandIn(cell.ch) | attributes | COLOR_PAIR(look.pair));
+      mvaddch(top_ + row - 1, left_ + column - 1,
+              StandIn(cell.ch) | attributes | COLOR_PAIR(look.pair));
       continue;
     }
     cchar_t shown;

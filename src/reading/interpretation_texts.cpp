@@ -366,18 +366,18 @@ const std::array<std::array<std::string_view, SIGN_COUNT + 1>, BODY_COUNT + 1> B
 
 const std::array<std::string_view, SIGN_COUNT + 1> ASCENDANT_TEXTS = {
     "",
-    "Strong likes and dislikes are held.",  // 1 Aries
-    "Precise, patient and stubborn.",  // 2 Taurus
-    "Original,have good ideas,ambitious.",  // 3 Gemini
-    "You are capricious and clever.",  // 4 Cancer
+    "Strong likes and dislikes are held.",   // 1 Aries
+    "Precise, patient and stubborn.",        // 2 Taurus
+    "Original,have good ideas,ambitious.",   // 3 Gemini
+    "You are capricious and clever.",        // 4 Cancer
     "Your nature is benevolent and noble.",  // 5 Leo
-    "Discriminating sense of justice.",  // 6 Virgo
+    "Discriminating sense of justice.",      // 6 Virgo
     "Optimistic, candid, good will power.",  // 7 Libra
-    "You are an extremist.",  // 8 Scorpio
+    "You are an extremist.",                 // 8 Scorpio
     "Reticent, sensitive, impressionable.",  // 9 Sagittarius
-    "Prudence, caution, melancholy.",  // 10 Capricorn
-    "Honest, sincere, very idealistic.",  // 11 Aquarius
-    "Romantic, imaginative, restless.",  // 12 Pisces
+    "Prudence, caution, melancholy.",        // 10 Capricorn
+    "Honest, sincere, very idealistic.",     // 11 Aquarius
+    "Romantic, imaginative, restless.",      // 12 Pisces
 };
 
 }  // namespace zg

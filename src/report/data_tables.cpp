@@ -30,7 +30,6 @@ constexpr int HELIO_FIRST_CELL_COLUMN = 9;
 constexpr int HELIO_CELL_WIDTH = 14;
 constexpr int HELIO_THIRD_CELL_COLUMN = HELIO_FIRST_CELL_COLUMN + 2 * HELIO_CELL_WIDTH;
 
-
 void PrintHeading(Printer& printer, const ReportInput& input) {
   // Two items: a name that does not fit behind the heading moves to the next line.
   printer.Write(DATA_HEADING);
@@ -117,8 +116,8 @@ void PrintHeliocentricTable(Printer& printer, const Ephemeris& ephemeris) {
 void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
   for (std::string_view line : UNITS_LINES) PrintCenteredOnPrinter(printer, line);
   printer.EndLine();
-  PrintCenteredOnPrinter(printer, std::string(MOON_PHASE_LABEL) +
-                                      NumberToText(ephemeris.moonPhaseAngle));
+  PrintCenteredOnPrinter(printer,
+                         std::string(MOON_PHASE_LABEL) + NumberToText(ephemeris.moonPhaseAngle));
   for (std::string_view line : MOON_PHASE_KEY) PrintCenteredOnPrinter(printer, line);
   printer.EndLine();
   PrintCenteredOnPrinter(printer, NOTE_HEADING);

@@ -21,9 +21,8 @@ DecimalDigits SignificantDigits(double value) {
   result.negative = std::signbit(value);
   // std::to_chars rounds the exact binary value correctly, ties to even.
   std::array<char, SCIENTIFIC_BUFFER_SIZE> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    std::fabs(value), std::chars_format::scientific,
-                                    SIGNIFICANT_DIGITS - 1);
+  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    std::chars_format::scientific, SIGNIFICANT_DIGITS - 1);
   (void)error;  // the buffer holds every finite double in this form
   std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   std::size_t exponentMark = text.find('e');
@@ -31,8 +30,7 @@ DecimalDigits SignificantDigits(double value) {
   result.digits += text.substr(2, exponentMark - 2);
   std::string_view exponentText = text.substr(exponentMark + 1);
   if (exponentText.front() == '+') exponentText.remove_prefix(1);
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
-                  result.exponent);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), result.exponent);
   return result;
 }
 

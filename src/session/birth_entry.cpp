@@ -3,10 +3,10 @@
 #include <string>
 
 #include "report/number_format.h"
-#include "ui/colours.h"
 #include "ui/centred_text.h"
-#include "ui/upper_case.h"
+#include "ui/colours.h"
 #include "ui/line_input.h"
+#include "ui/upper_case.h"
 
 namespace zg {
 namespace {
@@ -25,7 +25,7 @@ constexpr int DAY_DIGITS = 2;
 constexpr int NAME_LENGTH = 30;
 constexpr int MESSAGE_BLANKS = 60;
 
-constexpr float CENTURY = 1900;     // a year of one or two digits is in this century
+constexpr float CENTURY = 1900;  // a year of one or two digits is in this century
 constexpr float LAST_SHORT_YEAR = 99;
 constexpr float FIRST_YEAR = 1900;
 constexpr float LAST_YEAR = 2000;
@@ -55,8 +55,8 @@ void ShowYearError(Devices& devices) {
 
 float EnterYear(Devices& devices) {
   for (;;) {
-    float year = AskNumber(devices, YEAR_ROW, "Enter Subjects Year of Birth (Example : 1955) ",
-                           YEAR_DIGITS);
+    float year =
+        AskNumber(devices, YEAR_ROW, "Enter Subjects Year of Birth (Example : 1955) ", YEAR_DIGITS);
     if (year == 0) continue;  // nothing typed, or only zeros: ask again at once
     if (year <= LAST_SHORT_YEAR) year += CENTURY;
     if (year >= FIRST_YEAR && year <= LAST_YEAR) return year;

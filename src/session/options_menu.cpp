@@ -6,8 +6,8 @@
 
 #include "platform/cp437.h"
 #include "report/number_format.h"
-#include "ui/colours.h"
 #include "ui/centred_text.h"
+#include "ui/colours.h"
 #include "ui/line_input.h"
 
 namespace zg {

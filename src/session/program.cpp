@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "session/birth_entry.h"
-#include "ui/colours.h"
 #include "session/horoscope.h"
 #include "session/options_menu.h"
 #include "session/report_sequence.h"
 #include "session/startup.h"
 #include "session/title_screens.h"
+#include "ui/colours.h"
 #include "ui/line_input.h"
 
 namespace zg {

@@ -7,9 +7,9 @@
 #include "reading/reading_report.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
-#include "ui/colours.h"
 #include "session/startup.h"
 #include "ui/centred_text.h"
+#include "ui/colours.h"
 #include "ui/line_input.h"
 
 namespace zg {
@@ -37,11 +37,16 @@ struct Sections {
 
 Sections SectionsOf(ReportOption option) {
   switch (option) {
-    case OPTION_FULL_REPORT: return {true, true, true, true};
-    case OPTION_STAR_CHART: return {true, false, false, false};
-    case OPTION_CHART_AND_ANALYSIS: return {true, false, true, false};
-    case OPTION_ANALYSIS: return {false, false, true, false};
-    default: return {false, false, false, false};
+    case OPTION_FULL_REPORT:
+      return {true, true, true, true};
+    case OPTION_STAR_CHART:
+      return {true, false, false, false};
+    case OPTION_CHART_AND_ANALYSIS:
+      return {true, false, true, false};
+    case OPTION_ANALYSIS:
+      return {false, false, true, false};
+    default:
+      return {false, false, false, false};
   }
 }
 

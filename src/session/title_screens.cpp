@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "ui/colours.h"
 #include "platform/cp437.h"
 #include "session/startup.h"
 #include "ui/centred_text.h"
+#include "ui/colours.h"
 #include "ui/line_input.h"
 
 namespace zg {

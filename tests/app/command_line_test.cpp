@@ -53,8 +53,9 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part : {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help", "--version",
-                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
+  for (const char* part :
+       {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help", "--version",
+        "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

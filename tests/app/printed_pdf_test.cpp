@@ -77,7 +77,8 @@ TEST(PrintedPdfTest, TwoHoroscopesInOneSessionGiveOnePdf) {
   int pagesAtTheQuestion = 0;
   {
     // The "Y" is the answer to the first another-horoscope question.
-    HookedKeyboard keyboard(keys, first.size(), [&] { pagesAtTheQuestion = ReadPdfFacts(pdf).pages; });
+    HookedKeyboard keyboard(keys, first.size(),
+                            [&] { pagesAtTheQuestion = ReadPdfFacts(pdf).pages; });
     PdfDestination destination(pdf);
     RunSession(keyboard, destination);
   }

@@ -47,8 +47,7 @@ TEST(FoldAngle, AddsOrSubtractsOneTurnAtMostAndKeepsTheEnds) {
     double expected;
   };
   const Case cases[] = {
-      {0, 0},        {360, 360},     {360.5, 0.5}, {-0.5, 359.5},
-      {180, 180},    {719, 359},     {-359, 1},
+      {0, 0}, {360, 360}, {360.5, 0.5}, {-0.5, 359.5}, {180, 180}, {719, 359}, {-359, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(FoldAngle(c.x), c.expected) << c.x;
 }
@@ -60,14 +59,13 @@ TEST(QuadrantAngle, PutsTheArctangentIntoTheQuadrantOfNumeratorAndDenominator) {
     double expected;
   };
   const Case cases[] = {
-      {1, 1, 45},    // first quadrant: no correction
-      {1, -1, 135},  // second: negative quotient, positive numerator
-      {-1, -1, 225}, // third: positive quotient, negative numerator
-      {-1, 1, 315},  // fourth: both negative
-      {0, 1, 0},     // straight ahead
-      {0, -1, 180},  // half a turn away: the sign rule alone would give 0
-      {-0.0, -1, 180},
-      {1, 0, 90},    // a zero denominator: the numerator says which way
+      {1, 1, 45},                   // first quadrant: no correction
+      {1, -1, 135},                 // second: negative quotient, positive numerator
+      {-1, -1, 225},                // third: positive quotient, negative numerator
+      {-1, 1, 315},                 // fourth: both negative
+      {0, 1, 0},                    // straight ahead
+      {0, -1, 180},                 // half a turn away: the sign rule alone would give 0
+      {-0.0, -1, 180}, {1, 0, 90},  // a zero denominator: the numerator says which way
       {-1, 0, 270},
   };
   for (const Case& c : cases) {

@@ -40,13 +40,12 @@ TEST(Geocentric, MatchesTheDifferenceOfSunAndPlanetVectors) {
     double sun, sunDistance, helio, r, latitude;
   };
   const Case cases[] = {
-      {10, 0.983, 200, 0.387, 0.05},     // Mercury-like, near inferior conjunction
-      {350, 1.0, 40, 0.723, -0.03},      // Venus-like, the result crosses 0
-      {100, 1.01, 280.5, 1.52, 0.01},    // Mars near opposition
-      {200, 0.99, 110, 5.2, 0.0},        // the Earth-Sun line seen at right angles
-      {300, 1.0, 30, 9.5, 0.04},
-      {180, 1.0, 90, 30.1, -0.02},
-      {359.9, 1.0, 0.5, 39.4, 0.3},      // both sides of the 360 seam
+      {10, 0.983, 200, 0.387, 0.05},   // Mercury-like, near inferior conjunction
+      {350, 1.0, 40, 0.723, -0.03},    // Venus-like, the result crosses 0
+      {100, 1.01, 280.5, 1.52, 0.01},  // Mars near opposition
+      {200, 0.99, 110, 5.2, 0.0},      // the Earth-Sun line seen at right angles
+      {300, 1.0, 30, 9.5, 0.04},      {180, 1.0, 90, 30.1, -0.02},
+      {359.9, 1.0, 0.5, 39.4, 0.3},  // both sides of the 360 seam
   };
   for (const Case& c : cases) {
     const Ephemeris eph = SunAt(c.sun, c.sunDistance);

@@ -121,13 +121,13 @@ TEST(Heliocentric, PlanetsComputedTogetherMatchEachComputedAloneBitForBit) {
   ComputeHeliocentric(together);
   for (Body& body : alone) PlaceAlone(body);
   for (int p = 0; p < 8; ++p) {
-    for (double Body::*field : {&Body::eccentricAnomaly, &Body::trueAnomaly, &Body::helioDistance,
-                                &Body::argumentOfLatitude, &Body::helioLongitude,
-                                &Body::helioLatitude}) {
+    for (double Body::*field :
+         {&Body::eccentricAnomaly, &Body::trueAnomaly, &Body::helioDistance,
+          &Body::argumentOfLatitude, &Body::helioLongitude, &Body::helioLatitude}) {
       EXPECT_EQ(std::memcmp(&(together[p].*field), &(alone[p].*field), sizeof(double)), 0) << p;
     }
-    EXPECT_EQ(together[p].eccentricAnomaly, SolveKepler(together[p].meanAnomaly,
-                                                        together[p].eccentricity));
+    EXPECT_EQ(together[p].eccentricAnomaly,
+              SolveKepler(together[p].meanAnomaly, together[p].eccentricity));
   }
 }
 

@@ -17,15 +17,13 @@ TEST(JulianDay, KnownDates) {
     double julianDay;
   };
   const Case cases[] = {
-      {1900, 1, 1, 2415020.5},    // half a day after the epoch 1900 January 0.5
-      {1900, 2, 28, 2415078.5},
-      {1900, 3, 1, 2415079.5},
-      {1957, 10, 4, 2436115.5},   // launch of Sputnik 1
-      {1960, 9, 23, 2437200.5},   // the epoch of Pluto's uniform motion
-      {2000, 1, 1, 2451544.5},    // J2000 is 2451545.0, noon of this day
-      {2000, 2, 29, 2451603.5},   // 2000 is a leap year
-      {2000, 3, 1, 2451604.5},
-      {2000, 12, 31, 2451909.5},  // the last date entry accepts
+      {1900, 1, 1, 2415020.5},  // half a day after the epoch 1900 January 0.5
+      {1900, 2, 28, 2415078.5}, {1900, 3, 1, 2415079.5},
+      {1957, 10, 4, 2436115.5},                             // launch of Sputnik 1
+      {1960, 9, 23, 2437200.5},                             // the epoch of Pluto's uniform motion
+      {2000, 1, 1, 2451544.5},                              // J2000 is 2451545.0, noon of this day
+      {2000, 2, 29, 2451603.5},                             // 2000 is a leap year
+      {2000, 3, 1, 2451604.5},  {2000, 12, 31, 2451909.5},  // the last date entry accepts
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JulianDayOf(c.year, c.month, c.day), c.julianDay)

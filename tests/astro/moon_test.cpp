@@ -38,11 +38,11 @@ TEST(MoonPhaseAngle, NewAndFullMoonAtExactCoincidences) {
   const Case cases[] = {
       {123.456, 123.456, 180},  // new moon
       {0.1, 0.1, 180},
-      {100.25, 280.25, 360},    // full moon with the Sun below 180: not folded to 0
-      {280.25, 100.25, 0},      // full moon with the Sun above 180
-      {10, 100, 270},           // first quarter
-      {100, 10, 90},            // last quarter
-      {350, 5, 195},            // the sum runs past one turn
+      {100.25, 280.25, 360},  // full moon with the Sun below 180: not folded to 0
+      {280.25, 100.25, 0},    // full moon with the Sun above 180
+      {10, 100, 270},         // first quarter
+      {100, 10, 90},          // last quarter
+      {350, 5, 195},          // the sum runs past one turn
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MoonPhaseAngle(c.sun, c.moon), c.expected) << c.sun << " " << c.moon;

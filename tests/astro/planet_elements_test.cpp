@@ -128,9 +128,8 @@ TEST(PlanetElements, MeanElementsOfJ2000MatchTheTextbook) {
     double tolerance;
   };
   const Case cases[] = {
-      {MERCURY, 252.25, 0.02}, {VENUS, 181.98, 0.02},  {MARS, 355.43, 0.02},
-      {JUPITER, 34.35, 1.0},   {SATURN, 50.08, 1.0},   {URANUS, 314.06, 1.0},
-      {NEPTUNE, 304.35, 1.0},
+      {MERCURY, 252.25, 0.02}, {VENUS, 181.98, 0.02}, {MARS, 355.43, 0.02},   {JUPITER, 34.35, 1.0},
+      {SATURN, 50.08, 1.0},    {URANUS, 314.06, 1.0}, {NEPTUNE, 304.35, 1.0},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ElementsOf(c.planet, eph).meanLongitude, c.longitude, c.tolerance) << c.planet;

@@ -35,15 +35,8 @@ TEST(SignPlacement, BoundariesGoToTheHigherSignAndStandInBothSectors) {
     std::vector<int> sectors;
   };
   const Case cases[] = {
-      {0, 1, {1}},
-      {0.0001, 1, {1}},
-      {29.9999, 1, {1}},
-      {30, 2, {1, 2}},
-      {89.5, 3, {3}},
-      {90, 4, {3, 4}},
-      {330, 12, {11, 12}},
-      {359.9999, 12, {12}},
-      {360, 12, {12}},
+      {0, 1, {1}},     {0.0001, 1, {1}},    {29.9999, 1, {1}},    {30, 2, {1, 2}}, {89.5, 3, {3}},
+      {90, 4, {3, 4}}, {330, 12, {11, 12}}, {359.9999, 12, {12}}, {360, 12, {12}},
   };
   for (const Case& c : cases) {
     Ephemeris eph = Bodies();
@@ -51,8 +44,7 @@ TEST(SignPlacement, BoundariesGoToTheHigherSignAndStandInBothSectors) {
     PlaceBodiesInSigns(eph);
     EXPECT_EQ(eph.bodies[MARS].sign, c.sign) << c.longitude;
     for (int sign = 1; sign <= SIGN_COUNT; ++sign) {
-      const bool expected =
-          std::find(c.sectors.begin(), c.sectors.end(), sign) != c.sectors.end();
+      const bool expected = std::find(c.sectors.begin(), c.sectors.end(), sign) != c.sectors.end();
       const std::vector<std::string_view> codes = SlotsOf(eph, sign);
       const bool present = std::find(codes.begin(), codes.end(), "MA") != codes.end();
       EXPECT_EQ(present, expected) << c.longitude << " sign " << sign;

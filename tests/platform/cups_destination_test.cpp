@@ -83,10 +83,12 @@ TEST_F(CupsDestinationTest, ReportBecomesOneTitledUtf8JobWhenComplete) {
   printer.PageBreak();
   EXPECT_EQ(server_->CompletedJobs(queue), 0);
   EXPECT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT));
-  EXPECT_FALSE(std::filesystem::exists(server_->OutputOf(queue))) << "sent before the report completed";
+  EXPECT_FALSE(std::filesystem::exists(server_->OutputOf(queue)))
+      << "sent before the report completed";
   printer.ReportComplete();
   EXPECT_EQ(JobOutput(queue),
-            "STAR CHART \u2500\u2500 \u2588\u2584\u2580 \u25A0\r\n\f\r\nSECOND PAGE \u00DF\u00B5\r\n\f\r\n");
+            "STAR CHART \u2500\u2500 \u2588\u2584\u2580 \u25A0\r\n\f\r\nSECOND PAGE "
+            "\u00DF\u00B5\r\n\f\r\n");
   EXPECT_EQ(server_->CompletedJobs(queue), 1);
   EXPECT_EQ(server_->JobTitles().back(), "Zenithgram - ADA LOVELACE");
 }
@@ -128,10 +130,12 @@ TEST_F(CupsDestinationTest, DefaultQueueOfTheConfiguredServer) {
   EXPECT_EQ(JobOutput(queue), "TO THE DEFAULT QUEUE\r\n");
 }
 
-void ExpectFailureNaming(const DeviceFailure& failure, const std::string& queue, const std::string& reason) {
+void ExpectFailureNaming(const DeviceFailure& failure, const std::string& queue,
+                         const std::string& reason) {
   std::string message = failure.what();
   EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_NE(message.find("printer destination \"cups:" + queue + "\""), std::string::npos) << message;
+  EXPECT_NE(message.find("printer destination \"cups:" + queue + "\""), std::string::npos)
+      << message;
   EXPECT_NE(message.find(reason), std::string::npos) << message;
 }
 

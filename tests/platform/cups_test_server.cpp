@@ -108,14 +108,15 @@ bool CupsTestServer::Installed() { return access(SCHEDULER, X_OK) == 0; }
 
 CupsTestServer::CupsTestServer() {
   std::string pattern = FOLDER_PATTERN;
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for cupsd");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a folder for cupsd");
   folder_ = pattern;
   socket_ = Path("cups.sock");
   // The scheduler refuses a server root that others may not read.
   chmod(folder_.c_str(), 0755);
   WriteConfiguration();
-  std::vector<std::string> arguments = {SCHEDULER, "-f", "-c", Path("cupsd.conf"), "-s",
-                                        Path("cups-files.conf")};
+  std::vector<std::string> arguments = {SCHEDULER,          "-f", "-c",
+                                        Path("cupsd.conf"), "-s", Path("cups-files.conf")};
   std::vector<char*> argv = ArgumentVector(arguments);
   std::string log = Path("cupsd.stderr");
   pid_t parent = getpid();
@@ -145,15 +146,17 @@ CupsTestServer::~CupsTestServer() {
 }
 
 void CupsTestServer::WriteConfiguration() const {
-  for (const char* sub : {"spool", "cache", "state", "log", "tmp"}) std::filesystem::create_directory(Path(sub));
-  std::ofstream(Path("cupsd.conf")) << "Listen " << socket_ << "\n"
-                                    << "LogLevel debug\n"
-                                    << "WebInterface No\n"
-                                    << "Browsing No\n"
-                                    << "DefaultAuthType None\n"
-                                    << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                    << "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                    << "  </Limit>\n</Policy>\n";
+  for (const char* sub : {"spool", "cache", "state", "log", "tmp"})
+    std::filesystem::create_directory(Path(sub));
+  std::ofstream(Path("cupsd.conf"))
+      << "Listen " << socket_ << "\n"
+      << "LogLevel debug\n"
+      << "WebInterface No\n"
+      << "Browsing No\n"
+      << "DefaultAuthType None\n"
+      << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+      << "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+      << "  </Limit>\n</Policy>\n";
   std::ofstream(Path("cups-files.conf")) << "ServerRoot " << folder_ << "\n"
                                          << "RequestRoot " << Path("spool") << "\n"
                                          << "CacheDir " << Path("cache") << "\n"
@@ -224,7 +227,8 @@ std::string CupsTestServer::Client(const std::vector<std::string>& arguments) co
   for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
   close(pipeEnds[0]);
   int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
     throw std::runtime_error(arguments.front() + " failed against the test cupsd:\n" +
                              ReadFile(clientLog));
   }

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "pdf_test_support.h"
-#include "temporary_folder.h"
 #include "platform/device_failure.h"
 #include "platform/printer.h"
+#include "temporary_folder.h"
 
 namespace zg {
 namespace {
@@ -144,7 +144,8 @@ TEST(PdfDestination, EveryCodePage437CharacterShowsAsItsUnicodeGlyph) {
   std::getline(rows, row);
   std::getline(rows, row);  // the heading and its rule
   int fontCount = 0;
-  for (; std::getline(rows, row); ++fontCount) EXPECT_NE(row.find("+DejaVuSansMono "), std::string::npos) << row;
+  for (; std::getline(rows, row); ++fontCount)
+    EXPECT_NE(row.find("+DejaVuSansMono "), std::string::npos) << row;
   EXPECT_GT(fontCount, 0) << fonts.output;
 }
 

@@ -31,19 +31,27 @@ const LayoutCase LAYOUT_CASES[] = {
     {"Nothing", "", {}},
     {"LinesEndWithCrLf", "ONE\r\nTWO\r\n", {{{U"ONE", U"TWO"}}}},
     {"LastLineWithoutLineEnd", "ONE\r\nTWO", {{{U"ONE", U"TWO"}}}},
-    {"BlankLinesInsideStayAndTrailingBlanksGo", "A  \r\n\r\n\r\n  B\r\n\r\n",
+    {"BlankLinesInsideStayAndTrailingBlanksGo",
+     "A  \r\n\r\n\r\n  B\r\n\r\n",
      {{{U"A", U"", U"", U"  B"}}}},
-    {"FormFeedWithItsLineEndStartsTheNextPageAtTheTop", "ONE\r\n\f\r\nTWO\r\n\f\r\n",
+    {"FormFeedWithItsLineEndStartsTheNextPageAtTheTop",
+     "ONE\r\n\f\r\nTWO\r\n\f\r\n",
      {{{U"ONE"}}, {{U"TWO"}}}},
     {"FormFeedBehindTextOnTheSameLine", "ONE\f\r\nTWO\r\n", {{{U"ONE"}}, {{U"TWO"}}}},
     {"FormFeedAtTheVeryStartWastesNoSheet", "\f\r\nONE\r\n", {{{U"ONE"}}}},
     {"FormFeedAfterBlankLinesEjectsABlankSheet", "\r\n\r\n\f\r\nONE\r\n", {{{}}, {{U"ONE"}}}},
-    {"CodePage437ShownAsUnicode", "\xC4\xDB\xDC\xDF\xFE \xE1\xE6\x81\r\n",
+    {"CodePage437ShownAsUnicode",
+     "\xC4\xDB\xDC\xDF\xFE \xE1\xE6\x81\r\n",
      {{{U"\u2500\u2588\u2584\u2580\u25A0 \u00DF\u00B5\u00FC"}}}},
-    {"OtherControlsPrintNothing", "A\x01\x07\x1B" "B\x7F" "C\r\n", {{{U"ABC"}}}},
+    {"OtherControlsPrintNothing",
+     "A\x01\x07\x1B"
+     "B\x7F"
+     "C\r\n",
+     {{{U"ABC"}}}},
     {"CarriageReturnAloneOverprints", "ABCD\r  X\r\n", {{{U"ABXD"}}}},
     {"LineFeedAloneKeepsTheColumn", "AB\nC\r\n", {{{U"AB", U"  C"}}}},
-    {"EightyFirstColumnStartsANewLine", std::string(80, 'x') + "y\r\n",
+    {"EightyFirstColumnStartsANewLine",
+     std::string(80, 'x') + "y\r\n",
      {{{std::u32string(80, U'x'), U"y"}}}},
 };
 
@@ -55,7 +63,8 @@ TEST(PageLayoutOverflow, SixtySeventhLineStartsANewPage) {
   ASSERT_EQ(pages.size(), 2u);
   ASSERT_EQ(pages[0].lines.size(), static_cast<size_t>(PAGE_LINES));
   EXPECT_EQ(pages[0].lines.back(), U"line 66");
-  EXPECT_EQ(pages[1].lines, (std::vector<std::u32string>{U"line 67", U"line 68", U"line 69", U"line 70"}));
+  EXPECT_EQ(pages[1].lines,
+            (std::vector<std::u32string>{U"line 67", U"line 68", U"line 69", U"line 70"}));
 }
 
 // A section that fills the sheet exactly and then breaks must not leave a blank

@@ -86,7 +86,8 @@ ToolResult RunTool(const std::vector<std::string>& arguments) {
   close(pipeEnds[1]);
   ToolResult result;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, n);
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    result.output.append(buffer, n);
   close(pipeEnds[0]);
   if (spawned != 0) return result;
   int status = 0;
@@ -107,7 +108,8 @@ std::vector<PageText> PdfPageTexts(const std::string& pdfPath) {
     if (end == std::string_view::npos) end = all.size();
     std::istringstream lines{std::string(all.substr(start, end - start))};
     PageText page;
-    for (std::string line; std::getline(lines, line);) page.push_back(WithoutMargin(TrimRight(line)));
+    for (std::string line; std::getline(lines, line);)
+      page.push_back(WithoutMargin(TrimRight(line)));
     pages.push_back(TrimBlankLines(std::move(page)));
     start = end + 1;
   }
@@ -119,7 +121,8 @@ std::vector<PageText> PrintoutPageTexts(std::string_view printerBytes) {
   size_t start = 0;
   while (start <= printerBytes.size()) {
     size_t end = printerBytes.find(FORM_FEED, start);
-    std::string_view form = printerBytes.substr(start, end == std::string_view::npos ? end : end - start);
+    std::string_view form =
+        printerBytes.substr(start, end == std::string_view::npos ? end : end - start);
     AddSheets(form, pages);
     if (end == std::string_view::npos) break;
     start = end + 1;

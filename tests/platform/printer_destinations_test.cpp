@@ -47,10 +47,11 @@ TEST(FileDestinationTest, FailuresNameTheDestinationAndTheReason) {
     std::string message;
   };
   const std::vector<Case> openFailures = {
-      {folder.Path("missing/printout.txt"),
-       "cannot open printer destination \"" + folder.Path("missing/printout.txt") +
-           "\": No such file or directory"},
-      {folder.Path(""), "cannot open printer destination \"" + folder.Path("") + "\": Is a directory"},
+      {folder.Path("missing/printout.txt"), "cannot open printer destination \"" +
+                                                folder.Path("missing/printout.txt") +
+                                                "\": No such file or directory"},
+      {folder.Path(""),
+       "cannot open printer destination \"" + folder.Path("") + "\": Is a directory"},
   };
   for (const Case& c : openFailures) {
     DeviceFailure failure = FailureOf([&] { OpenPrinterDestination(c.destination); });
@@ -60,7 +61,8 @@ TEST(FileDestinationTest, FailuresNameTheDestinationAndTheReason) {
   auto full = OpenPrinterDestination("/dev/full");
   DeviceFailure failure = FailureOf([&] { full->Write("x"); });
   EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_STREQ(failure.what(), "cannot write to printer destination \"/dev/full\": No space left on device");
+  EXPECT_STREQ(failure.what(),
+               "cannot write to printer destination \"/dev/full\": No space left on device");
 }
 
 TEST(PipeDestinationTest, EachReportGoesToItsOwnRunOfTheCommand) {
@@ -88,10 +90,14 @@ TEST(PipeDestinationTest, ACommandThatFailsOrStopsReadingIsAFailure) {
   const std::string lots(1 << 20, 'x');
   const std::vector<Case> cases = {
       {"cat > /dev/null; exit 3", "page",
-       "printer destination \"|cat > /dev/null; exit 3\" failed: the command ended with exit status 3"},
-      {"true", lots, "printer destination \"|true\" failed: cannot write to the command: Broken pipe"},
-      {"exit 5", lots, "printer destination \"|exit 5\" failed: the command ended with exit status 5"},
-      {"kill -9 $$", lots, "printer destination \"|kill -9 $$\" failed: the command was killed by signal 9"},
+       "printer destination \"|cat > /dev/null; exit 3\" failed: the command ended with exit "
+       "status 3"},
+      {"true", lots,
+       "printer destination \"|true\" failed: cannot write to the command: Broken pipe"},
+      {"exit 5", lots,
+       "printer destination \"|exit 5\" failed: the command ended with exit status 5"},
+      {"kill -9 $$", lots,
+       "printer destination \"|kill -9 $$\" failed: the command was killed by signal 9"},
   };
   for (const Case& c : cases) {
     auto destination = OpenPrinterDestination("|" + c.command);

@@ -31,16 +31,16 @@ TEST_F(PrinterFixture, TextThatDoesNotFitEndsTheLineFirst) {
 TEST_F(PrinterFixture, LongTextAtColumnOneIsPrecededByAnEmptyLine) {
   printer.Write(std::string(166, 's'));
   printer.EndLine();
-  EXPECT_EQ(paper.Bytes(), "\r\n" + std::string(80, 's') + "\r\n" + std::string(80, 's') +
-                               "\r\n" + std::string(6, 's') + "\r\n");
+  EXPECT_EQ(paper.Bytes(), "\r\n" + std::string(80, 's') + "\r\n" + std::string(80, 's') + "\r\n" +
+                               std::string(6, 's') + "\r\n");
 }
 
 TEST_F(PrinterFixture, MoveToColumn) {
   printer.MoveToColumn(5);
-  printer.Write("ab");       // columns 5 and 6
-  printer.MoveToColumn(7);   // already there: nothing written
+  printer.Write("ab");      // columns 5 and 6
+  printer.MoveToColumn(7);  // already there: nothing written
   printer.Write("c");
-  printer.MoveToColumn(3);   // beyond: the line is ended first
+  printer.MoveToColumn(3);  // beyond: the line is ended first
   printer.Write("d");
   EXPECT_EQ(paper.Bytes(), "    abc\r\n  d");
 }

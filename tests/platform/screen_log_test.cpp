@@ -64,7 +64,9 @@ TEST(ScreenLogTest, AnUnwritableLogIsReportedAtOnce) {
     FAIL() << "the log cannot be opened";
   } catch (const DeviceFailure& failure) {
     EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    EXPECT_STREQ(failure.what(), "cannot open screen log \"/no/such/folder/screen.log\": No such file or directory");
+    EXPECT_STREQ(
+        failure.what(),
+        "cannot open screen log \"/no/such/folder/screen.log\": No such file or directory");
   }
 }
 

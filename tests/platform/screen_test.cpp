@@ -80,9 +80,9 @@ TEST(ScreenTest, MoveToColumnFollowsTheWrapRule) {
     int expectedColumn;
   };
   const Case cases[] = {
-      {1, 5, 3, 5},     {5, 5, 3, 5},     {10, 5, 4, 5},  // beyond: line ended first
-      {1, 85, 3, 5},    {1, 256, 3, 16},  {1, 257, 3, 1},  // 256 wraps, above counts as 1
-      {1, 0, 3, 1},     {3, -4, 4, 1},
+      {1, 5, 3, 5},  {5, 5, 3, 5},    {10, 5, 4, 5},   // beyond: line ended first
+      {1, 85, 3, 5}, {1, 256, 3, 16}, {1, 257, 3, 1},  // 256 wraps, above counts as 1
+      {1, 0, 3, 1},  {3, -4, 4, 1},
   };
   for (const Case& c : cases) {
     Screen screen;

@@ -63,7 +63,8 @@ TEST(TerminalColoursTest, TheMarginShowsTheBorderColourAsBackground) {
       EXPECT_EQ(ColoursOfPair(eight.pair, ColourDepth::EIGHT).background, CursesColour(border % 8));
     }
   }
-  EXPECT_EQ(LookOfMargin(0, ColourDepth::SIXTEEN).pair, LookOfCell(0, 0, ColourDepth::SIXTEEN).pair);
+  EXPECT_EQ(LookOfMargin(0, ColourDepth::SIXTEEN).pair,
+            LookOfCell(0, 0, ColourDepth::SIXTEEN).pair);
 }
 
 }  // namespace

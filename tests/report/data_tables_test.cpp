@@ -77,8 +77,8 @@ class DataTables : public ::testing::Test {
 };
 
 TEST_F(DataTables, PrintsNothingForOtherOptions) {
-  for (ReportOption option : {OPTION_STAR_CHART, OPTION_CHART_AND_ANALYSIS, OPTION_ANALYSIS,
-                              OPTION_ANALYSIS_ON_SCREEN}) {
+  for (ReportOption option :
+       {OPTION_STAR_CHART, OPTION_CHART_AND_ANALYSIS, OPTION_ANALYSIS, OPTION_ANALYSIS_ON_SCREEN}) {
     Print(option);
     EXPECT_EQ(report_.destination.Bytes(), "") << "option " << option;
   }
@@ -100,13 +100,14 @@ TEST_F(DataTables, LaysOutThePageInOrder) {
             "        HELIOCENTRIC  HELIOCENTRIC      ORBITAL       ORBITAL    LONGITUDE OF");
   EXPECT_EQ(lines[24],
             " PLANET  LONGITUDE      DISTANCE     ECCENTRICITY  INCLINATION  ASCENDING NODE");
-  EXPECT_EQ(lines[39], std::string(8, ' ') +
-                           "Longitudes Are in Degrees. Distances Are In Astronomical Units");
+  EXPECT_EQ(lines[39],
+            std::string(8, ' ') + "Longitudes Are in Degrees. Distances Are In Astronomical Units");
   EXPECT_EQ(lines[40], std::string(15, ' ') + "(1 Astronomical Unit = 149.6 Million Kilometers)");
   EXPECT_EQ(lines[PHASE_LINE],
             std::string(16, ' ') + "Phase of Moon On Birthdate:  57.29578018188477");
-  EXPECT_EQ(lines[43], std::string(3, ' ') +
-                           "New Moon = 180   First Quarter = 270   Full Moon = 360  Last Quarter = 90");
+  EXPECT_EQ(lines[43],
+            std::string(3, ' ') +
+                "New Moon = 180   First Quarter = 270   Full Moon = 360  Last Quarter = 90");
   EXPECT_EQ(lines[46], std::string(25, ' ') + "* * * *   N O T E   * * * *");
   EXPECT_EQ(lines[48],
             "Astronomical data is based on reference epoch of 0.5 et January 1900 and then");
@@ -139,12 +140,12 @@ TEST_F(DataTables, GeocentricRowsPutEachFieldAtItsColumn) {
   const Row rows[] = {
       // The longitude rounded to single precision, then written with 16 digits;
       // every number is followed by one blank.
-      {SUN_ROW, {{5, "Sun"}, {17, " 354.1234436035156 "}, {42, " .9957000017166138 "},
-                 {66, "Pisces"}}},
+      {SUN_ROW,
+       {{5, "Sun"}, {17, " 354.1234436035156 "}, {42, " .9957000017166138 "}, {66, "Pisces"}}},
       // The Moon's distance is below 0.1: scientific notation, 24 characters,
       // and the sign name still starts in column 66.
-      {MOON_ROW, {{5, "Moon"}, {17, " 312.5 "}, {42, " 2.570000011473894E-003 "},
-                  {66, "Aquarius"}}},
+      {MOON_ROW,
+       {{5, "Moon"}, {17, " 312.5 "}, {42, " 2.570000011473894E-003 "}, {66, "Aquarius"}}},
       // A longitude below 0.1 is scientific too.
       {3, {{5, "Venus"}, {17, " 5.000000074505806E-002 "}, {42, " 3.5 "}, {66, "Aries"}}},
       // A whole longitude has no point.

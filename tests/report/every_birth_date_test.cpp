@@ -61,7 +61,8 @@ bool IsPictureCell(const std::string& cell) {
   if (at == std::string::npos) return false;
   if (cell[at] == '-') ++at;
   const std::size_t integerDigits = Digits(cell, at);
-  if (integerDigits < 1 || integerDigits > 3 || at >= cell.size() || cell[at++] != '.') return false;
+  if (integerDigits < 1 || integerDigits > 3 || at >= cell.size() || cell[at++] != '.')
+    return false;
   return Digits(cell, at) == 8 && cell.substr(at) == "  ";
 }
 
@@ -81,8 +82,8 @@ std::string PageFault(const std::vector<std::string>& lines) {
     // Longitude from column 17 and distance from column 42, each with its blank.
     std::string longitude = geo.substr(16, geo.find(' ', 17) - 16);
     std::string distance = geo.substr(41, geo.find(' ', 42) - 41);
-    if (!IsShortForm(longitude) || !IsShortForm(distance) || geo.size() <= 65 ||
-        geo[64] != ' ' || geo[65] == ' ') {
+    if (!IsShortForm(longitude) || !IsShortForm(distance) || geo.size() <= 65 || geo[64] != ' ' ||
+        geo[65] == ' ') {
       return "geocentric row: " + geo;
     }
     const std::string& helio = lines[FIRST_HELIO_ROW + row];

@@ -1,5 +1,7 @@
 // The short form and the picture form against stated examples, and the short
 // form against an exact decimal expansion of many random binary values.
+#include "report/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -9,8 +11,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "report/number_format.h"
 
 namespace zg {
 namespace {
@@ -208,8 +208,7 @@ std::string ReferenceShortForm(double value) {
     return sign + before + (after.empty() ? "" : "." + after);
   }
   char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%03d", d.power < 0 ? '-' : '+',
-                std::abs(d.power));
+  std::snprintf(exponent, sizeof exponent, "E%c%03d", d.power < 0 ? '-' : '+', std::abs(d.power));
   std::string rest = trimmed.substr(1);
   return sign + trimmed.substr(0, 1) + (rest.empty() ? "" : "." + rest) + exponent;
 }
@@ -261,8 +260,8 @@ TEST(NumberToText, AgreesWithExactExpansionForRandomValues) {
     std::string expected = ReferenceShortForm(v);
     std::string actual = NumberToText(v);
     if (actual != expected && ++failures <= 10) {
-      ADD_FAILURE() << std::hexfloat << v << ": got \"" << actual << "\", expected \""
-                    << expected << "\"";
+      ADD_FAILURE() << std::hexfloat << v << ": got \"" << actual << "\", expected \"" << expected
+                    << "\"";
     }
   }
   EXPECT_EQ(failures, 0);

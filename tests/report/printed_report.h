@@ -18,14 +18,11 @@ struct PrintedReport {
   Devices devices{screen, keyboard, printer, clock};
 
   BirthData birth{1955, 3, 15, "JOHN DOE"};
-  MonthNames monthNames{"",     "January", "February",  "March",   "April",    "May",
-                        "June", "July",    "August",    "September", "October", "November",
-                        "December"};
+  MonthNames monthNames{"",     "January", "February",  "March",   "April",    "May",     "June",
+                        "July", "August",  "September", "October", "November", "December"};
   Ephemeris ephemeris;
 
-  ReportInput Input(ReportOption option) const {
-    return {birth, monthNames, ephemeris, option};
-  }
+  ReportInput Input(ReportOption option) const { return {birth, monthNames, ephemeris, option}; }
 
   // The printed lines, split at each CR LF; the text after the last line end
   // (normally empty) is not a line.
@@ -33,8 +30,7 @@ struct PrintedReport {
     std::vector<std::string> lines;
     const std::string& bytes = destination.Bytes();
     std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos;
-         start = end + 2) {
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
       lines.push_back(bytes.substr(start, end - start));
     }
     return lines;

@@ -73,7 +73,8 @@ class StarChart : public ::testing::Test {
  protected:
   void Place(const SlotCodes& codes) {
     codes_ = codes;
-    for (const auto& [key, code] : codes) report_.ephemeris.chartSlots[key.first][key.second] = code;
+    for (const auto& [key, code] : codes)
+      report_.ephemeris.chartSlots[key.first][key.second] = code;
   }
   std::vector<std::string> Print(ReportOption option = OPTION_STAR_CHART) {
     PrintStarChart(report_.devices, report_.Input(option));
@@ -114,8 +115,14 @@ TEST_F(StarChart, EmptySignsShowOnlyTheDrawing) {
 }
 
 TEST_F(StarChart, DrawsOnlySevenOfEightBodiesInOneSign) {
-  Place({{{5, 1}, "ME"}, {{5, 2}, "VE"}, {{5, 3}, "MA"}, {{5, 4}, "JU"},
-         {{5, 5}, "SA"}, {{5, 6}, "UR"}, {{5, 7}, "NE"}, {{5, 8}, "PL"}});
+  Place({{{5, 1}, "ME"},
+         {{5, 2}, "VE"},
+         {{5, 3}, "MA"},
+         {{5, 4}, "JU"},
+         {{5, 5}, "SA"},
+         {{5, 6}, "UR"},
+         {{5, 7}, "NE"},
+         {{5, 8}, "PL"}});
   auto lines = Print();
   ExpectDrawing(lines);
   EXPECT_EQ(At(lines, 36, 59), "ME");
@@ -153,10 +160,8 @@ TEST_F(StarChart, PrintsHeadingsLegendAndNotes) {
   EXPECT_EQ(lines[1], std::string(26, ' ') + "Birthdate:  15 March  1955");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[50], "");
-  EXPECT_EQ(lines[51],
-            "      ME = Mercury   MA = Mars      SA = Saturn   NE = Neptune  MO = Moon");
-  EXPECT_EQ(lines[52],
-            "      VE = Venus     JU = Jupiter   UR = Uranus   PL = Pluto    SU = Sun");
+  EXPECT_EQ(lines[51], "      ME = Mercury   MA = Mars      SA = Saturn   NE = Neptune  MO = Moon");
+  EXPECT_EQ(lines[52], "      VE = Venus     JU = Jupiter   UR = Uranus   PL = Pluto    SU = Sun");
   EXPECT_EQ(lines[53], "");
   EXPECT_EQ(lines[54],
             " NOTE: The Above Chart Accurately Indicates Which Sign Each Planet Was In,");
@@ -184,8 +189,8 @@ TEST_F(StarChart, LongNameHeadingStartsAtColumnEight) {
   report_.birth.month = 12;
   report_.birth.year = 2000;
   auto lines = Print();
-  EXPECT_EQ(lines[0], std::string(7, ' ') + "ASTROLOGICAL NATAL HOROSCOPE FOR " +
-                          std::string(30, 'Q'));
+  EXPECT_EQ(lines[0],
+            std::string(7, ' ') + "ASTROLOGICAL NATAL HOROSCOPE FOR " + std::string(30, 'Q'));
   EXPECT_EQ(lines[1], std::string(25, ' ') + "Birthdate:  1 December  2000");
 }
 
@@ -195,8 +200,7 @@ TEST_F(StarChart, ShowsThePrintingNoticeOnRowTen) {
   screen.Write(std::string(80, '#'));
   Print();
   std::string row = screen.RowText(10);
-  EXPECT_EQ(row, "#" + std::string(28, ' ') + "OUTPUT NOW PRINTING" + std::string(29, ' ') +
-                     "###");
+  EXPECT_EQ(row, "#" + std::string(28, ' ') + "OUTPUT NOW PRINTING" + std::string(29, ' ') + "###");
   for (int column = 30; column < 30 + 19; ++column) {
     EXPECT_EQ(screen.At(10, column).foreground, 10) << "column " << column;
   }

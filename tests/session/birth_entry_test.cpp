@@ -15,20 +15,20 @@ struct DateCase {
 
 const DateCase DATE_CASES[] = {
     {"55\r3\r5\rY", 1955, 3, 5, 0, 0},
-    {"99\r1231Y", 1999, 12, 31, 0, 0},             // two digits need no Enter
+    {"99\r1231Y", 1999, 12, 31, 0, 0},  // two digits need no Enter
     {"1\r1\r1\rY", 1901, 1, 1, 0, 0},
-    {"00\r19001\r1\rY", 1900, 1, 1, 0, 0},        // 00 re-prompts silently; 4 digits need no Enter
-    {"\r20002\r29\rY", 2000, 2, 29, 0, 0},        // an empty year re-prompts silently
-    {"00996\r30\ry", 1999, 6, 30, 0, 0},          // leading zeros; lower-case answer
-    {"100\r19553\r5\rY", 1955, 3, 5, 2, 1},       // the century rule is for 1..99 only
+    {"00\r19001\r1\rY", 1900, 1, 1, 0, 0},   // 00 re-prompts silently; 4 digits need no Enter
+    {"\r20002\r29\rY", 2000, 2, 29, 0, 0},   // an empty year re-prompts silently
+    {"00996\r30\ry", 1999, 6, 30, 0, 0},     // leading zeros; lower-case answer
+    {"100\r19553\r5\rY", 1955, 3, 5, 2, 1},  // the century rule is for 1..99 only
     {"18992001999919553\r5\rY", 1955, 3, 5, 6, 3},
-    {"1955\r3\r5\rY", 1955, 3, 5, 1, 0},          // Enter after four digits: empty month
+    {"1955\r3\r5\rY", 1955, 3, 5, 1, 0},  // Enter after four digits: empty month
     {"55\r2\r3028Y", 1955, 2, 28, 1, 0},
-    {"01\r2\r29\rY", 1901, 2, 29, 0, 0},          // 29 February in a common year
+    {"01\r2\r29\rY", 1901, 2, 29, 0, 0},  // 29 February in a common year
     {"55\r4\r310\r30Y", 1955, 4, 30, 2, 0},
     {"55\r13\r0\r9\r31\r30Y", 1955, 9, 30, 5, 0},  // Enters after full fields beep
-    {"55\r3\r5\rN60\r1\r2\rY", 1960, 1, 2, 0, 0}, // N asks the year again
-    {"55\r3\r5\rx\rY", 1955, 3, 5, 0, 0},         // anything but Y or N asks again
+    {"55\r3\r5\rN60\r1\r2\rY", 1960, 1, 2, 0, 0},  // N asks the year again
+    {"55\r3\r5\rx\rY", 1955, 3, 5, 0, 0},          // anything but Y or N asks again
 };
 
 struct BirthEntryTest : SessionFixture {};

@@ -57,8 +57,9 @@ TEST_F(ProgramTest, EachOptionPrintsItsSectionsWithAPageBreakAfterEach) {
     std::vector<std::string> sections;  // in printed order
   };
   const std::vector<Case> cases = {
-      {'1', {"ASTROLOGICAL NATAL HOROSCOPE FOR ANN", "TABLE of PRECISION ASTRONOMICAL DATA",
-             "ASTROLOGICAL READING FOR ANN", "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS"}},
+      {'1',
+       {"ASTROLOGICAL NATAL HOROSCOPE FOR ANN", "TABLE of PRECISION ASTRONOMICAL DATA",
+        "ASTROLOGICAL READING FOR ANN", "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS"}},
       {'2', {"ASTROLOGICAL NATAL HOROSCOPE FOR ANN"}},
       {'3', {"ASTROLOGICAL NATAL HOROSCOPE FOR ANN", "ASTROLOGICAL READING FOR ANN"}},
       {'4', {"ASTROLOGICAL READING FOR ANN"}},
@@ -125,7 +126,8 @@ TEST_F(ProgramTest, YesStartsAFreshHoroscopeAtTheTitleScreen) {
 
   // The key after "y" is taken on a new title screen.
   auto afterYes = std::find_if(recording.seen.begin(), recording.seen.end(),
-                               [](const auto& s) { return s.key == "y"; }) + 1;
+                               [](const auto& s) { return s.key == "y"; }) +
+                  1;
   ASSERT_NE(afterYes, recording.seen.end());
   EXPECT_EQ(Row(afterYes->screen, 10).find("F E A T U R E S"), 32u);
 }

@@ -51,8 +51,7 @@ TEST(CentredTextTest, PrinterLinesAreCentredAndBlankLinesCounted) {
   printer.Write(std::string(50, 'x'));
   PrintCenteredOnPrinter(printer, "abc");  // already beyond column 38: a new line first
   EXPECT_EQ(paper.Bytes(), "\r\n\r\n" + std::string(25, ' ') + "* * * *   N O T E   * * * *\r\n" +
-                               std::string(50, 'x') + "\r\n" + std::string(37, ' ') +
-                               "abc\r\n");
+                               std::string(50, 'x') + "\r\n" + std::string(37, ' ') + "abc\r\n");
 }
 
 }  // namespace

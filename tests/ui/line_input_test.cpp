@@ -29,8 +29,8 @@ TEST_F(InputFixture, LineInputKeepsAcceptedCharactersAndIgnoresTheRest) {
   };
   const Case cases[] = {
       {"ab c.\r", "ab c."},
-      {"a-b,c'!\r", "abc"},           // minus, comma, apostrophe, exclamation mark ignored
-      {"0:@[`z{~\x7f\r", "0:@[`z"},   // 48..122 accepted, above 122 ignored
+      {"a-b,c'!\r", "abc"},          // minus, comma, apostrophe, exclamation mark ignored
+      {"0:@[`z{~\x7f\r", "0:@[`z"},  // 48..122 accepted, above 122 ignored
       {"\r", ""},
       {std::string("x\0y\r", 4), "xy"},  // a lone code 0 is ignored
   };
