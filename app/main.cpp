@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "command_line.h"
-#include "platform/device_failure.h"
-#include "platform/signal_events.h"
+#include "devices/device_failure.h"
+#include "backends/posix/signal_events.h"
 #include "run_modes.h"
 
 namespace {

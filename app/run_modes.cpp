@@ -6,15 +6,15 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/device_failure.h"
-#include "platform/devices.h"
-#include "platform/headless_clock.h"
-#include "platform/key_script.h"
-#include "platform/printer_destinations.h"
-#include "platform/screen_log.h"
-#include "platform/terminal_clock.h"
-#include "platform/terminal_keyboard.h"
-#include "platform/terminal_view.h"
+#include "devices/device_failure.h"
+#include "devices/devices.h"
+#include "backends/headless/headless_clock.h"
+#include "backends/headless/key_script.h"
+#include "backends/printing/printer_destinations.h"
+#include "backends/headless/screen_log.h"
+#include "backends/terminal/terminal_clock.h"
+#include "backends/terminal/terminal_keyboard.h"
+#include "backends/terminal/terminal_view.h"
 #include "session/program.h"
 
 namespace zg {

@@ -1,7 +1,7 @@
 #pragma once
 // The last page of the full report: the ascendant table with its notes, then the
 // oppositions and conjunctions with the closing note.
-#include "platform/printer.h"
+#include "devices/printer.h"
 #include "report/report_input.h"
 
 namespace zg {

@@ -2,7 +2,7 @@
 // The second half of the ascendant page: the explanation, every opposition, then
 // every conjunction, and the closing note.
 #include "astro/ephemeris.h"
-#include "platform/printer.h"
+#include "devices/printer.h"
 
 namespace zg {
 

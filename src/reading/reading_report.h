@@ -1,7 +1,7 @@
 #pragma once
 // The astrological reading: the Sun sign, the Moon sign and the sign of each
 // planet, each with its interpretation text, on the printer or on the screen.
-#include "platform/devices.h"
+#include "devices/devices.h"
 #include "report/report_input.h"
 
 namespace zg {

@@ -1,6 +1,6 @@
 #pragma once
 // The printed page of precision astronomical data of the full report.
-#include "platform/printer.h"
+#include "devices/printer.h"
 #include "report/report_input.h"
 
 namespace zg {

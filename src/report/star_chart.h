@@ -1,7 +1,7 @@
 #pragma once
 // The printed star chart: the zodiac wheel with the codes of the bodies in the
 // sectors of their signs, a legend and notes, after a notice on the screen.
-#include "platform/devices.h"
+#include "devices/devices.h"
 #include "report/report_input.h"
 
 namespace zg {

@@ -1,6 +1,6 @@
 #pragma once
 // The birth date and the name of the person, each confirmed by the user.
-#include "platform/devices.h"
+#include "devices/devices.h"
 #include "session/horoscope.h"
 
 namespace zg {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "devices/cp437.h"
 #include "report/number_format.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"

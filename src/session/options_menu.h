@@ -1,6 +1,6 @@
 #pragma once
 // The output-options menu.
-#include "platform/devices.h"
+#include "devices/devices.h"
 #include "report/report_input.h"
 
 namespace zg {

@@ -1,7 +1,7 @@
 #pragma once
 // The whole program on its devices: one horoscope after another until the user
 // says no more, then the closing screens.
-#include "platform/devices.h"
+#include "devices/devices.h"
 
 namespace zg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The report: printer-ready warning, waiting message, computation, and the
 // sections of the chosen option.
-#include "platform/devices.h"
+#include "devices/devices.h"
 #include "session/horoscope.h"
 
 namespace zg {

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen that opens every horoscope and the two screens that end the
 // session.
-#include "platform/devices.h"
+#include "devices/devices.h"
 
 namespace zg {
 

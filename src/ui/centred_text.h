@@ -3,8 +3,8 @@
 // and blank printer lines.
 #include <string_view>
 
-#include "platform/printer.h"
-#include "platform/screen.h"
+#include "devices/printer.h"
+#include "devices/screen.h"
 
 namespace zg {
 

@@ -1,6 +1,6 @@
 #include "ui/line_input.h"
 
-#include "platform/cp437.h"
+#include "devices/cp437.h"
 #include "ui/centred_text.h"
 #include "ui/colours.h"
 #include "ui/upper_case.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/devices.h"
+#include "devices/devices.h"
 
 namespace zg {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "pdf_test_support.h"
-#include "platform/devices.h"
-#include "platform/pdf_destination.h"
+#include "support/pdf_test_support.h"
+#include "devices/devices.h"
+#include "backends/printing/pdf_destination.h"
 #include "session/program.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace zg {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "astro/ephemeris.h"
-#include "platform/devices.h"
+#include "devices/devices.h"
 #include "report/report_input.h"
 
 namespace zg::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices.h"
+#include "devices/devices.h"
 #include "report/report_input.h"
 
 namespace zg::testing {

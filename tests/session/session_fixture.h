@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices.h"
+#include "devices/devices.h"
 
 namespace zg {
 

@@ -1,0 +1,14 @@
+#pragma once
+// The clock of a headless run: nobody is there to hear a tone or to read the
+// screen during a pause, so neither takes any time.
+#include "devices/clock.h"
+
+namespace zg {
+
+class HeadlessClock : public Clock {
+ public:
+  void Beep() override {}
+  void Pause(std::chrono::milliseconds /*length*/) override {}
+};
+
+}  // namespace zg

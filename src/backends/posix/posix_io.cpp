@@ -1,0 +1,69 @@
+#include "backends/posix/posix_io.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "backends/posix/signal_events.h"
+
+namespace zg {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr int WAIT_FOR_EVER = -1;
+constexpr short HANG_UP_EVENTS = POLLHUP | POLLERR | POLLNVAL;
+
+// The milliseconds left until the deadline, for poll(); never negative.
+int MillisecondsLeft(SteadyClock::time_point deadline) {
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// One poll() on fd (or on nothing when fd is -1) and on the signal pipe; 0 when
+// the time is up or another signal (a resize) interrupted it.
+int PollWithSignals(int fd, short& events, int timeoutMs) {
+  ThrowIfSignalled();
+  pollfd fds[2] = {{fd, POLLIN, 0}, {SignalEventFd(), POLLIN, 0}};
+  int ready = poll(fds, 2, timeoutMs);
+  ThrowIfSignalled();
+  if (ready < 0) return errno == EINTR ? 0 : ready;
+  events = fds[0].revents;
+  return events != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno != EINTR) return errno;
+      ThrowIfSignalled();
+      continue;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+WaitResult WaitForInput(int fd, std::chrono::milliseconds timeout) {
+  short events = 0;
+  const int timeoutMs = timeout.count() < 0 ? WAIT_FOR_EVER : static_cast<int>(timeout.count());
+  int ready = PollWithSignals(fd, events, timeoutMs);
+  if (ready < 0) return WaitResult::CLOSED;
+  if (ready == 0) return WaitResult::TIMED_OUT;
+  if ((events & POLLIN) != 0) return WaitResult::READY;
+  return (events & HANG_UP_EVENTS) != 0 ? WaitResult::CLOSED : WaitResult::READY;
+}
+
+void SleepFor(std::chrono::milliseconds length) {
+  const auto deadline = SteadyClock::now() + length;
+  short events = 0;
+  while (MillisecondsLeft(deadline) > 0) PollWithSignals(-1, events, MillisecondsLeft(deadline));
+}
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+}  // namespace zg

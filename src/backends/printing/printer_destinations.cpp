@@ -1,0 +1,53 @@
+#include "backends/printing/printer_destinations.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "backends/printing/cups_destination.h"
+#include "backends/printing/file_destination.h"
+#include "backends/printing/pdf_destination.h"
+#include "backends/printing/pipe_destination.h"
+
+namespace zg {
+namespace {
+
+constexpr std::string_view PIPE_PREFIX = "|";
+constexpr std::string_view CUPS_NAME = "cups";
+constexpr std::string_view CUPS_QUEUE_PREFIX = "cups:";
+constexpr std::string_view PDF_SUFFIX = ".pdf";
+
+// ".pdf" in any case, as file managers show the name.
+bool HasPdfSuffix(std::string_view path) {
+  if (path.size() <= PDF_SUFFIX.size()) return false;
+  std::string_view tail = path.substr(path.size() - PDF_SUFFIX.size());
+  return std::equal(tail.begin(), tail.end(), PDF_SUFFIX.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
+
+// CUPS branch: "cups" is the user's default queue, "cups:QUEUE" a named one.
+std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination) {
+  std::string queue;
+  if (destination.starts_with(CUPS_QUEUE_PREFIX))
+    queue = destination.substr(CUPS_QUEUE_PREFIX.size());
+  return std::make_unique<CupsDestination>(queue);
+}
+
+// PDF branch: the pages typeset into the file.
+std::unique_ptr<PrinterDestination> OpenPdf(const std::string& path) {
+  return std::make_unique<PdfDestination>(path);
+}
+
+}  // namespace
+
+std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& destination) {
+  std::string_view name = destination;
+  if (name.starts_with(PIPE_PREFIX)) {
+    return std::make_unique<PipeDestination>(std::string(name.substr(PIPE_PREFIX.size())));
+  }
+  if (name == CUPS_NAME || name.starts_with(CUPS_QUEUE_PREFIX)) return OpenCups(name);
+  if (HasPdfSuffix(name)) return OpenPdf(destination);
+  return std::make_unique<FileDestination>(destination);
+}
+
+}  // namespace zg

@@ -1,0 +1,60 @@
+#pragma once
+// The screen model drawn on the real terminal with ncursesw: the 80 x 25 screen
+// centred, the margin in the border colour, a notice while the terminal is too
+// small.  It owns the curses session: constructing it takes the terminal over,
+// Close() or the destructor gives it back.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "devices/screen.h"
+#include "backends/terminal/terminal_colours.h"
+
+namespace zg {
+
+class TerminalView {
+ public:
+  // Throws DeviceFailure when the terminal cannot be used.
+  explicit TerminalView(const Screen& screen);
+  ~TerminalView();
+  TerminalView(const TerminalView&) = delete;
+  TerminalView& operator=(const TerminalView&) = delete;
+
+  // Draws the rows that changed since the last call and puts the cursor.
+  void Refresh();
+  // The terminal has a new size: everything is drawn again.
+  void Resized();
+  // Blinking text drawn by hand has a phase to move on; false when the terminal
+  // blinks by itself or nothing blinks.
+  bool BlinksByHand() const;
+  void ToggleBlinkPhase();
+  // Gives the terminal back.  With showLastScreen the screen's rows from the first
+  // to the last that is not blank are written to the normal screen, so that the
+  // farewell line stays in view.
+  void Close(bool showLastScreen);
+
+ private:
+  bool TooSmall() const;
+  void DrawNotice();
+  void DrawMargin();
+  void DrawRow(int row);
+  void PlaceCursor();
+
+  const Screen& screen_;
+  // Where the screen is drawn: standard output, or the terminal itself when
+  // standard output goes elsewhere.
+  FILE* output_ = nullptr;
+  // Which CP437 bytes the locale's character set can encode as their glyph.
+  std::array<bool, 256> encodable_{};
+  ColourDepth depth_ = ColourDepth::NONE;
+  bool terminalBlinks_ = false;
+  bool blinkHidden_ = false;
+  bool everythingStale_ = true;
+  bool open_ = false;
+  int drawnBorder_ = -1;
+  int top_ = 0;
+  int left_ = 0;
+  std::array<std::uint64_t, Screen::ROWS> drawnVersions_{};
+};
+
+}  // namespace zg

@@ -1,0 +1,92 @@
+#include "devices/screen.h"
+
+namespace zg {
+namespace {
+constexpr int LARGEST_COLUMN_ARGUMENT = 256;
+}
+
+int TargetColumn(int column, int width) {
+  if (column < 1 || column > LARGEST_COLUMN_ARGUMENT) column = 1;
+  return ((column - 1) % width) + 1;
+}
+
+Screen::Screen() { Clear(); }
+
+void Screen::Touch(int row) {
+  ++rowVersions_[row - 1];
+  ++version_;
+}
+
+void Screen::Clear() {
+  Cell blank{' ', static_cast<std::uint8_t>(foreground_), false,
+             static_cast<std::uint8_t>(background_)};
+  for (int r = 1; r <= ROWS; ++r) {
+    cells_[r - 1].fill(blank);
+    Touch(r);
+  }
+  row_ = 1;
+  column_ = 1;
+}
+
+void Screen::SetForeground(int colour) {
+  blink_ = colour >= BLINK_OFFSET;
+  foreground_ = (blink_ ? colour - BLINK_OFFSET : colour) & 0x0F;
+}
+
+void Screen::SetColours(int foreground, int background, int border) {
+  SetForeground(foreground);
+  background_ = background & 0x07;
+  if (border_ != (border & 0x0F)) {
+    border_ = border & 0x0F;
+    ++version_;
+  }
+}
+
+void Screen::MoveCursor(int row, int column) {
+  if (row >= 1 && row <= ROWS) row_ = row;
+  if (column >= 1 && column <= COLUMNS) column_ = column;
+}
+
+void Screen::ScrollUp() {
+  for (int r = 1; r < ROWS; ++r) cells_[r - 1] = cells_[r];
+  cells_[ROWS - 1].fill(Cell{' ', static_cast<std::uint8_t>(foreground_), false,
+                             static_cast<std::uint8_t>(background_)});
+  for (int r = 1; r <= ROWS; ++r) Touch(r);
+}
+
+void Screen::EndLine() {
+  column_ = 1;
+  if (row_ == ROWS) {
+    ScrollUp();
+  } else {
+    ++row_;
+  }
+}
+
+void Screen::PutChar(unsigned char ch) {
+  if (column_ > COLUMNS) EndLine();
+  cells_[row_ - 1][column_ - 1] = Cell{ch, static_cast<std::uint8_t>(foreground_), blink_,
+                                       static_cast<std::uint8_t>(background_)};
+  Touch(row_);
+  ++column_;
+}
+
+void Screen::Write(std::string_view text) {
+  if (text.empty()) return;
+  if (column_ - 1 + static_cast<int>(text.size()) > COLUMNS) EndLine();
+  for (char ch : text) PutChar(static_cast<unsigned char>(ch));
+}
+
+void Screen::MoveToColumn(int column) {
+  int target = TargetColumn(column, COLUMNS);
+  if (column_ > target) EndLine();
+  while (column_ < target) PutChar(' ');
+}
+
+std::string Screen::RowText(int row) const {
+  std::string text;
+  for (const Cell& cell : cells_[row - 1]) text += static_cast<char>(cell.ch);
+  return text;
+}
+
+}  // namespace zg

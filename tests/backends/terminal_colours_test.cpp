@@ -1,0 +1,71 @@
+#include "backends/terminal/terminal_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace zg {
+namespace {
+
+TEST(TerminalColoursTest, PcColoursSwapBlueAndRedForCurses) {
+  // PC:     black blue green cyan red magenta brown white, then the bright ones.
+  // curses: black red green yellow blue magenta cyan white.
+  const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColour(pc), expected[pc]) << pc;
+}
+
+TEST(TerminalColoursTest, DepthFollowsWhatTheTerminalOffers) {
+  EXPECT_EQ(ChooseColourDepth(false, 256, 65536), ColourDepth::NONE);
+  EXPECT_EQ(ChooseColourDepth(true, 256, 65536), ColourDepth::SIXTEEN);
+  EXPECT_EQ(ChooseColourDepth(true, 16, 256), ColourDepth::SIXTEEN);
+  EXPECT_EQ(ChooseColourDepth(true, 16, 64), ColourDepth::EIGHT);
+  EXPECT_EQ(ChooseColourDepth(true, 8, 64), ColourDepth::EIGHT);
+  EXPECT_EQ(ChooseColourDepth(true, 8, 32), ColourDepth::NONE);
+}
+
+// Every cell colour has its own pair within the pairs set up, and the pair shows
+// the right curses colours; bright colours are bold only with eight colours.
+TEST(TerminalColoursTest, EveryCellColourGetsAPairThatShowsIt) {
+  for (ColourDepth depth : {ColourDepth::EIGHT, ColourDepth::SIXTEEN}) {
+    std::set<std::pair<int, bool>> looks;
+    for (int background = 0; background < 8; ++background) {
+      for (int foreground = 0; foreground < 16; ++foreground) {
+        const CellLook look = LookOfCell(foreground, background, depth);
+        ASSERT_GE(look.pair, 0);
+        ASSERT_LT(look.pair, PairsUsed(depth));
+        looks.insert({look.pair, look.bold});
+        const bool eight = depth == ColourDepth::EIGHT;
+        EXPECT_EQ(look.bold, eight && foreground >= 8);
+        if (look.pair == 0) continue;  // the terminal's default colours
+        const PairColours colours = ColoursOfPair(look.pair, depth);
+        EXPECT_EQ(colours.foreground, CursesColour(eight ? foreground % 8 : foreground));
+        EXPECT_EQ(colours.background, CursesColour(background));
+      }
+    }
+    EXPECT_EQ(looks.size(), 128u);
+  }
+  // Pair 0 is white on black, which the view sets as the default colours.
+  EXPECT_EQ(LookOfCell(7, 0, ColourDepth::SIXTEEN).pair, 0);
+  EXPECT_EQ(LookOfCell(7, 0, ColourDepth::EIGHT).pair, 0);
+  EXPECT_EQ(PairsUsed(ColourDepth::EIGHT), 64);
+}
+
+TEST(TerminalColoursTest, TheMarginShowsTheBorderColourAsBackground) {
+  for (int border = 0; border < 16; ++border) {
+    const CellLook sixteen = LookOfMargin(border, ColourDepth::SIXTEEN);
+    ASSERT_LT(sixteen.pair, PairsUsed(ColourDepth::SIXTEEN));
+    if (sixteen.pair != 0) {
+      EXPECT_EQ(ColoursOfPair(sixteen.pair, ColourDepth::SIXTEEN).background, CursesColour(border));
+    }
+    const CellLook eight = LookOfMargin(border, ColourDepth::EIGHT);
+    if (eight.pair != 0) {
+      EXPECT_EQ(ColoursOfPair(eight.pair, ColourDepth::EIGHT).background, CursesColour(border % 8));
+    }
+  }
+  EXPECT_EQ(LookOfMargin(0, ColourDepth::SIXTEEN).pair,
+            LookOfCell(0, 0, ColourDepth::SIXTEEN).pair);
+}
+
+}  // namespace
+}  // namespace zg

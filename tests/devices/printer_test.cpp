@@ -1,0 +1,57 @@
+#include "devices/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zg {
+namespace {
+
+struct PrinterFixture : ::testing::Test {
+  MemoryPrinterDestination paper;
+  Printer printer{paper};
+};
+
+TEST_F(PrinterFixture, LineEndsAreCrLfAndAFullLineEndsItself) {
+  printer.Write(std::string(80, 'x'));
+  EXPECT_EQ(printer.Column(), 1);
+  printer.EndLine();  // right after exactly 80 characters: an empty line
+  printer.Write("ab");
+  printer.EndLine();
+  EXPECT_EQ(paper.Bytes(), std::string(80, 'x') + "\r\n\r\nab\r\n");
+}
+
+TEST_F(PrinterFixture, TextThatDoesNotFitEndsTheLineFirst) {
+  printer.Write(std::string(53, 'h'));
+  printer.Write(std::string(28, 'n'));  // 53 + 28 > 80
+  printer.EndLine();
+  EXPECT_EQ(paper.Bytes(), std::string(53, 'h') + "\r\n" + std::string(28, 'n') + "\r\n");
+}
+
+TEST_F(PrinterFixture, LongTextAtColumnOneIsPrecededByAnEmptyLine) {
+  printer.Write(std::string(166, 's'));
+  printer.EndLine();
+  EXPECT_EQ(paper.Bytes(), "\r\n" + std::string(80, 's') + "\r\n" + std::string(80, 's') + "\r\n" +
+                               std::string(6, 's') + "\r\n");
+}
+
+TEST_F(PrinterFixture, MoveToColumn) {
+  printer.MoveToColumn(5);
+  printer.Write("ab");      // columns 5 and 6
+  printer.MoveToColumn(7);  // already there: nothing written
+  printer.Write("c");
+  printer.MoveToColumn(3);  // beyond: the line is ended first
+  printer.Write("d");
+  EXPECT_EQ(paper.Bytes(), "    abc\r\n  d");
+}
+
+TEST_F(PrinterFixture, PageBreakIsFormFeedThenLineEnd) {
+  printer.Write("x");
+  printer.EndLine();
+  printer.PageBreak();
+  EXPECT_EQ(paper.Bytes(), "x\r\n\f\r\n");
+  EXPECT_EQ(printer.Column(), 1);
+}
+
+}  // namespace
+}  // namespace zg

@@ -1,0 +1,269 @@
+#include "support/cups_test_server.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace zg::testing {
+namespace {
+
+constexpr const char* SCHEDULER = "/usr/sbin/cupsd";
+// Short, fixed parent folder: a socket path must fit into sockaddr_un.
+constexpr const char* FOLDER_PATTERN = "/tmp/zenithgram-cups-XXXXXX";
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
+constexpr auto START_LIMIT = std::chrono::seconds(10);
+constexpr auto STOP_LIMIT = std::chrono::seconds(5);
+constexpr const char* TITLE_ARGUMENT = "] argv[3]=\"";
+
+// Copies text/plain to the device unchanged: the filter chain needs one program.
+constexpr const char* TEXT_CAPTURE_PPD = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "ZGTEXT.PPD"
+*Manufacturer: "Zenithgram"
+*Product: "(Text Capture)"
+*ModelName: "Text Capture"
+*ShortNickName: "Text Capture"
+*NickName: "Text Capture"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "text/plain 0 gziptoany"
+*OpenUI *PageSize: PickOne
+*DefaultPageSize: Letter
+*PageSize Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*DefaultPageRegion: Letter
+*PageRegion Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter: "0 0 612 792"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter: "612 792"
+)PPD";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool SocketAnswers(const std::string& path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return answered;
+}
+
+std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// Waits for the child a bounded time; true when it has ended.
+bool Reap(pid_t pid, std::chrono::milliseconds limit, int& status) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid || (done < 0 && errno == ECHILD)) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(POLL_INTERVAL);
+  }
+}
+
+}  // namespace
+
+bool CupsTestServer::Installed() { return access(SCHEDULER, X_OK) == 0; }
+
+CupsTestServer::CupsTestServer() {
+  std::string pattern = FOLDER_PATTERN;
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a folder for cupsd");
+  folder_ = pattern;
+  socket_ = Path("cups.sock");
+  // The scheduler refuses a server root that others may not read.
+  chmod(folder_.c_str(), 0755);
+  WriteConfiguration();
+  std::vector<std::string> arguments = {SCHEDULER,          "-f", "-c",
+                                        Path("cupsd.conf"), "-s", Path("cups-files.conf")};
+  std::vector<char*> argv = ArgumentVector(arguments);
+  std::string log = Path("cupsd.stderr");
+  pid_t parent = getpid();
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("cannot start cupsd");
+  if (pid_ == 0) {
+    // Dies with the test program, even when that one crashes.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
+    freopen(log.c_str(), "w", stderr);
+    freopen(log.c_str(), "a", stdout);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  try {
+    WaitUntilAnswering();
+  } catch (...) {
+    Stop();
+    throw;
+  }
+}
+
+CupsTestServer::~CupsTestServer() {
+  Stop();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void CupsTestServer::WriteConfiguration() const {
+  for (const char* sub : {"spool", "cache", "state", "log", "tmp"})
+    std::filesystem::create_directory(Path(sub));
+  std::ofstream(Path("cupsd.conf"))
+      << "Listen " << socket_ << "\n"
+      << "LogLevel debug\n"
+      << "WebInterface No\n"
+      << "Browsing No\n"
+      << "DefaultAuthType None\n"
+      << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+      << "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+      << "  </Limit>\n</Policy>\n";
+  std::ofstream(Path("cups-files.conf")) << "ServerRoot " << folder_ << "\n"
+                                         << "RequestRoot " << Path("spool") << "\n"
+                                         << "CacheDir " << Path("cache") << "\n"
+                                         << "StateDir " << Path("state") << "\n"
+                                         << "TempDir " << Path("tmp") << "\n"
+                                         << "ErrorLog " << Path("log/error_log") << "\n"
+                                         << "AccessLog " << Path("log/access_log") << "\n"
+                                         << "PageLog " << Path("log/page_log") << "\n"
+                                         << "FileDevice Yes\n"
+                                         << "Sandboxing Relaxed\n";
+  std::ofstream(Path("text.ppd")) << TEXT_CAPTURE_PPD;
+}
+
+void CupsTestServer::WaitUntilAnswering() {
+  auto deadline = std::chrono::steady_clock::now() + START_LIMIT;
+  while (!SocketAnswers(socket_)) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      throw std::runtime_error("cupsd ended at once:\n" + Log());
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      throw std::runtime_error("cupsd does not answer on " + socket_ + ":\n" + Log());
+    }
+    std::this_thread::sleep_for(POLL_INTERVAL);
+  }
+}
+
+void CupsTestServer::Stop() {
+  if (pid_ <= 0) return;
+  int status = 0;
+  kill(pid_, SIGTERM);
+  if (!Reap(pid_, STOP_LIMIT, status)) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+  }
+  pid_ = -1;
+}
+
+std::string CupsTestServer::Log() const {
+  return ReadFile(Path("cupsd.stderr")) + ReadFile(Path("log/error_log"));
+}
+
+std::string CupsTestServer::Client(const std::vector<std::string>& arguments) const {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    if (!std::string_view(*entry).starts_with("CUPS_SERVER=")) environment.push_back(*entry);
+  }
+  environment.push_back("CUPS_SERVER=" + socket_);
+  std::vector<char*> envp = ArgumentVector(environment);
+  std::vector<char*> argv = ArgumentVector(arguments);
+  std::string clientLog = Path("clients.stderr");
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    // Their warnings (deprecated drivers ...) would only clutter the test output.
+    freopen(clientLog.c_str(), "a", stderr);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(arguments.front() + " failed against the test cupsd:\n" +
+                             ReadFile(clientLog));
+  }
+  return output;
+}
+
+void CupsTestServer::AddTextQueue(const std::string& queue) {
+  Client({"lpadmin", "-p", queue, "-E", "-v", "file://" + OutputOf(queue), "-P", Path("text.ppd")});
+}
+
+bool CupsTestServer::WaitUntilIdle(const std::string& queue, std::chrono::seconds limit) const {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!Client({"lpstat", "-W", "not-completed", "-o", queue}).empty()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(POLL_INTERVAL);
+  }
+  return true;
+}
+
+int CupsTestServer::CompletedJobs(const std::string& queue) const {
+  std::string listing = Client({"lpstat", "-W", "completed", "-o", queue});
+  return static_cast<int>(std::count(listing.begin(), listing.end(), '\n'));
+}
+
+// The scheduler logs the arguments of each job's filter; the third is the title.
+std::vector<std::string> CupsTestServer::JobTitles() const {
+  std::vector<std::string> titles;
+  std::istringstream log(ReadFile(Path("log/error_log")));
+  for (std::string line; std::getline(log, line);) {
+    size_t at = line.find(TITLE_ARGUMENT);
+    if (at == std::string::npos || line.back() != '"') continue;
+    size_t start = at + std::strlen(TITLE_ARGUMENT);
+    titles.push_back(line.substr(start, line.size() - 1 - start));
+  }
+  return titles;
+}
+
+}  // namespace zg::testing
