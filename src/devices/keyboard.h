@@ -24,21 +24,4 @@ class Keyboard {
   virtual Key Wait() = 0;
 };
 
-// Keys given in advance, for tests and headless runs.  Waiting on an empty queue
-// ends the program as a key script that runs out does.
-class ScriptedKeyboard : public Keyboard {
- public:
-  ScriptedKeyboard() = default;
-  // Every byte of the text is one key (13 is Enter, 8 Backspace).
-  explicit ScriptedKeyboard(std::string_view keys);
-  void Type(std::string_view keys);
-  void Push(Key key);
-  Key Poll() override;
-  Key Wait() override;
-  std::size_t Pending() const { return keys_.size(); }
-
- private:
-  std::deque<Key> keys_;
-};
-
 }  // namespace zg

@@ -1,6 +1,8 @@
 #include "session/options_menu.h"
 
 #include "session/session_fixture.h"
+#include "support/fake_clock.h"
+#include "support/scripted_keyboard.h"
 
 namespace zg {
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "session/session_fixture.h"
+#include "support/memory_printer_destination.h"
+#include "support/scripted_keyboard.h"
 #include "ui/centred_text.h"
 
 namespace zg {

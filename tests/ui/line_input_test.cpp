@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "support/fake_clock.h"
+#include "support/memory_printer_destination.h"
+#include "support/scripted_keyboard.h"
+
 namespace zg {
 namespace {
 
