@@ -9,8 +9,12 @@ namespace zg {
 
 using Key = std::string;
 
-constexpr char KEY_ENTER = 13;
-constexpr char KEY_BACKSPACE = 8;
+// The two control keys the editors act on, by their PC codes.  Scoped, because
+// curses defines KEY_ENTER and KEY_BACKSPACE as macros of its own.
+namespace keys {
+inline constexpr char ENTER = 13;
+inline constexpr char BACKSPACE = 8;
+}  // namespace keys
 
 // An extended key: code 0 followed by its scan code.
 Key ExtendedKey(unsigned char scanCode);

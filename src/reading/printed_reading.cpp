@@ -47,7 +47,7 @@ void PrintPlanets(Printer& printer, const Ephemeris& ephemeris) {
 }  // namespace
 
 void PrintReading(Devices& devices, const ReportInput& input) {
-  if (input.option == OPTION_ANALYSIS_ON_SCREEN) {
+  if (input.option == ReportOption::ANALYSIS_ON_SCREEN) {
     ShowReading(devices, input);
     return;
   }

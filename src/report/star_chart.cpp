@@ -70,8 +70,8 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
   for (std::string_view text : LEGEND) PrintLineOnPrinter(printer, text);
   printer.EndLine();
   for (std::string_view text : NOTE) PrintLineOnPrinter(printer, text);
-  PrintLineOnPrinter(printer,
-                     input.option == OPTION_FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
+  PrintLineOnPrinter(
+      printer, input.option == ReportOption::FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
 }
 
 }  // namespace zg
