@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 
+#include "report/birth_date_text.h"
 #include "report/data_table_texts.h"
 #include "report/moon_orbit.h"
 #include "report/number_format.h"
-#include "ui/centred_text.h"
+#include "report/picture_text.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {

@@ -30,11 +30,4 @@ struct ReportInput {
   ReportOption option;
 };
 
-// Day, month name and year as every birth-date line shows them: " 15 March  1955".
-std::string BirthDateText(const BirthData& birth, const MonthNames& monthNames);
-
-// The birth-date line of the chart, the data page and the ascendant page:
-// "Birthdate: " and the birth-date text.
-std::string BirthDateLine(const ReportInput& input);
-
 }  // namespace zg

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "report/birth_date_text.h"
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 
 namespace zg {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "report/number_format.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
 #include "ui/upper_case.h"

@@ -4,11 +4,12 @@
 
 #include "astro/positions.h"
 #include "reading/ascendant_page.h"
-#include "reading/reading_report.h"
+#include "reading/printed_reading.h"
+#include "reading/screen_reading.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
 #include "session/startup.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
 

@@ -1,7 +1,7 @@
 #include "ui/line_input.h"
 
 #include "devices/cp437.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/upper_case.h"
 

@@ -1,13 +1,14 @@
-#include "reading/reading_report.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "reading/interpretation_texts.h"
+#include "reading/printed_reading.h"
 #include "reading/reading_fixture.h"
-#include "ui/centred_text.h"
+#include "reading/screen_reading.h"
+#include "reading/text_lookup.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {

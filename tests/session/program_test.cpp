@@ -5,7 +5,7 @@
 #include "session/session_fixture.h"
 #include "support/memory_printer_destination.h"
 #include "support/scripted_keyboard.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {
