@@ -18,6 +18,9 @@ class PrinterDestination {
   // A report has ended with its last page break: whatever it printed must now be
   // complete at the destination.
   virtual void ReportComplete() {}
+  // Where the completed reports went, as the line at the program's end names it:
+  // a path, "the command ...", or a CUPS queue with its job ids.
+  virtual std::string Describe() const { return {}; }
 };
 
 class Printer {
