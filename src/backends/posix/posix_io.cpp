@@ -1,10 +1,12 @@
 #include "backends/posix/posix_io.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "backends/posix/signal_events.h"
 
@@ -24,13 +26,10 @@ int MillisecondsLeft(SteadyClock::time_point deadline) {
 // One poll() on fd (or on nothing when fd is -1) and on the signal pipe; 0 when
 // the time is up or another signal (a resize) interrupted it.
 int PollWithSignals(int fd, short& events, int timeoutMs) {
-  ThrowIfSignalled();
-  pollfd fds[2] = {{fd, POLLIN, 0}, {SignalEventFd(), POLLIN, 0}};
-  int ready = poll(fds, 2, timeoutMs);
-  ThrowIfSignalled();
-  if (ready < 0) return errno == EINTR ? 0 : ready;
-  events = fds[0].revents;
-  return events != 0 ? 1 : 0;
+  pollfd watched = {fd, POLLIN, 0};
+  int ready = PollWatchingSignals(std::span<pollfd>(&watched, 1), timeoutMs);
+  events = watched.revents;
+  return ready;
 }
 
 }  // namespace
@@ -44,6 +43,39 @@ int WriteAll(int fd, std::string_view bytes) {
       continue;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+int PollWatchingSignals(std::span<pollfd> fds, int timeoutMs) {
+  ThrowIfSignalled();
+  std::vector<pollfd> all(fds.begin(), fds.end());
+  all.push_back({SignalEventFd(), POLLIN, 0});
+  int ready = poll(all.data(), all.size(), timeoutMs);
+  ThrowIfSignalled();
+  if (ready < 0) return errno == EINTR ? 0 : ready;
+  ready = 0;
+  for (std::size_t i = 0; i < fds.size(); ++i) {
+    fds[i].revents = all[i].revents;
+    if (fds[i].revents != 0) ++ready;
+  }
+  return ready;
+}
+
+int WriteAllWatchingSignals(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ThrowIfSignalled();
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (errno == EAGAIN) {
+      pollfd room = {fd, POLLOUT, 0};
+      if (PollWatchingSignals(std::span<pollfd>(&room, 1), WAIT_FOR_EVER) < 0) return errno;
+    } else if (errno != EINTR) {
+      return errno;
+    }
   }
   return 0;
 }
@@ -62,6 +94,12 @@ void SleepFor(std::chrono::milliseconds length) {
   const auto deadline = SteadyClock::now() + length;
   short events = 0;
   while (MillisecondsLeft(deadline) > 0) PollWithSignals(-1, events, MillisecondsLeft(deadline));
+}
+
+int TerminalColumns(int fd) {
+  winsize size{};
+  if (!isatty(fd) || ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }

@@ -1,7 +1,10 @@
 #pragma once
 // Small wrappers over the POSIX calls the back-ends share: writing everything,
 // waiting for input without spinning, and error texts.
+#include <poll.h>
+
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +21,22 @@ enum class WaitResult { READY, TIMED_OUT, CLOSED };
 // A terminating signal throws DeviceFailure.
 WaitResult WaitForInput(int fd, std::chrono::milliseconds timeout);
 
+// Polls the descriptors together with the signal pipe until one of them is ready
+// or the time is up (a negative time waits for ever); returns how many of fds are
+// ready, 0 when the time is up or another signal (a resize) woke it.  A
+// terminating signal throws DeviceFailure.
+int PollWatchingSignals(std::span<pollfd> fds, int timeoutMs);
+
+// Writes every byte to a descriptor that may be non-blocking (a FIFO, a device),
+// waiting for room without blocking signals; returns 0 or the errno of the failure.
+// A terminating signal throws DeviceFailure.
+int WriteAllWatchingSignals(int fd, std::string_view bytes);
+
 // Sleeps for the given time unless a terminating signal comes first (then throws).
 void SleepFor(std::chrono::milliseconds length);
+
+// The width of the terminal fd is, or 0 when it is none.
+int TerminalColumns(int fd);
 
 // The text of an errno value.
 std::string ErrorText(int error);

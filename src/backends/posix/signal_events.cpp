@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <type_traits>
 
 #include "devices/device_failure.h"
 
@@ -59,6 +60,11 @@ void InstallSignalEvents() {
 int SignalEventFd() { return eventPipe[0]; }
 
 int PendingSignal() { return pendingSignal; }
+
+int* PendingSignalFlag() {
+  static_assert(std::is_same_v<std::sig_atomic_t, int>, "the flag is read as an int");
+  return const_cast<int*>(&pendingSignal);
+}
 
 int SignalExitStatus(int signalNumber) {
   return signalNumber == SIGINT ? EXIT_INTERRUPTED : SIGNAL_STATUS_BASE + signalNumber;

@@ -17,6 +17,10 @@ int SignalEventFd();
 // The signal that arrived, or 0.
 int PendingSignal();
 
+// The same as a flag that libraries which poll a cancel flag (libcups' connect)
+// can read: non-zero once a terminating signal has arrived.
+int* PendingSignalFlag();
+
 // Throws DeviceFailure with the exit status of the signal that arrived, if any.
 void ThrowIfSignalled();
 
