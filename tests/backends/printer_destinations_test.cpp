@@ -2,126 +2,70 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <filesystem>
 
-#include "backends/printing/file_destination.h"
-#include "backends/printing/pipe_destination.h"
 #include "devices/device_failure.h"
+#include "support/failure_of.h"
+#include "support/small_tmpfs.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
 
-// The failure an action ends the program with.
-DeviceFailure FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DeviceFailure& failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "the action did not fail";
-  return DeviceFailure(0, "");
+using testing::FailureOf;
+using testing::SmallTmpfs;
+
+std::string OpenFailure(const std::string& path, const std::string& reason) {
+  return "cannot open printer destination \"" + path + "\": " + reason;
 }
 
-TEST(FileDestinationTest, AppendsTheRawBytesAndNeverTruncates) {
-  TemporaryFolder folder;
-  const std::string path = folder.Path("printout.txt");
-  WriteFile(path, "earlier\r\n");
-  {
-    auto destination = OpenPrinterDestination(path);
-    destination->Write("\xc4\xc4 chart\r\n");
-    // Each write is in the file at once, before the report is complete.
-    EXPECT_EQ(ReadFile(path), "earlier\r\n\xc4\xc4 chart\r\n");
-    destination->Write("\f\r\n");
-    destination->ReportComplete();
-  }
-  auto again = OpenPrinterDestination(path);
-  again->Write("second run");
-  EXPECT_EQ(ReadFile(path), "earlier\r\n\xc4\xc4 chart\r\n\f\r\nsecond run");
-}
-
-TEST(FileDestinationTest, FailuresNameTheDestinationAndTheReason) {
+// A bad path is reported at start-up, before anything is typed, with the reason
+// an open would give; and nothing is made on the way.
+TEST(PrinterDestinationsTest, ABadPathIsReportedAtOnce) {
   TemporaryFolder folder;
   struct Case {
     std::string destination;
     std::string message;
   };
-  const std::vector<Case> openFailures = {
-      {folder.Path("missing/printout.txt"), "cannot open printer destination \"" +
-                                                folder.Path("missing/printout.txt") +
-                                                "\": No such file or directory"},
-      {folder.Path(""),
-       "cannot open printer destination \"" + folder.Path("") + "\": Is a directory"},
+  const std::vector<Case> cases = {
+      {folder.Path("missing/printout.txt"),
+       OpenFailure(folder.Path("missing/printout.txt"), "No such file or directory")},
+      {folder.Path("missing/printout.pdf"),
+       OpenFailure(folder.Path("missing/printout.pdf"), "No such file or directory")},
+      {folder.Path(""), OpenFailure(folder.Path(""), "Is a directory")},
   };
-  for (const Case& c : openFailures) {
+  for (const Case& c : cases) {
     DeviceFailure failure = FailureOf([&] { OpenPrinterDestination(c.destination); });
     EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
     EXPECT_EQ(std::string(failure.what()), c.message);
   }
-  auto full = OpenPrinterDestination("/dev/full");
-  DeviceFailure failure = FailureOf([&] { full->Write("x"); });
-  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_STREQ(failure.what(),
-               "cannot write to printer destination \"/dev/full\": No space left on device");
 }
 
-TEST(PipeDestinationTest, EachReportGoesToItsOwnRunOfTheCommand) {
-  TemporaryFolder folder;
-  const std::string out = folder.Path("out");
-  // Each run of the command appends its input and a mark of its own.
-  auto destination = OpenPrinterDestination("|cat >> '" + out + "'; echo '<end>' >> '" + out + "'");
-  destination->Write("first ");
-  destination->Write("report\f\r\n");
-  destination->ReportComplete();
-  EXPECT_EQ(ReadFile(out), "first report\f\r\n<end>\n");
-  destination->ReportComplete();  // nothing printed: no run of the command
-  destination->Write("second\f\r\n");
-  destination->ReportComplete();
-  EXPECT_EQ(ReadFile(out), "first report\f\r\n<end>\nsecond\f\r\n<end>\n");
-}
-
-TEST(PipeDestinationTest, ACommandThatFailsOrStopsReadingIsAFailure) {
-  struct Case {
-    std::string command;
-    std::string bytes;
-    std::string message;
-  };
-  // More than a pipe holds, so that the write meets the closed pipe.
-  const std::string lots(1 << 20, 'x');
-  const std::vector<Case> cases = {
-      {"cat > /dev/null; exit 3", "page",
-       "printer destination \"|cat > /dev/null; exit 3\" failed: the command ended with exit "
-       "status 3"},
-      {"true", lots,
-       "printer destination \"|true\" failed: cannot write to the command: Broken pipe"},
-      {"exit 5", lots,
-       "printer destination \"|exit 5\" failed: the command ended with exit status 5"},
-      {"kill -9 $$", lots,
-       "printer destination \"|kill -9 $$\" failed: the command was killed by signal 9"},
-  };
-  for (const Case& c : cases) {
-    auto destination = OpenPrinterDestination("|" + c.command);
-    DeviceFailure failure = FailureOf([&] {
-      destination->Write(c.bytes);
-      destination->ReportComplete();
-    });
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE) << c.command;
-    EXPECT_EQ(std::string(failure.what()), c.message);
+TEST(PrinterDestinationsTest, AFolderThatCannotBeWrittenIsReportedAtOnce) {
+  SmallTmpfs readOnly("16k", true);
+  ZG_SKIP_UNLESS_MOUNTED(readOnly);
+  for (const char* name : {"printout.txt", "printout.pdf"}) {
+    const std::string path = readOnly.Path(name);
+    DeviceFailure failure = FailureOf([&] { OpenPrinterDestination(path); });
+    EXPECT_EQ(std::string(failure.what()), OpenFailure(path, "Read-only file system"));
   }
 }
 
-TEST(PipeDestinationTest, AReportCutShortStillReachesTheCommand) {
+// The default file is checked only when a report prints: a session that prints
+// nothing runs in any folder.
+TEST(PrinterDestinationsTest, WithoutTheCheckAtStartABadPathFailsAtTheFirstReport) {
   TemporaryFolder folder;
-  const std::string out = folder.Path("out");
-  {
-    PipeDestination destination("cat > '" + out + "'");
-    destination.Write("half a page");
-  }
-  EXPECT_EQ(ReadFile(out), "half a page");
+  const std::string path = folder.Path("missing/zenithgram-printout.txt");
+  auto destination = OpenPrinterDestination(path, {.checkAtStart = false});
+  DeviceFailure failure = FailureOf([&] { destination->Write("chart"); });
+  EXPECT_EQ(std::string(failure.what()), OpenFailure(path, "No such file or directory"));
 }
 
-TEST(PipeDestinationTest, AnEmptyCommandIsAUsageError) {
-  EXPECT_EQ(FailureOf([] { OpenPrinterDestination("|"); }).ExitStatus(), EXIT_USAGE);
+TEST(PrinterDestinationsTest, OnlyPathsNameAFile) {
+  EXPECT_EQ(PrinterDestinationFile("printout.txt"), "printout.txt");
+  EXPECT_EQ(PrinterDestinationFile("chart.PDF"), "chart.PDF");
+  for (const char* other : {"|lp", "cups", "cups:office"})
+    EXPECT_EQ(PrinterDestinationFile(other), std::nullopt) << other;
 }
 
 }  // namespace

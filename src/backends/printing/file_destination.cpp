@@ -1,10 +1,12 @@
 #include "backends/printing/file_destination.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "backends/posix/file_identity.h"
 #include "backends/posix/posix_io.h"
 #include "devices/device_failure.h"
 
@@ -12,24 +14,55 @@ namespace zg {
 namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the user's umask
+// Appending, never truncating: earlier printouts in the file are kept.  Not
+// blocking: a FIFO that no program reads fails at once instead of hanging, and
+// writes to a reader that is stuck wait in poll(), where signals are seen.
+constexpr int OPEN_FLAGS = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK;
 
 }  // namespace
 
-FileDestination::FileDestination(std::string path) : path_(std::move(path)) {
-  // Appending, never truncating: earlier printouts in the file are kept.
-  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, NEW_FILE_MODE);
-  if (fd_ < 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot open printer destination \"" + path_ + "\": " + ErrorText(errno));
-  }
+FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
+
+FileDestination::~FileDestination() {
+  if (inReport_) TakeBackReport();
+  if (fd_ >= 0) close(fd_);
 }
 
-FileDestination::~FileDestination() { close(fd_); }
+void FileDestination::Open() {
+  fd_ = open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE);
+  if (fd_ >= 0) return;
+  // ENXIO: the path is a FIFO with no program reading it.
+  std::string reason = errno == ENXIO ? "no program is reading it" : ErrorText(errno);
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot open printer destination \"" + path_ + "\": " + reason);
+}
+
+void FileDestination::BeginReport() {
+  if (fd_ >= 0 && IdentityOfPath(path_) != IdentityOfOpenFile(fd_)) {
+    // Written on, the reports would be where nobody can find them.
+    close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ < 0) Open();
+  struct stat status {};
+  reportStart_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
+  inReport_ = true;
+}
+
+bool FileDestination::TakeBackReport() {
+  struct stat status {};
+  if (reportStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size <= reportStart_) return false;
+  return ftruncate(fd_, reportStart_) == 0;
+}
 
 void FileDestination::Write(std::string_view bytes) {
-  if (int error = WriteAll(fd_, bytes); error != 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
-                                                 "\": " + ErrorText(error));
+  if (!inReport_) BeginReport();
+  if (int error = WriteAllWatchingSignals(fd_, bytes); error != 0) {
+    const bool takenOut = TakeBackReport();
+    inReport_ = false;
+    throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                        "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error) +
+                            (takenOut ? "; the unfinished report was taken out of the file" : ""));
   }
 }
 

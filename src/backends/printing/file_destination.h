@@ -1,5 +1,9 @@
 #pragma once
-// A file (or a device such as /dev/lp0) that takes the raw printer bytes.
+// A file (or a FIFO, or a device such as /dev/lp0) that takes the raw printer
+// bytes, appended.  The file holds whole reports only: a report that cannot be
+// finished is taken out of it again.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -9,19 +13,35 @@ namespace zg {
 
 class FileDestination : public PrinterDestination {
  public:
-  // Opens the file for appending, creating it if need be, so that a bad path is
-  // reported before anything is printed; throws DeviceFailure.
+  // Opens nothing yet: the file is created, or opened for appending, when the
+  // first report prints, so that a session that prints nothing leaves no file.
   explicit FileDestination(std::string path);
+  // A report cut short (the program ended by a signal) is taken out of the file.
   ~FileDestination() override;
   FileDestination(const FileDestination&) = delete;
   FileDestination& operator=(const FileDestination&) = delete;
 
-  // Written at once, so that every byte printed before a failure is in the file.
+  // Written at once.  Throws DeviceFailure when the file cannot be opened or
+  // written; the unfinished report is taken out of the file first.
   void Write(std::string_view bytes) override;
+  void ReportComplete() override { inReport_ = false; }
+  std::string Describe() const override { return path_; }
 
  private:
+  // Before the first byte of every report: the file at the path is the one
+  // written to, opened again when the open one was deleted, renamed or replaced.
+  void BeginReport();
+  void Open();
+  // Cuts the file back to its size when the report started; true when anything
+  // of the report was taken out.
+  bool TakeBackReport();
+
   std::string path_;
   int fd_ = -1;
+  bool inReport_ = false;
+  // A regular file's size when the report started; -1 for a FIFO or a device,
+  // which cannot be cut back.
+  off_t reportStart_ = -1;
 };
 
 }  // namespace zg

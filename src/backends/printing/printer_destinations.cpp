@@ -7,6 +7,7 @@
 #include "backends/printing/file_destination.h"
 #include "backends/printing/pdf_destination.h"
 #include "backends/printing/pipe_destination.h"
+#include "backends/printing/writable_path.h"
 
 namespace zg {
 namespace {
@@ -38,16 +39,29 @@ std::unique_ptr<PrinterDestination> OpenPdf(const std::string& path) {
   return std::make_unique<PdfDestination>(path);
 }
 
+// Plain and PDF paths; commands and CUPS are told apart by their names.
+bool NamesAFile(std::string_view name) {
+  return !name.starts_with(PIPE_PREFIX) && name != CUPS_NAME && !name.starts_with(CUPS_QUEUE_PREFIX);
+}
+
 }  // namespace
 
-std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& destination) {
+std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& destination,
+                                                           const DestinationSettings& settings) {
   std::string_view name = destination;
   if (name.starts_with(PIPE_PREFIX)) {
-    return std::make_unique<PipeDestination>(std::string(name.substr(PIPE_PREFIX.size())));
+    return std::make_unique<PipeDestination>(std::string(name.substr(PIPE_PREFIX.size())),
+                                             settings.keptCommandOutput);
   }
-  if (name == CUPS_NAME || name.starts_with(CUPS_QUEUE_PREFIX)) return OpenCups(name);
+  if (!NamesAFile(name)) return OpenCups(name);
+  if (settings.checkAtStart) CheckWritablePath(destination);
   if (HasPdfSuffix(name)) return OpenPdf(destination);
   return std::make_unique<FileDestination>(destination);
+}
+
+std::optional<std::string> PrinterDestinationFile(const std::string& destination) {
+  if (!NamesAFile(destination)) return std::nullopt;
+  return destination;
 }
 
 }  // namespace zg

@@ -1,6 +1,7 @@
 #pragma once
 // The destination named on the command line: a file, a PDF, a pipe or CUPS.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,27 @@ namespace zg {
 // Printed pages go here when the command line names no destination.
 inline constexpr std::string_view DEFAULT_PRINTER_DESTINATION = "zenithgram-printout.txt";
 
+struct DestinationSettings {
+  // A destination the user named is checked at once, so that a bad one is
+  // reported before anything is typed; the default file only when a report
+  // prints, so that a session that prints nothing runs in any folder.
+  bool checkAtStart = true;
+  // Where a printer command's standard output and error go while a full screen
+  // is drawn on the terminal: appended here, to be shown once the terminal is
+  // given back.  Null: they pass straight through.
+  std::string* keptCommandOutput = nullptr;
+};
+
 // "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints through CUPS,
-// a path ending in ".pdf" makes a PDF, any other path takes the raw bytes.  The
-// destination is opened at once, so that a bad one is reported before anything is
-// printed: throws DeviceFailure naming the destination and the reason.
-std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& destination);
+// a path ending in ".pdf" makes a PDF, any other path takes the raw bytes.  A
+// file is created only when the first report prints, but checked now; a CUPS
+// queue is looked up now.  Throws DeviceFailure naming the destination and the
+// reason.
+std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& destination,
+                                                           const DestinationSettings& settings = {});
+
+// The file a destination writes (a plain or a ".pdf" path); nothing for a
+// command or CUPS.
+std::optional<std::string> PrinterDestinationFile(const std::string& destination);
 
 }  // namespace zg

@@ -1,0 +1,177 @@
+#include "backends/printing/file_destination.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "backends/printing/printer_destinations.h"
+#include "devices/device_failure.h"
+#include "support/failure_of.h"
+#include "support/small_tmpfs.h"
+#include "support/temporary_folder.h"
+
+namespace zg {
+namespace {
+
+using testing::FailureOf;
+using testing::SmallTmpfs;
+
+// A report of the given bytes, written in the pieces a printer hands over.
+void PrintReport(PrinterDestination& destination, const std::string& bytes) {
+  destination.Write(bytes);
+  destination.Write("\f\r\n");
+  destination.ReportComplete();
+}
+
+TEST(FileDestinationTest, AppendsTheRawBytesAndNeverTruncates) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("printout.txt");
+  WriteFile(path, "earlier\r\n");
+  {
+    auto destination = OpenPrinterDestination(path);
+    destination->Write("\xc4\xc4 chart\r\n");
+    // Each write is in the file at once, before the report is complete.
+    EXPECT_EQ(ReadFile(path), "earlier\r\n\xc4\xc4 chart\r\n");
+    destination->Write("\f\r\n");
+    destination->ReportComplete();
+  }
+  auto again = OpenPrinterDestination(path);
+  PrintReport(*again, "second run");
+  EXPECT_EQ(ReadFile(path), "earlier\r\n\xc4\xc4 chart\r\n\f\r\nsecond run\f\r\n");
+  EXPECT_EQ(again->Describe(), path);
+}
+
+TEST(FileDestinationTest, TheFileIsMadeOnlyWhenTheFirstReportPrints) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("printout.txt");
+  { auto unused = OpenPrinterDestination(path); }
+  EXPECT_FALSE(std::filesystem::exists(path)) << "a session that printed nothing made a file";
+  auto destination = OpenPrinterDestination(path);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  PrintReport(*destination, "chart");
+  EXPECT_EQ(ReadFile(path), "chart\f\r\n");
+}
+
+// Reports after the first go to the file at the path, never into a file that
+// nobody can find any more.
+TEST(FileDestinationTest, AFileDeletedRenamedOrReplacedBetweenReportsIsOpenedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path, const std::string& aside)> change;
+    std::string atThePath;
+    std::string aside;  // what the file moved aside holds, if any
+  };
+  const std::vector<Case> cases = {
+      {"deleted", [](const std::string& path, const std::string&) { std::remove(path.c_str()); },
+       "second\f\r\n", ""},
+      {"renamed",
+       [](const std::string& path, const std::string& aside) {
+         std::filesystem::rename(path, aside);
+       },
+       "second\f\r\n", "first\f\r\n"},
+      {"replaced",
+       [](const std::string& path, const std::string& aside) {
+         WriteFile(aside, "another file\r\n");
+         std::filesystem::rename(aside, path);
+       },
+       "another file\r\nsecond\f\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("printout.txt");
+    const std::string aside = folder.Path("aside.txt");
+    auto destination = OpenPrinterDestination(path);
+    PrintReport(*destination, "first");
+    c.change(path, aside);
+    PrintReport(*destination, "second");
+    EXPECT_EQ(ReadFile(path), c.atThePath) << c.name;
+    if (!c.aside.empty()) EXPECT_EQ(ReadFile(aside), c.aside) << c.name;
+  }
+}
+
+TEST(FileDestinationTest, AFolderGoneBetweenReportsIsAFailure) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("reports/printout.txt");
+  std::filesystem::create_directory(folder.Path("reports"));
+  auto destination = OpenPrinterDestination(path);
+  PrintReport(*destination, "first");
+  std::filesystem::remove_all(folder.Path("reports"));
+  DeviceFailure failure = FailureOf([&] { PrintReport(*destination, "second"); });
+  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
+  EXPECT_EQ(std::string(failure.what()),
+            "cannot open printer destination \"" + path + "\": No such file or directory");
+}
+
+TEST(FileDestinationTest, AReportCutShortIsTakenOutOfTheFile) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("printout.txt");
+  {
+    FileDestination destination(path);
+    PrintReport(destination, "whole");
+    destination.Write("half a report\r\n");
+  }
+  EXPECT_EQ(ReadFile(path), "whole\f\r\n");
+}
+
+// The disk fills in the middle of the second report: the file keeps the first
+// report and nothing of the second.
+TEST(FileDestinationTest, AFullDiskLeavesOnlyWholeReportsInTheFile) {
+  SmallTmpfs disk("64k");
+  ZG_SKIP_UNLESS_MOUNTED(disk);
+  const std::string path = disk.Path("printout.txt");
+  FileDestination destination(path);
+  PrintReport(destination, std::string(3000, 'A'));
+  // Everything but two pages of the disk is taken.
+  const std::string filler = disk.Path("filler");
+  {
+    int fd = open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'x');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    ASSERT_EQ(ftruncate(fd, lseek(fd, 0, SEEK_END) - 2 * 4096), 0);
+    close(fd);
+  }
+  const std::string line(79, 'B');
+  DeviceFailure failure = FailureOf([&] {
+    for (int i = 0; i < 1000; ++i) destination.Write(line + "\r\n");
+  });
+  EXPECT_EQ(std::string(failure.what()),
+            "cannot write to printer destination \"" + path +
+                "\": No space left on device; the unfinished report was taken out of the file");
+  EXPECT_EQ(ReadFile(path), std::string(3000, 'A') + "\f\r\n");
+}
+
+TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
+  TemporaryFolder folder;
+  const std::string fifo = folder.Path("printer");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto destination = OpenPrinterDestination(fifo);
+  DeviceFailure failure = FailureOf([&] { destination->Write("chart"); });
+  EXPECT_EQ(std::string(failure.what()),
+            "cannot open printer destination \"" + fifo + "\": no program is reading it");
+  // With a reader the bytes go through.
+  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  auto read = OpenPrinterDestination(fifo);
+  PrintReport(*read, "chart");
+  char buffer[16] = {};
+  EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(::read(reader, buffer, sizeof buffer))),
+            "chart\f\r\n");
+  close(reader);
+}
+
+TEST(FileDestinationTest, AWriteThatFailsNamesTheDestinationAndTheReason) {
+  auto full = OpenPrinterDestination("/dev/full");
+  DeviceFailure failure = FailureOf([&] { full->Write("x"); });
+  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
+  EXPECT_STREQ(failure.what(),
+               "cannot write to printer destination \"/dev/full\": No space left on device");
+}
+
+}  // namespace
+}  // namespace zg
