@@ -1,13 +1,16 @@
 #include "backends/printing/pipe_destination.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
-#include <sys/mman.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 
 #include "backends/posix/posix_io.h"
@@ -20,29 +23,17 @@ namespace zg {
 namespace {
 
 constexpr const char* SHELL = "/bin/sh";
-// How much of the command's own words a failure message quotes at most.
-constexpr std::size_t MAX_QUOTED_OUTPUT = 200;
-constexpr std::size_t READ_CHUNK = 512;
+constexpr std::size_t READ_CHUNK = 4096;
+// A command that talks more than this is not quoted further; the rest is counted.
+constexpr std::size_t MAX_KEPT_OUTPUT = 1 << 20;
+// How long an ended command's processes get to go after SIGTERM before SIGKILL.
+constexpr int GRACE_MS = 250;
+// Without a pidfd (an old kernel) the command's end is looked for this often.
+constexpr int EXIT_CHECK_MS = 50;
+constexpr int WAIT_FOR_EVER = -1;
 
 // Our handlers and ignored SIGPIPE must not carry over into the command.
 constexpr std::array<int, 4> SIGNALS_RESET_IN_COMMAND = {SIGPIPE, SIGINT, SIGTERM, SIGHUP};
-
-// Where the command's output goes: a terminal the screen is drawn on must not get
-// it, so it is kept aside and quoted if the command fails.
-int OutputCapture() { return memfd_create("zenithgram-printer-command", MFD_CLOEXEC); }
-
-std::string ReadCapturedOutput(int fd) {
-  std::string text;
-  if (fd < 0 || lseek(fd, 0, SEEK_SET) < 0) return text;
-  char buffer[READ_CHUNK];
-  ssize_t count = 0;
-  while (text.size() < MAX_QUOTED_OUTPUT && (count = read(fd, buffer, sizeof buffer)) > 0) {
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  if (text.size() > MAX_QUOTED_OUTPUT) text.resize(MAX_QUOTED_OUTPUT);
-  return text;
-}
 
 std::string DescribeStatus(int status) {
   if (WIFEXITED(status))
@@ -67,7 +58,9 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
-void ResetSignals(posix_spawnattr_t& attributes) {
+// Default signals, none blocked, and a process group of its own, so that ending
+// the command ends every process it started ("sleep 20; cat" is two).
+void SetUpCommandProcess(posix_spawnattr_t& attributes) {
   sigset_t defaults;
   sigemptyset(&defaults);
   for (int number : SIGNALS_RESET_IN_COMMAND) sigaddset(&defaults, number);
@@ -75,12 +68,32 @@ void ResetSignals(posix_spawnattr_t& attributes) {
   sigemptyset(&noneBlocked);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setsigmask(&attributes, &noneBlocked);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 }
+
+void CloseFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+// A descriptor that becomes readable when the process ends (Linux 5.3 and later);
+// -1 where there is none.  Called directly: not every C library declares it.
+int PidFd(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  return -1;
+#endif
+}
+
+void MakeNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 }  // namespace
 
-PipeDestination::PipeDestination(std::string command) : command_(std::move(command)) {
+PipeDestination::PipeDestination(std::string command, std::string* keptOutput)
+    : command_(std::move(command)), keptOutput_(keptOutput) {
   if (command_.empty()) {
     throw DeviceFailure(EXIT_USAGE, "printer destination \"|\" names no command");
   }
@@ -88,11 +101,15 @@ PipeDestination::PipeDestination(std::string command) : command_(std::move(comma
 }
 
 PipeDestination::~PipeDestination() {
-  if (pipeFd_ < 0) return;
+  if (child_ < 0) return;
+  if (PendingSignal() != 0) {
+    EndCommand();
+    return;
+  }
   try {
     Finish();
   } catch (const DeviceFailure&) {
-    // A signal ends the program while the command still runs; it is left to finish.
+    // A signal came while the command was waited for: it has been ended.
   }
 }
 
@@ -101,56 +118,161 @@ void PipeDestination::Fail(const std::string& reason) const {
                       "printer destination \"|" + command_ + "\" failed: " + reason);
 }
 
+// The output goes through a pipe that is read while the report is written and
+// while the command is waited for, so that a command that says a lot never
+// blocks; standard output and error share it, so their lines stay in order.
+void PipeDestination::StartOutputCapture(int& writeEnd) {
+  writeEnd = -1;
+  if (keptOutput_ == nullptr) return;
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) Fail("cannot make a pipe: " + ErrorText(errno));
+  outputFd_ = ends[0];
+  MakeNonBlocking(outputFd_);
+  writeEnd = ends[1];
+}
+
 void PipeDestination::Start() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) Fail("cannot make a pipe: " + ErrorText(errno));
-  outputFd_ = OutputCapture();
+  probeFd_ = ends[0];
+  writeFd_ = ends[1];
+  MakeNonBlocking(writeFd_);
+  int outputEnd = -1;
+  StartOutputCapture(outputEnd);
   SpawnSetup setup;
-  posix_spawn_file_actions_adddup2(&setup.actions, ends[0], STDIN_FILENO);
-  for (int stream : {STDOUT_FILENO, STDERR_FILENO}) {
-    if (outputFd_ >= 0 && isatty(stream))
-      posix_spawn_file_actions_adddup2(&setup.actions, outputFd_, stream);
+  posix_spawn_file_actions_adddup2(&setup.actions, probeFd_, STDIN_FILENO);
+  if (outputEnd >= 0) {
+    for (int stream : {STDOUT_FILENO, STDERR_FILENO})
+      posix_spawn_file_actions_adddup2(&setup.actions, outputEnd, stream);
   }
-  ResetSignals(setup.attributes);
+  SetUpCommandProcess(setup.attributes);
   const char* arguments[] = {SHELL, "-c", command_.c_str(), nullptr};
   int error = posix_spawn(&child_, SHELL, &setup.actions, &setup.attributes,
                           const_cast<char* const*>(arguments), environ);
-  close(ends[0]);
+  CloseFd(outputEnd);
   if (error != 0) {
-    close(ends[1]);
     child_ = -1;
+    CloseAll();
     Fail("cannot start " + std::string(SHELL) + ": " + ErrorText(error));
   }
-  pipeFd_ = ends[1];
+  ended_ = false;
+  childFd_ = PidFd(child_);
+}
+
+bool PipeDestination::Reaped() {
+  if (ended_) return true;
+  if (waitpid(child_, &status_, WNOHANG) == child_) ended_ = true;
+  return ended_;
+}
+
+void PipeDestination::TakeOutput() {
+  char buffer[READ_CHUNK];
+  while (outputFd_ >= 0) {
+    ssize_t count = read(outputFd_, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      // At the end (every writer gone) there is nothing more to wait for.
+      if (count == 0 || errno != EAGAIN) CloseFd(outputFd_);
+      return;
+    }
+    const std::size_t room = MAX_KEPT_OUTPUT - std::min(MAX_KEPT_OUTPUT, keptOutput_->size());
+    const std::size_t kept = std::min(room, static_cast<std::size_t>(count));
+    keptOutput_->append(buffer, kept);
+    droppedOutput_ += static_cast<std::size_t>(count) - kept;
+  }
+}
+
+bool PipeDestination::AwaitCommand(bool wantRoom) {
+  std::array<pollfd, 3> fds = {{
+      {childFd_, POLLIN, 0},
+      {outputFd_, POLLIN, 0},
+      {wantRoom ? writeFd_ : -1, POLLOUT, 0},
+  }};
+  try {
+    PollWatchingSignals(fds, childFd_ >= 0 ? WAIT_FOR_EVER : EXIT_CHECK_MS);
+  } catch (const DeviceFailure&) {
+    EndCommand();
+    throw;
+  }
+  if (fds[1].revents != 0) TakeOutput();
+  if (childFd_ >= 0 && fds[0].revents == 0) return false;
+  return Reaped();
+}
+
+// How to know that the command read its whole report: we keep a read end of its
+// pipe open ourselves (probeFd_).  So writing never meets a closed pipe (the
+// race between our write and the command's exit is gone), the bytes the command
+// did not read stay in the pipe after it has ended, and FIONREAD counts them.
+// A report fits into the pipe; a longer one the command stops reading fills it,
+// and the write waits for room or for the command's end, whichever comes first.
+std::optional<std::string> PipeDestination::Outcome(bool bytesLeftToWrite) {
+  int unread = 0;
+  if (ioctl(probeFd_, FIONREAD, &unread) != 0) unread = 0;
+  TakeOutput();
+  if (droppedOutput_ > 0) {
+    keptOutput_->append("(" + std::to_string(droppedOutput_) +
+                        " more bytes of the command's output left out)\n");
+    droppedOutput_ = 0;
+  }
+  const int status = status_;
+  child_ = -1;
+  CloseAll();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return DescribeStatus(status);
+  if (unread > 0 || bytesLeftToWrite) return "the command ended without reading all of the report";
+  return std::nullopt;
 }
 
 std::optional<std::string> PipeDestination::Finish() {
-  close(pipeFd_);
-  pipeFd_ = -1;
-  int status = 0;
-  while (waitpid(child_, &status, 0) < 0) {
-    if (errno != EINTR) return "cannot wait for the command: " + ErrorText(errno);
-    ThrowIfSignalled();
+  CloseFd(writeFd_);
+  while (!AwaitCommand(false)) {
   }
+  return Outcome(false);
+}
+
+void PipeDestination::EndCommand() {
+  if (child_ < 0) return;
+  if (!ended_) {
+    kill(-child_, SIGTERM);
+    pollfd exit = {childFd_, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GRACE_MS);
+    while (!Reaped() && std::chrono::steady_clock::now() < deadline) {
+      poll(&exit, childFd_ >= 0 ? 1 : 0, childFd_ >= 0 ? GRACE_MS : EXIT_CHECK_MS / 5);
+    }
+  }
+  // Also the processes the shell started, which may outlive it; the group's id
+  // cannot be reused while the shell is not reaped.
+  kill(-child_, SIGKILL);
+  while (!ended_ && waitpid(child_, &status_, 0) < 0 && errno == EINTR) {
+  }
+  ended_ = true;
   child_ = -1;
-  std::string said = ReadCapturedOutput(outputFd_);
-  close(outputFd_);
-  outputFd_ = -1;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
-  return DescribeStatus(status) + (said.empty() ? "" : " (" + said + ")");
+  CloseAll();
+}
+
+void PipeDestination::CloseAll() {
+  for (int* fd : {&writeFd_, &probeFd_, &outputFd_, &childFd_}) CloseFd(*fd);
 }
 
 void PipeDestination::Write(std::string_view bytes) {
   if (bytes.empty()) return;
-  if (pipeFd_ < 0) Start();
-  if (int error = WriteAll(pipeFd_, bytes); error != 0) {
-    // A command that stopped reading usually failed: its status says more.
-    Fail(Finish().value_or("cannot write to the command: " + ErrorText(error)));
+  ThrowIfSignalled();
+  if (child_ < 0) Start();
+  while (!bytes.empty()) {
+    ssize_t written = write(writeFd_, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+      const std::string reason = "cannot write to the command: " + ErrorText(errno);
+      EndCommand();
+      Fail(reason);
+    } else if (AwaitCommand(true)) {
+      Fail(Outcome(true).value_or("the command ended without reading all of the report"));
+    }
   }
 }
 
 void PipeDestination::ReportComplete() {
-  if (pipeFd_ < 0) return;
+  if (child_ < 0) return;
   if (std::optional<std::string> failure = Finish()) Fail(*failure);
 }
 
