@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,9 +87,10 @@ TEST_F(CupsDestinationTest, ReportBecomesOneTitledUtf8JobWhenComplete) {
   EXPECT_FALSE(std::filesystem::exists(server_->OutputOf(queue)))
       << "sent before the report completed";
   printer.ReportComplete();
+  // The line end after the last page break would start an empty sheet.
   EXPECT_EQ(JobOutput(queue),
             "STAR CHART \u2500\u2500 \u2588\u2584\u2580 \u25A0\r\n\f\r\nSECOND PAGE "
-            "\u00DF\u00B5\r\n\f\r\n");
+            "\u00DF\u00B5\r\n\f");
   EXPECT_EQ(server_->CompletedJobs(queue), 1);
   EXPECT_EQ(server_->JobTitles().back(), "Zenithgram - ADA LOVELACE");
 }
@@ -103,20 +105,23 @@ TEST_F(CupsDestinationTest, EachReportIsItsOwnJob) {
     printer.EndLine();
     printer.PageBreak();
     printer.ReportComplete();
-    EXPECT_EQ(JobOutput(queue), std::string(name) + "\r\n\f\r\n");
+    EXPECT_EQ(JobOutput(queue), std::string(name) + "\r\n\f");
     EXPECT_EQ(server_->JobTitles().back(), name);
   }
   EXPECT_EQ(server_->CompletedJobs(queue), 2);
 }
 
-TEST_F(CupsDestinationTest, UnfinishedReportIsSentWhenTheDestinationCloses) {
+// The program was stopped in the middle of the report: nothing is sent behind
+// the user's back.
+TEST_F(CupsDestinationTest, AReportCutShortIsNotSent) {
   std::string queue = NewQueue();
   {
     CupsDestination destination(queue, server_->Socket());
     destination.Write("HALF A REPORT\r\n");
   }
-  EXPECT_EQ(JobOutput(queue), "HALF A REPORT\r\n");
-  EXPECT_EQ(server_->JobTitles().back(), "Zenithgram");
+  EXPECT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT));
+  EXPECT_EQ(server_->CompletedJobs(queue), 0);
+  EXPECT_FALSE(std::filesystem::exists(server_->OutputOf(queue)));
 }
 
 // Plain `--printer cups`: the default queue of the server CUPS_SERVER names.
@@ -154,7 +159,9 @@ TEST_F(CupsDestinationTest, MissingServerFailsWhenOpened) {
     CupsDestination destination("office", socket);
     FAIL() << "reached a server that does not exist";
   } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, "office", "cannot reach the CUPS server " + socket + " (");
+    ExpectFailureNaming(failure, "office",
+                        "the CUPS scheduler at " + socket +
+                            " is not running (check it with \"lpstat -r\")");
   }
 }
 
@@ -169,9 +176,100 @@ TEST_F(CupsDestinationTest, RefusedJobFailsAtReportComplete) {
   } catch (const DeviceFailure& failure) {
     ExpectFailureNaming(failure, queue, "not accepting jobs");
   }
+  // The report that failed is gone: it is not sent once the queue takes jobs
+  // again, and the next report is a job of its own.
   server_->Client({"cupsaccept", queue});
-  destination.ReportComplete();  // the report is kept and goes out once the queue takes jobs
-  EXPECT_EQ(JobOutput(queue), "NOBODY TAKES THIS\r\n");
+  destination.ReportComplete();
+  EXPECT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT));
+  EXPECT_EQ(server_->CompletedJobs(queue), 0);
+  destination.Write("NEXT REPORT\r\n");
+  destination.ReportComplete();
+  EXPECT_EQ(JobOutput(queue), "NEXT REPORT\r\n");
+  EXPECT_EQ(server_->CompletedJobs(queue), 1);
+}
+
+TEST_F(CupsDestinationTest, JobsAskForThePageTheReportWasLaidOutFor) {
+  std::string queue = NewQueue();
+  CupsDestination destination(queue, server_->Socket());
+  destination.Write("PAGE\r\n\f\r\n");
+  destination.ReportComplete();
+  JobOutput(queue);
+  const std::string options = server_->JobOptions().back();
+  for (const char* option : {"cpi=10", "lpi=6", "page-left=10", "page-right=9", "page-top=18",
+                             "page-bottom=18"}) {
+    EXPECT_NE((" " + options + " ").find(std::string(" ") + option + " "), std::string::npos)
+        << option << " in " << options;
+  }
+}
+
+TEST_F(CupsDestinationTest, DescribesTheQueueAndTheJobsSentToIt) {
+  std::string queue = NewQueue();
+  CupsDestination destination(queue, server_->Socket());
+  EXPECT_EQ(destination.Describe(), "the CUPS queue " + queue);
+  for (int report = 0; report < 3; ++report) {
+    destination.Write("REPORT\r\n\f\r\n");
+    destination.ReportComplete();
+  }
+  JobOutput(queue);
+  // Lines of "QUEUE-ID user size date".
+  std::vector<int> ids;
+  std::istringstream listing(server_->Client({"lpstat", "-W", "completed", "-o", queue}));
+  for (std::string job; listing >> job; listing.ignore(1000, '\n'))
+    ids.push_back(std::stoi(job.substr(queue.size() + 1)));
+  std::sort(ids.begin(), ids.end());
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ(destination.Describe(), "the CUPS queue " + queue + " (jobs " +
+                                        std::to_string(ids[0]) + ", " + std::to_string(ids[1]) +
+                                        " and " + std::to_string(ids[2]) + ")");
+}
+
+// A scheduler that hangs (stopped with SIGSTOP): the lookup and the job each give
+// up after the patience with a message naming the server.
+TEST_F(CupsDestinationTest, AServerThatStopsAnsweringFailsAfterThePatience) {
+  constexpr auto PATIENCE = std::chrono::seconds(1);
+  constexpr auto BOUND = 10 * PATIENCE;
+  std::string queue = NewQueue();
+  const std::string noAnswer =
+      "the CUPS scheduler at " + server_->Socket() + " did not answer within 1 second";
+  CupsDestination destination(queue, server_->Socket(), PATIENCE);
+  server_->Freeze();
+  destination.Write("NOBODY ANSWERS\r\n");
+  auto start = std::chrono::steady_clock::now();
+  try {
+    destination.ReportComplete();
+    ADD_FAILURE() << "a frozen server took the job";
+  } catch (const DeviceFailure& failure) {
+    ExpectFailureNaming(failure, queue, noAnswer);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, BOUND);
+  start = std::chrono::steady_clock::now();
+  try {
+    CupsDestination lookup(queue, server_->Socket(), PATIENCE);
+    ADD_FAILURE() << "a frozen server found the queue";
+  } catch (const DeviceFailure& failure) {
+    ExpectFailureNaming(failure, queue, noAnswer);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, BOUND);
+  server_->Thaw();
+}
+
+// The text of a job never makes an empty sheet; the text of every page is kept.
+TEST(CupsJobTextTest, NoEmptySheets) {
+  struct Case {
+    std::string printed;
+    std::string job;
+  };
+  const std::vector<Case> cases = {
+      {"A\r\n\f\r\n", "A\r\n\f"},
+      {"A\r\n\f\r\nB\r\n\f\r\n", "A\r\n\f\r\nB\r\n\f"},
+      {"A\r\n\f\r\n\r\n  \r\n", "A\r\n\f"},           // blank lines at the end
+      {"A\r\n\f\r\n\f\r\nB\r\n\f\r\n", "A\r\n\f\r\nB\r\n\f"},  // an empty page
+      {"\f\r\nA\r\n\f\r\n", "\r\nA\r\n\f"},             // a break before anything
+      {"A\r\n", "A\r\n"},                               // no break at all
+      {"\xC4\xDB\f\r\n", "\u2500\u2588\f"},                // code page 437 as UTF-8
+      {"\r\n\f\r\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CupsJobText(c.printed), c.job) << c.printed;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
 constexpr auto START_LIMIT = std::chrono::seconds(10);
 constexpr auto STOP_LIMIT = std::chrono::seconds(5);
 constexpr const char* TITLE_ARGUMENT = "] argv[3]=\"";
+constexpr const char* OPTIONS_ARGUMENT = "] argv[5]=\"";
 
 // Copies text/plain to the device unchanged: the filter chain needs one program.
 constexpr const char* TEXT_CAPTURE_PPD = R"PPD(*PPD-Adobe: "4.3"
@@ -185,10 +186,15 @@ void CupsTestServer::WaitUntilAnswering() {
   }
 }
 
+void CupsTestServer::Freeze() { kill(pid_, SIGSTOP); }
+
+void CupsTestServer::Thaw() { kill(pid_, SIGCONT); }
+
 void CupsTestServer::Stop() {
   if (pid_ <= 0) return;
   int status = 0;
   kill(pid_, SIGTERM);
+  Thaw();
   if (!Reap(pid_, STOP_LIMIT, status)) {
     kill(pid_, SIGKILL);
     waitpid(pid_, &status, 0);
@@ -253,17 +259,24 @@ int CupsTestServer::CompletedJobs(const std::string& queue) const {
   return static_cast<int>(std::count(listing.begin(), listing.end(), '\n'));
 }
 
-// The scheduler logs the arguments of each job's filter; the third is the title.
-std::vector<std::string> CupsTestServer::JobTitles() const {
-  std::vector<std::string> titles;
+// The scheduler logs the arguments of each job's filter: the third is the title,
+// the fifth the options.
+std::vector<std::string> CupsTestServer::FilterArguments(const char* argument) const {
+  std::vector<std::string> values;
   std::istringstream log(ReadFile(Path("log/error_log")));
   for (std::string line; std::getline(log, line);) {
-    size_t at = line.find(TITLE_ARGUMENT);
+    size_t at = line.find(argument);
     if (at == std::string::npos || line.back() != '"') continue;
-    size_t start = at + std::strlen(TITLE_ARGUMENT);
-    titles.push_back(line.substr(start, line.size() - 1 - start));
+    size_t start = at + std::strlen(argument);
+    values.push_back(line.substr(start, line.size() - 1 - start));
   }
-  return titles;
+  return values;
+}
+
+std::vector<std::string> CupsTestServer::JobTitles() const { return FilterArguments(TITLE_ARGUMENT); }
+
+std::vector<std::string> CupsTestServer::JobOptions() const {
+  return FilterArguments(OPTIONS_ARGUMENT);
 }
 
 }  // namespace zg::testing

@@ -39,12 +39,20 @@ class CupsTestServer {
   int CompletedJobs(const std::string& queue) const;
   // The titles of the jobs the server has printed, oldest first.
   std::vector<std::string> JobTitles() const;
+  // The options of the jobs the server has printed (as "name=value ..."), oldest first.
+  std::vector<std::string> JobOptions() const;
+  // Stops the scheduler with SIGSTOP, as a server that hangs: connections are
+  // still accepted by the system, but nothing answers.  Thaw() lets it go on.
+  void Freeze();
+  void Thaw();
 
  private:
   void WriteConfiguration() const;
   void WaitUntilAnswering();
   void Stop();
   std::string Log() const;
+  // The values of one argument of the job filters the scheduler started.
+  std::vector<std::string> FilterArguments(const char* argument) const;
 
   std::string folder_;
   std::string socket_;

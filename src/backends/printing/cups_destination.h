@@ -1,42 +1,64 @@
 #pragma once
 // `--printer cups` and `--printer cups:QUEUE`: one CUPS print job per report, the
-// report's text in UTF-8 with its form feeds, sent when the report completes.
+// report's text in UTF-8 with its form feeds, sent when the report completes and
+// laid out by CUPS's text filter on the page the report was made for.
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devices/printer.h"
 
 namespace zg {
 
+// How long one request may wait for the server's answer before the program gives
+// up on a server that does not answer.
+inline constexpr std::chrono::milliseconds CUPS_PATIENCE = std::chrono::seconds(15);
+
+// The text of a report's job: the printed bytes in UTF-8 with their form feeds,
+// but never an empty sheet: a page break ending a page with nothing printed on it
+// is left out, and so are the line end and blank lines after the last one.
+std::string CupsJobText(std::string_view printedBytes);
+
 class CupsDestination : public PrinterDestination {
  public:
   // An empty queue means the user's default queue; an empty server means the
   // server CUPS is configured to use (CUPS_SERVER, client.conf, the local one),
-  // otherwise "HOST", "HOST:PORT" or the path of a local socket.  Throws
-  // DeviceFailure when the server cannot be reached or has no such queue.
-  explicit CupsDestination(std::string queue, std::string server = "");
-  // Sends what was printed since the last completed report; a failure here can
-  // only be reported on standard error.
-  ~CupsDestination() override;
-  CupsDestination(const CupsDestination&) = delete;
-  CupsDestination& operator=(const CupsDestination&) = delete;
+  // otherwise "HOST", "HOST:PORT" or the path of a local socket.  Every request
+  // gives up after the patience, and at once when a terminating signal comes.
+  // Throws DeviceFailure when the server cannot be reached or has no such queue.
+  explicit CupsDestination(std::string queue, std::string server = "",
+                           std::chrono::milliseconds patience = CUPS_PATIENCE);
 
   void Write(std::string_view bytes) override;
   void ReportStarts(std::string_view title) override;
-  // Throws DeviceFailure when CUPS refuses the job.
+  // Sends the report as one job; throws DeviceFailure when that fails.  A report
+  // that failed, or that was cut short, is never sent later.
   void ReportComplete() override;
+  // "the CUPS queue QUEUE", and the ids of the jobs sent to it.
+  std::string Describe() const override;
   // The queue the jobs go to (the default queue resolved to its name).
   const std::string& Queue() const { return queue_; }
 
  private:
   void SubmitJob();
+  // Starts the time the next request may take.
+  void StartRequest();
   [[noreturn]] void Fail(const std::string& what) const;
+  // After a request failed: a signal, a server that did not answer in time, or
+  // the given reason.
+  [[noreturn]] void FailRequest(const std::string& what) const;
+  // "the CUPS scheduler at HOST".
+  std::string Scheduler() const;
 
   std::string queue_;
   std::string host_;
   int port_;
+  std::chrono::milliseconds patience_;
+  std::chrono::steady_clock::time_point deadline_;
   std::string title_;
   std::string text_;
+  std::vector<int> jobIds_;
 };
 
 }  // namespace zg
