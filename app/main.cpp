@@ -7,27 +7,44 @@
 #include "backends/posix/signal_events.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
+#include "printed_summary.h"
+#include "program_messages.h"
 #include "run_modes.h"
 
 namespace {
 
-int Run(const zg::CommandLine& line) {
+// How the run ended: its exit status and, unless it ended normally, why.
+struct Ending {
+  int status = zg::EXIT_NORMAL;
+  std::string message;
+};
+
+Ending RunMode(const zg::CommandLine& line, zg::PrintedRecord& printed) {
   try {
     zg::InstallSignalEvents();
-    return line.keys ? zg::RunHeadless(line) : zg::RunInTerminal(line);
+    return {line.keys ? zg::RunHeadless(line, printed) : zg::RunInTerminal(line, printed), {}};
   } catch (const zg::DeviceFailure& failure) {
     // Ctrl-C reaches a printer command too, which then fails: the signal that came
     // first is the reason the program ends.
     if (int signalNumber = zg::PendingSignal()) {
-      std::fprintf(stderr, "zenithgram: %s\n", zg::SignalMessage(signalNumber));
-      return zg::SignalExitStatus(signalNumber);
+      return {zg::SignalExitStatus(signalNumber), zg::SignalMessage(signalNumber)};
     }
-    std::fprintf(stderr, "zenithgram: %s\n", failure.what());
-    return failure.ExitStatus();
+    return {failure.ExitStatus(), failure.what()};
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zenithgram: internal error: %s\n", error.what());
-    return zg::EXIT_DEVICE_FAILURE;
+    return {zg::EXIT_DEVICE_FAILURE, std::string("internal error: ") + error.what()};
   }
+}
+
+// Once the terminal is given back, in the order it happened: what a printer
+// command said, where the reports went, and why the program ended if it failed.
+int Run(const zg::CommandLine& line) {
+  zg::PrintedRecord printed;
+  const Ending ending = RunMode(line, printed);
+  zg::ShowCommandOutput(printed.commandOutput);
+  if (std::string summary = zg::PrintedSummary(printed.reports, printed.where); !summary.empty())
+    zg::PrintMessage(summary);
+  if (!ending.message.empty()) zg::PrintMessage(ending.message);
+  return ending.status;
 }
 
 }  // namespace

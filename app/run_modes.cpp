@@ -9,6 +9,7 @@
 #include "backends/headless/headless_clock.h"
 #include "backends/headless/key_script.h"
 #include "backends/headless/screen_log.h"
+#include "backends/posix/file_identity.h"
 #include "backends/printing/printer_destinations.h"
 #include "backends/terminal/terminal_clock.h"
 #include "backends/terminal/terminal_keyboard.h"
@@ -20,9 +21,36 @@
 namespace zg {
 namespace {
 
-std::unique_ptr<PrinterDestination> OpenPrinter(const CommandLine& line) {
-  return OpenPrinterDestination(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
-                                                     : line.printer);
+std::string PrinterName(const CommandLine& line) {
+  return line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION) : line.printer;
+}
+
+// The destination, counted.  Only a destination the user named is checked at
+// once: the default file must not keep a session that prints nothing from
+// running in a folder that cannot be written.
+class CountedPrinter {
+ public:
+  CountedPrinter(const CommandLine& line, PrintedRecord& printed, std::string* keptCommandOutput)
+      : destination_(OpenPrinterDestination(
+            PrinterName(line), {.checkAtStart = !line.printer.empty(),
+                                .keptCommandOutput = keptCommandOutput})),
+        counted_(*destination_, PrinterName(line), printed) {}
+  PrinterDestination& Destination() { return counted_; }
+
+ private:
+  std::unique_ptr<PrinterDestination> destination_;
+  CountingDestination counted_;
+};
+
+// The screen log would truncate the printout and write between its reports.
+void RefuseSharedFile(const CommandLine& line) {
+  if (!line.screenLog) return;
+  std::optional<std::string> printout = PrinterDestinationFile(PrinterName(line));
+  if (printout && NameTheSameFile(*printout, *line.screenLog)) {
+    throw DeviceFailure(EXIT_USAGE, "the screen log \"" + *line.screenLog +
+                                        "\" is the file of the printer destination \"" +
+                                        *printout + "\"; give each its own file");
+  }
 }
 
 // The keys, with a snapshot of the screen each time one is taken when a screen
@@ -88,11 +116,13 @@ void RunLogged(Devices& devices, LoggedKeys& keys) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& line) {
+int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
+  RefuseSharedFile(line);
   Screen screen;
   KeyScriptKeyboard script(*line.keys);
-  std::unique_ptr<PrinterDestination> destination = OpenPrinter(line);
-  Printer printer(*destination);
+  // No full screen is drawn: a printer command's output may go straight out.
+  CountedPrinter destination(line, printed, nullptr);
+  Printer printer(destination.Destination());
   LoggedKeys keys(line, script, screen);
   HeadlessClock clock;
   Devices devices{screen, keys.Keys(), printer, clock};
@@ -100,16 +130,17 @@ int RunHeadless(const CommandLine& line) {
   return EXIT_NORMAL;
 }
 
-int RunInTerminal(const CommandLine& line) {
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
   if (!isatty(STDIN_FILENO)) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
                         "(or --keys - to read them from standard input)");
   }
+  RefuseSharedFile(line);
   Screen screen;
-  std::unique_ptr<PrinterDestination> destination = OpenPrinter(line);
+  CountedPrinter destination(line, printed, &printed.commandOutput);
   TerminalView view(screen);
-  ScreenShownWhilePrinting shownDestination(*destination, view);
+  ScreenShownWhilePrinting shownDestination(destination.Destination(), view);
   Printer printer(shownDestination);
   TerminalKeyboard terminalKeys(view);
   LoggedKeys keys(line, terminalKeys, screen);

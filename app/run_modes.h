@@ -1,12 +1,14 @@
 #pragma once
 // The two ways the program runs: on the terminal, or headless from a key script.
 // Both return the exit status of a normal end and throw DeviceFailure otherwise;
-// the terminal is given back before the exception leaves.
+// the terminal is given back before the exception leaves.  What they printed is
+// recorded in printed, however they end.
 #include "command_line.h"
+#include "printed_summary.h"
 
 namespace zg {
 
-int RunInTerminal(const CommandLine& line);
-int RunHeadless(const CommandLine& line);
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed);
+int RunHeadless(const CommandLine& line, PrintedRecord& printed);
 
 }  // namespace zg

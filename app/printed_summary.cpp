@@ -1,0 +1,22 @@
+#include "printed_summary.h"
+
+namespace zg {
+
+void CountingDestination::ReportComplete() {
+  destination_.ReportComplete();
+  ++record_.reports;
+  record_.where = Describe();
+}
+
+std::string CountingDestination::Describe() const {
+  std::string described = destination_.Describe();
+  return described.empty() ? name_ : described;
+}
+
+std::string PrintedSummary(int reports, std::string_view where) {
+  if (reports <= 0) return {};
+  return std::to_string(reports) + (reports == 1 ? " report" : " reports") + " printed to " +
+         std::string(where);
+}
+
+}  // namespace zg

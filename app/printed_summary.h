@@ -1,0 +1,42 @@
+#pragma once
+// What the user learns at the end about where the pages went: one line on
+// standard error, such as "2 reports printed to zenithgram-printout.txt".
+#include <string>
+#include <string_view>
+
+#include "devices/printer.h"
+
+namespace zg {
+
+// What a run printed; it outlives the destination, so that the line can be made
+// after the terminal has been given back, however the run ended.
+struct PrintedRecord {
+  int reports = 0;
+  // Where the completed reports went, as the destination described itself.
+  std::string where;
+  // What a printer command said while the full screen was drawn.
+  std::string commandOutput;
+};
+
+// Passes everything on to the destination and counts the reports that completed
+// there.  A destination that does not describe itself is named as given.
+class CountingDestination : public PrinterDestination {
+ public:
+  CountingDestination(PrinterDestination& destination, std::string name, PrintedRecord& record)
+      : destination_(destination), name_(std::move(name)), record_(record) {}
+  void Write(std::string_view bytes) override { destination_.Write(bytes); }
+  void ReportStarts(std::string_view title) override { destination_.ReportStarts(title); }
+  void ReportComplete() override;
+  std::string Describe() const override;
+
+ private:
+  PrinterDestination& destination_;
+  std::string name_;
+  PrintedRecord& record_;
+};
+
+// "1 report printed to WHERE", "2 reports printed to WHERE"; empty when nothing
+// was printed.
+std::string PrintedSummary(int reports, std::string_view where);
+
+}  // namespace zg

@@ -1,0 +1,54 @@
+#include "program_messages.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "backends/posix/posix_io.h"
+
+namespace zg {
+namespace {
+
+constexpr std::string_view PROGRAM_PREFIX = "zenithgram: ";
+
+}  // namespace
+
+std::string BreakAtWords(std::string_view text, int width) {
+  std::string lines(text);
+  if (width <= 0) return lines;
+  const std::size_t limit = static_cast<std::size_t>(width);
+  std::size_t lineStart = 0;
+  std::size_t lastBlank = std::string::npos;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == '\n') {
+      lineStart = i + 1;
+      lastBlank = std::string::npos;
+      continue;
+    }
+    if (lines[i] == ' ') {
+      lastBlank = i;
+      continue;
+    }
+    if (i - lineStart >= limit && lastBlank != std::string::npos) {
+      // The blank before the word that does not fit becomes the line end.
+      lines[lastBlank] = '\n';
+      lineStart = lastBlank + 1;
+      lastBlank = std::string::npos;
+    }
+  }
+  return lines;
+}
+
+void PrintMessage(std::string_view text) {
+  const std::string line = std::string(PROGRAM_PREFIX) + std::string(text);
+  const std::string lines = BreakAtWords(line, TerminalColumns(STDERR_FILENO));
+  std::fprintf(stderr, "%s\n", lines.c_str());
+}
+
+void ShowCommandOutput(std::string_view output) {
+  if (output.empty()) return;
+  std::fwrite(output.data(), 1, output.size(), stderr);
+  if (output.back() != '\n') std::fputc('\n', stderr);
+}
+
+}  // namespace zg
