@@ -26,15 +26,10 @@ constexpr double WAIT_SLICE_SECONDS = 0.2;
 constexpr char FORM_FEED = 12;
 constexpr std::string_view BLANK_BYTES = "\r\n ";
 
-struct JobOption {
-  const char* name;
-  const char* value;
-};
-
 // The page the reports are laid out for: 10 characters and 6 lines per inch, and
 // margins in points that leave room for the 80 columns (8 inches) on A4 (595
 // points wide) as well as on US Letter, and for 63 lines on US Letter.
-constexpr std::array<JobOption, 6> PAGE_OPTIONS = {{
+constexpr std::array<CupsJobOption, 6> PAGE_OPTIONS = {{
     {"cpi", "10"},
     {"lpi", "6"},
     {"page-left", "10"},
@@ -128,7 +123,7 @@ int CreateJob(http_t* http, const std::string& queue, const std::string& title) 
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
   cups_option_t* options = nullptr;
   int optionCount = 0;
-  for (const JobOption& option : PAGE_OPTIONS)
+  for (const CupsJobOption& option : PAGE_OPTIONS)
     optionCount = cupsAddOption(option.name, option.value, optionCount, &options);
   cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
   cupsFreeOptions(optionCount, options);
@@ -161,6 +156,8 @@ std::string DurationText(std::chrono::milliseconds length) {
 }
 
 }  // namespace
+
+std::span<const CupsJobOption> CupsPageOptions() { return PAGE_OPTIONS; }
 
 std::string CupsJobText(std::string_view printedBytes) {
   std::string text;

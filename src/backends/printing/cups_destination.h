@@ -3,6 +3,7 @@
 // report's text in UTF-8 with its form feeds, sent when the report completes and
 // laid out by CUPS's text filter on the page the report was made for.
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ namespace zg {
 // How long one request may wait for the server's answer before the program gives
 // up on a server that does not answer.
 inline constexpr std::chrono::milliseconds CUPS_PATIENCE = std::chrono::seconds(15);
+
+struct CupsJobOption {
+  const char* name;
+  const char* value;
+};
+
+// The options every job asks for: the page the reports are laid out for.
+std::span<const CupsJobOption> CupsPageOptions();
 
 // The text of a report's job: the printed bytes in UTF-8 with their form feeds,
 // but never an empty sheet: a page break ending a page with nothing printed on it
