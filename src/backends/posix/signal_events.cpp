@@ -1,6 +1,7 @@
 #include "backends/posix/signal_events.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -28,11 +29,14 @@ constexpr std::array<EndingSignal, 3> ENDING_SIGNALS = {{
 constexpr int SIGNAL_STATUS_BASE = 128;
 
 volatile std::sig_atomic_t pendingSignal = 0;
+volatile std::sig_atomic_t socketToShutDown = -1;
 int eventPipe[2] = {-1, -1};
 
 extern "C" void NoteSignal(int number) {
   const int savedErrno = errno;
   pendingSignal = number;
+  // shutdown() may be called in a signal handler.
+  if (socketToShutDown >= 0) shutdown(socketToShutDown, SHUT_RDWR);
   const char byte = 1;
   // The pipe is non-blocking: once it is full the loops are awake anyway.
   [[maybe_unused]] ssize_t ignored = write(eventPipe[1], &byte, 1);
@@ -60,6 +64,8 @@ void InstallSignalEvents() {
 int SignalEventFd() { return eventPipe[0]; }
 
 int PendingSignal() { return pendingSignal; }
+
+void ShutDownOnSignal(int socketFd) { socketToShutDown = socketFd; }
 
 int* PendingSignalFlag() {
   static_assert(std::is_same_v<std::sig_atomic_t, int>, "the flag is read as an int");

@@ -21,6 +21,11 @@ int PendingSignal();
 // can read: non-zero once a terminating signal has arrived.
 int* PendingSignalFlag();
 
+// A socket that a terminating signal shuts down, so that a library that waits on
+// it and goes on waiting after an interruption (libcups) returns at once; -1 for
+// none.
+void ShutDownOnSignal(int socketFd);
+
 // Throws DeviceFailure with the exit status of the signal that arrived, if any.
 void ThrowIfSignalled();
 

@@ -39,7 +39,10 @@ constexpr std::array<CupsJobOption, 6> PAGE_OPTIONS = {{
 }};
 
 struct ConnectionCloser {
-  void operator()(http_t* http) const { httpClose(http); }
+  void operator()(http_t* http) const {
+    ShutDownOnSignal(-1);
+    httpClose(http);
+  }
 };
 struct MessageFreer {
   void operator()(ipp_t* message) const { ippDelete(message); }
@@ -74,13 +77,20 @@ int KeepWaiting(http_t* /*http*/, void* deadline) {
   return PendingSignal() == 0 && SteadyClock::now() < *static_cast<SteadyClock::time_point*>(deadline);
 }
 
-// A connection whose every wait gives up at the deadline or on a signal.
+// A connection whose every wait gives up at the deadline or on a signal.  libcups
+// goes on waiting when a signal interrupts it, and some of its waits (a second
+// for the server's "100 Continue") do not ask KeepWaiting: so a signal also shuts
+// the connection's socket down, which ends any wait at once.
 Connection Connect(const std::string& host, int port, std::chrono::milliseconds patience,
                    SteadyClock::time_point* deadline) {
   *deadline = SteadyClock::now() + patience;
   Connection http(httpConnect2(host.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), BLOCKING,
                                static_cast<int>(patience.count()), PendingSignalFlag()));
-  if (http) httpSetTimeout(http.get(), WAIT_SLICE_SECONDS, KeepWaiting, deadline);
+  if (!http) return http;
+  httpSetTimeout(http.get(), WAIT_SLICE_SECONDS, KeepWaiting, deadline);
+  ShutDownOnSignal(httpGetFd(http.get()));
+  // A signal that came before the socket was named must not be waited out.
+  ThrowIfSignalled();
   return http;
 }
 

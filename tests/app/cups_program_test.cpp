@@ -1,0 +1,155 @@
+// The program printing through a private CUPS scheduler, reached from outside:
+// a scheduler that stops answering, signals at chosen moments, a job refused, a
+// scheduler that is not running, and the line that says where the jobs went.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+
+#include "support/cups_test_server.h"
+#include "support/running_program.h"
+
+namespace zg {
+namespace {
+
+using testing::CupsTestServer;
+using testing::RunningProgram;
+using namespace std::chrono_literals;
+
+// Title key, 5 March 1955, the name, option 2 and the printer-ready key.
+constexpr const char* STAR_CHART = "x55\r3\r5\rYann\rY2 ";
+constexpr const char* ANOTHER = "Y";
+constexpr const char* NO_MORE = "Nk";
+// The program ends within a second of a signal; ten times that is the bound.
+constexpr auto SIGNAL_BOUND = 10s;
+constexpr auto JOB_LIMIT = std::chrono::seconds(10);
+// Long enough for the program to be waiting for the frozen scheduler.
+constexpr auto SETTLE = 500ms;
+
+class CupsProgramTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!CupsTestServer::Installed()) return;
+    try {
+      server_ = std::make_unique<CupsTestServer>();
+    } catch (const std::exception& error) {
+      startFailure_ = error.what();
+    }
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+  void SetUp() override {
+    if (!CupsTestServer::Installed()) GTEST_SKIP() << "cupsd is not installed";
+    ASSERT_TRUE(server_) << "the test cupsd did not start: " << startFailure_;
+    queue_ = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    server_->AddTextQueue(queue_);
+  }
+  void TearDown() override {
+    if (server_) server_->Thaw();
+  }
+
+  std::unique_ptr<RunningProgram> Start() {
+    return std::make_unique<RunningProgram>(std::vector<std::string>{"--printer", "cups:" + queue_},
+                                            std::vector<std::string>{"CUPS_SERVER=" +
+                                                                     server_->Socket()});
+  }
+  void WaitForJobs(int jobs) {
+    ASSERT_TRUE(server_->WaitUntilIdle(queue_, JOB_LIMIT));
+    ASSERT_EQ(server_->CompletedJobs(queue_), jobs);
+  }
+
+  static std::unique_ptr<CupsTestServer> server_;
+  static std::string startFailure_;
+  std::string queue_;
+};
+
+std::unique_ptr<CupsTestServer> CupsProgramTest::server_;
+std::string CupsProgramTest::startFailure_;
+
+struct SignalCase {
+  int number;
+  int status;
+  const char* message;
+};
+const std::vector<SignalCase> SIGNALS = {
+    {SIGINT, 130, "zenithgram: interrupted\n"},
+    {SIGTERM, 128 + SIGTERM, "zenithgram: terminated (SIGTERM)\n"},
+    {SIGHUP, 128 + SIGHUP, "zenithgram: the terminal hung up (SIGHUP)\n"},
+};
+
+TEST_F(CupsProgramTest, ASignalEndsTheWaitForAFrozenSchedulerAtStartUp) {
+  for (const SignalCase& c : SIGNALS) {
+    server_->Freeze();
+    auto program = Start();
+    std::this_thread::sleep_for(SETTLE);
+    program->Signal(c.number);
+    EXPECT_EQ(program->WaitForExit(SIGNAL_BOUND), c.status) << c.message;
+    EXPECT_EQ(program->Errors(), c.message);
+    server_->Thaw();
+  }
+}
+
+TEST_F(CupsProgramTest, ASignalEndsTheWaitForAFrozenSchedulerBetweenReports) {
+  auto program = Start();
+  program->Type(STAR_CHART);
+  WaitForJobs(1);
+  server_->Freeze();
+  program->Type(std::string(ANOTHER) + STAR_CHART);
+  std::this_thread::sleep_for(SETTLE);
+  program->Signal(SIGTERM);
+  EXPECT_EQ(program->WaitForExit(SIGNAL_BOUND), 128 + SIGTERM);
+  EXPECT_TRUE(std::regex_match(program->Errors(),
+                               std::regex("zenithgram: 1 report printed to the CUPS queue " +
+                                          queue_ + " \\(job [0-9]+\\)\n"
+                                          "zenithgram: terminated \\(SIGTERM\\)\n")))
+      << program->Errors();
+}
+
+// Without a signal the program gives up on its own, naming the scheduler.
+TEST_F(CupsProgramTest, AFrozenSchedulerEndsTheProgramAfterFifteenSeconds) {
+  constexpr auto PATIENCE = 15s;
+  server_->Freeze();
+  auto program = Start();
+  EXPECT_EQ(program->WaitForExit(10 * PATIENCE), 1);
+  EXPECT_EQ(program->Errors(), "zenithgram: cannot print to printer destination \"cups:" + queue_ +
+                                   "\": the CUPS scheduler at " + server_->Socket() +
+                                   " did not answer within 15 seconds\n");
+}
+
+// One failure, one message; the report that failed is not sent later.
+TEST_F(CupsProgramTest, ARefusedJobIsReportedOnceAndNeverSent) {
+  server_->Client({"cupsreject", queue_});
+  auto program = Start();
+  program->Type(std::string(STAR_CHART) + NO_MORE);
+  EXPECT_EQ(program->WaitForExit(SIGNAL_BOUND), 1);
+  server_->Client({"cupsaccept", queue_});
+  const std::string& errors = program->Errors();
+  EXPECT_TRUE(errors.starts_with("zenithgram: cannot print to printer destination \"cups:" +
+                                 queue_ + "\": the job was refused ("))
+      << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  WaitForJobs(0);
+}
+
+TEST_F(CupsProgramTest, TheLastLineSaysWhichJobsWentToTheQueue) {
+  auto program = Start();
+  program->Type(std::string(STAR_CHART) + ANOTHER + STAR_CHART + NO_MORE);
+  EXPECT_EQ(program->WaitForExit(JOB_LIMIT), 0);
+  EXPECT_TRUE(std::regex_match(program->Errors(),
+                               std::regex("zenithgram: 2 reports printed to the CUPS queue " +
+                                          queue_ + " \\(jobs [0-9]+ and [0-9]+\\)\n")))
+      << program->Errors();
+}
+
+TEST_F(CupsProgramTest, ASchedulerThatIsNotRunningIsNamedWithHowToCheckIt) {
+  const std::string socket = server_->Path("nobody-listens.sock");
+  RunningProgram program({"--printer", "cups"}, {"CUPS_SERVER=" + socket});
+  EXPECT_EQ(program.WaitForExit(SIGNAL_BOUND), 1);
+  EXPECT_EQ(program.Errors(), "zenithgram: cannot print to printer destination \"cups\": the CUPS "
+                              "scheduler at " +
+                                  socket + " is not running (check it with \"lpstat -r\")\n");
+}
+
+}  // namespace
+}  // namespace zg
