@@ -1,5 +1,6 @@
 """What the end-to-end tests share: the program under test and the key scripts."""
 import os
+import subprocess
 import sys
 
 # The path of the built program: the first argument, else ZENITHGRAM_BINARY.
@@ -14,3 +15,32 @@ ON_SCREEN_SESSION = HOROSCOPE_START + "5  Nk"
 PRINTED_SESSION = HOROSCOPE_START + "2 Nk"
 FAREWELL = "Thank You for Using Zenithgram"
 FAREWELL_COLUMN = 24  # counted from 0: the line is centred on 80 columns
+
+# The program ends within a second of a signal; ten times that is the bound.
+SIGNAL_BOUND = 10.0
+
+
+def processes_with(marker):
+    """The ids of the running processes whose command line holds the marker."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                if marker.encode() in cmdline.read():
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
+
+
+def mount_tmpfs(folder, options):
+    """Mounts a small tmpfs on the folder; the reason when that is not permitted."""
+    result = subprocess.run(["mount", "-t", "tmpfs", "-o", options, "zenithgram-test", folder],
+                            capture_output=True)
+    return None if result.returncode == 0 else (result.stderr.decode().strip() or "mount failed")
+
+
+def unmount(folder):
+    subprocess.run(["umount", "-l", folder], capture_output=True)

@@ -1,11 +1,15 @@
 """The program run headless from key scripts: screen log, exit statuses, printer
 destinations and the command line."""
+import fcntl
 import os
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 
-from e2e_support import BINARY, FAREWELL, ON_SCREEN_SESSION, PRINTED_SESSION
+from e2e_support import (BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, SIGNAL_BOUND,
+                         mount_tmpfs, processes_with, unmount)
 
 ROWS, COLUMNS = 25, 80
 SEPARATOR = "-" * COLUMNS
@@ -119,12 +123,192 @@ class PrinterTest(unittest.TestCase):
              'zenithgram: cannot write to printer destination "/dev/full": No space left on device\n'),
             (["--printer", "|exit 4"], PRINTED_SESSION,
              'zenithgram: printer destination "|exit 4" failed: the command ended with exit status 4\n'),
+            # Exit status 0, but most of the report was never read.
+            (["--printer", "|head -c 100 > /dev/null"], PRINTED_SESSION,
+             'zenithgram: printer destination "|head -c 100 > /dev/null" failed: the command ended without '
+             'reading all of the report\n'),
         ]
         for arguments, keys, message in cases:
             with self.subTest(arguments=arguments):
                 result = run(arguments, keys=keys)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.decode(), message)
+
+
+# F_SETPIPE_SZ: a FIFO's buffer made smaller than a report.
+SET_PIPE_SIZE = 1031
+SMALL_PIPE = 4096
+
+
+class WherePagesWentTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_the_last_line_says_how_many_reports_went_where(self):
+        two_reports = PRINTED_SESSION[:-2] + "Y" + PRINTED_SESSION
+        pdf = os.path.join(self.path, "chart.pdf")
+        cases = [
+            ([], PRINTED_SESSION, "zenithgram: 1 report printed to zenithgram-printout.txt\n"),
+            (["--printer", "two.txt"], two_reports, "zenithgram: 2 reports printed to two.txt\n"),
+            (["--printer", pdf], PRINTED_SESSION, "zenithgram: 1 report printed to %s\n" % pdf),
+            (["--printer", "|cat > /dev/null"], PRINTED_SESSION,
+             'zenithgram: 1 report printed to the command "cat > /dev/null"\n'),
+            ([], ON_SCREEN_SESSION, ""),
+        ]
+        for arguments, keys, line in cases:
+            with self.subTest(arguments=arguments):
+                result = run(arguments, keys=keys, cwd=self.path)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr.decode(), line)
+
+    def test_without_a_full_screen_the_commands_output_goes_straight_out(self):
+        result = run(["--printer", "|echo request id is office-12; cat > /dev/null"], keys=PRINTED_SESSION)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, b"request id is office-12\n")
+
+    def test_a_session_that_prints_nothing_leaves_no_file(self):
+        for keys, status in ((ON_SCREEN_SESSION, 0), ("x\x03", 130), ("", 3)):
+            with self.subTest(keys=keys):
+                self.assertEqual(run([], keys=keys, cwd=self.path).returncode, status)
+                self.assertEqual(os.listdir(self.path), [])
+
+    def test_a_folder_that_cannot_be_written(self):
+        folder = os.path.join(self.path, "read-only")
+        os.mkdir(folder)
+        problem = mount_tmpfs(folder, "ro,size=16k")
+        if problem:
+            self.skipTest("cannot mount a read-only tmpfs: " + problem)
+        try:
+            # The reading on the screen needs no printout file.
+            self.assertEqual(run([], keys=ON_SCREEN_SESSION, cwd=folder).returncode, 0)
+            # Printed, the report fails with the reason.
+            result = run([], keys=PRINTED_SESSION, cwd=folder)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr, b'zenithgram: cannot open printer destination '
+                                            b'"zenithgram-printout.txt": Read-only file system\n')
+            # A destination the user names is checked before anything is typed.
+            named = os.path.join(folder, "chart.txt")
+            result = run(["--printer", named], keys="")
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr.decode(),
+                             'zenithgram: cannot open printer destination "%s": Read-only file system\n' % named)
+        finally:
+            unmount(folder)
+
+    def test_the_screen_log_may_not_be_the_printouts_file(self):
+        printout = os.path.join(self.path, "printout.txt")
+        with open(printout, "wb") as earlier:
+            earlier.write(b"earlier reports\r\n")
+        os.link(printout, os.path.join(self.path, "hard"))
+        os.symlink(printout, os.path.join(self.path, "soft"))
+        cases = [
+            (printout, printout),
+            ("printout.txt", "./printout.txt"),
+            (printout, os.path.join(self.path, "hard")),
+            (os.path.join(self.path, "soft"), printout),
+            ("new.pdf", os.path.join(self.path, "new.pdf")),
+            ("zenithgram-printout.txt", None),  # the default destination
+        ]
+        for printer, log in cases:
+            with self.subTest(printer=printer, log=log):
+                arguments = ["--screen-log", log or printer] + (["--printer", printer] if log else [])
+                result = run(arguments, keys=PRINTED_SESSION, cwd=self.path)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(b"give each its own file", result.stderr)
+                with open(printout, "rb") as kept:
+                    self.assertEqual(kept.read(), b"earlier reports\r\n")
+        self.assertEqual(sorted(os.listdir(self.path)), ["hard", "printout.txt", "soft"])
+
+
+class PrinterSignalsTest(unittest.TestCase):
+    """Signals at a chosen moment while a report is at the printer end the program
+    within the bound, and end the printer command too."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def start(self, printer, keys):
+        program = subprocess.Popen([BINARY, "--keys", "-", "--printer", printer], stdin=subprocess.PIPE,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        program.stdin.write(keys.encode())
+        program.stdin.flush()
+        return program
+
+    def wait_for_file(self, path):
+        deadline = time.monotonic() + SIGNAL_BOUND
+        while not os.path.exists(path) and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertTrue(os.path.exists(path), "the printer command started")
+
+    def assertEndsWithin(self, program, status, message):
+        started = time.monotonic()
+        try:
+            program.wait(SIGNAL_BOUND)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+            self.fail("the program went on for %.0f seconds after the signal" % (time.monotonic() - started))
+        self.assertEqual(program.returncode, status)
+        self.assertEqual(program.stderr.read().decode(), message)
+
+    def test_a_signal_while_a_report_goes_to_the_command_ends_both(self):
+        cases = [
+            (signal.SIGINT, 130, "zenithgram: interrupted\n"),
+            (signal.SIGTERM, 128 + signal.SIGTERM, "zenithgram: terminated (SIGTERM)\n"),
+            (signal.SIGHUP, 128 + signal.SIGHUP, "zenithgram: the terminal hung up (SIGHUP)\n"),
+        ]
+        # The moment the printer-ready key is typed (the report is being printed),
+        # and once the command has the whole report and is waited for.
+        for phase in ("at the key", "waiting for the command"):
+            for number, status, message in cases:
+                with self.subTest(phase=phase, signal=number):
+                    started = os.path.join(self.path, "started-%d" % number)
+                    # A shell and its sleep, which does not end by itself in time.
+                    marker = "19.%d37" % number
+                    program = self.start("|touch %s; sleep %s; cat > /dev/null" % (started, marker),
+                                         HOROSCOPE_START + "2")
+                    time.sleep(0.3)
+                    program.stdin.write(b" ")
+                    program.stdin.flush()
+                    if phase != "at the key":
+                        self.wait_for_file(started)
+                    program.send_signal(number)
+                    self.assertEndsWithin(program, status, message)
+                    self.assertEqual(processes_with(marker), [], "the printer command was left running")
+                    if os.path.exists(started):
+                        os.remove(started)
+
+    def test_a_signal_ends_a_write_to_a_reader_that_is_stuck(self):
+        fifo = os.path.join(self.path, "printer")
+        os.mkfifo(fifo)
+        reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+        self.addCleanup(os.close, reader)
+        fcntl.fcntl(reader, SET_PIPE_SIZE, SMALL_PIPE)
+        # The full report is larger than the FIFO holds; nobody reads it.
+        program = self.start(fifo, HOROSCOPE_START + "1 ")
+        deadline = time.monotonic() + SIGNAL_BOUND
+        while os.stat("/proc/%d" % program.pid) and time.monotonic() < deadline:
+            with open("/proc/%d/wchan" % program.pid) as waiting:
+                if "poll" in waiting.read():
+                    break
+            time.sleep(0.02)
+        program.send_signal(signal.SIGTERM)
+        self.assertEndsWithin(program, 128 + signal.SIGTERM, "zenithgram: terminated (SIGTERM)\n")
+
+    def test_a_fifo_that_no_program_reads_fails_at_once(self):
+        fifo = os.path.join(self.path, "printer")
+        os.mkfifo(fifo)
+        program = self.start(fifo, PRINTED_SESSION)
+        self.assertEndsWithin(program, 1,
+                              'zenithgram: cannot open printer destination "%s": no program is reading it\n' % fifo)
 
 
 class CommandLineTest(unittest.TestCase):

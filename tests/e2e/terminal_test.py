@@ -6,7 +6,8 @@ import termios
 import time
 import unittest
 
-from e2e_support import BINARY, FAREWELL, FAREWELL_COLUMN, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION
+from e2e_support import (BINARY, FAREWELL, FAREWELL_COLUMN, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION,
+                         SIGNAL_BOUND, processes_with)
 from pty_driver import Terminal
 
 COLUMNS, ROWS = 100, 30
@@ -161,6 +162,73 @@ class PrintingTest(TerminalCase):
         self.assertEqual(terminal.wait_exit(), 130)
         self.assertRestored()
         terminal.wait_for("zenithgram: interrupted")
+
+
+class PrinterEndingTest(TerminalCase):
+    def shown_lines(self):
+        return [line.rstrip() for line in self.terminal.screen.display if line.strip()]
+
+    def test_after_the_screen_the_command_said_its_lines_once_and_where_the_report_went(self):
+        command = "|echo request id is office-12; cat >/dev/null; echo done >&2"
+        terminal = self.start("--printer", command)
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(HOROSCOPE_START + "2 ")
+        terminal.wait_for("ANOTHER HOROSCOPE")
+        self.assertNotIn("request id", "\n".join(terminal.screen.display), "the command wrote over the screen")
+        terminal.type("Nk")
+        self.assertEqual(terminal.wait_exit(), 0)
+        self.assertRestored()
+        lines = self.shown_lines()
+        farewell = lines.index(" " * FAREWELL_COLUMN + FAREWELL)
+        self.assertEqual(lines[farewell + 1:], [
+            "request id is office-12",
+            "done",
+            # Broken at a word to fit the terminal's 100 columns.
+            'zenithgram: 1 report printed to the command "echo request id is office-12; cat >/dev/null; echo done',
+            '>&2"',
+        ])
+
+    def test_a_signal_while_the_command_holds_the_report_ends_it_too(self):
+        cases = [
+            ("Ctrl-C", lambda t: t.type("\x03"), 130, "zenithgram: interrupted"),
+            ("SIGTERM", lambda t: t.signal(signal.SIGTERM), 128 + signal.SIGTERM, "zenithgram: terminated"),
+            ("SIGHUP", lambda t: t.signal(signal.SIGHUP), 128 + signal.SIGHUP, "zenithgram: the terminal hung up"),
+        ]
+        for number, (name, stop, status, message) in enumerate(cases):
+            with self.subTest(name):
+                started = os.path.join(self.folder.name, "started-%d" % number)
+                marker = "18.%d37" % number
+                terminal = self.start("--printer", "|touch %s; sleep %s; cat > /dev/null" % (started, marker))
+                terminal.wait_for(TITLE_HEADING)
+                terminal.type(HOROSCOPE_START + "2 ")
+                deadline = time.monotonic() + PRINTING_TIMEOUT
+                while not os.path.exists(started) and time.monotonic() < deadline:
+                    terminal.pump()
+                stop(terminal)
+                self.assertEqual(terminal.wait_exit(SIGNAL_BOUND), status)
+                self.assertRestored()
+                terminal.wait_for(message)
+                self.assertEqual(processes_with(marker), [], "the printer command was left running")
+                terminal.close()
+                self.terminal = None
+
+    def test_a_fifo_that_no_program_reads_fails_with_the_screen_drawn(self):
+        fifo = os.path.join(self.folder.name, "printer")
+        os.mkfifo(fifo)
+        terminal = self.start("--printer", fifo)
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(PRINTED_SESSION)
+        self.assertEqual(terminal.wait_exit(SIGNAL_BOUND), 1)
+        self.assertRestored()
+        terminal.wait_for('zenithgram: cannot open printer destination "%s": no program is reading it' % fifo)
+
+    def test_the_last_line_says_where_the_reports_went(self):
+        terminal = self.start()
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(PRINTED_SESSION)
+        self.assertEqual(terminal.wait_exit(), 0)
+        self.assertEqual(self.shown_lines()[-2:],
+                         [" " * FAREWELL_COLUMN + FAREWELL, "zenithgram: 1 report printed to " + self.printout])
 
 
 class EndingTest(TerminalCase):
