@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="g++ cmake make pkg-config libncurses-dev libcairo2-dev libfontconfig-dev
 fonts-dejavu-core libcups2-dev"
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client poppler-utils
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client cups-filters poppler-utils
 python3 python3-pyte tmux"
 
 wanted="$PACKAGES"
