@@ -32,8 +32,8 @@ class CountedPrinter {
  public:
   CountedPrinter(const CommandLine& line, PrintedRecord& printed, std::string* keptCommandOutput)
       : destination_(OpenPrinterDestination(
-            PrinterName(line), {.checkAtStart = !line.printer.empty(),
-                                .keptCommandOutput = keptCommandOutput})),
+            PrinterName(line),
+            {.checkAtStart = !line.printer.empty(), .keptCommandOutput = keptCommandOutput})),
         counted_(*destination_, PrinterName(line), printed) {}
   PrinterDestination& Destination() { return counted_; }
 
@@ -48,8 +48,8 @@ void RefuseSharedFile(const CommandLine& line) {
   std::optional<std::string> printout = PrinterDestinationFile(PrinterName(line));
   if (printout && NameTheSameFile(*printout, *line.screenLog)) {
     throw DeviceFailure(EXIT_USAGE, "the screen log \"" + *line.screenLog +
-                                        "\" is the file of the printer destination \"" +
-                                        *printout + "\"; give each its own file");
+                                        "\" is the file of the printer destination \"" + *printout +
+                                        "\"; give each its own file");
   }
 }
 

@@ -2,9 +2,8 @@
 // run here with cupsfilter, each report comes out on exactly the sheets it was
 // laid out for, its pages hold the report's lines, and the lines stand on the
 // sheet's rows where the report put them (none is broken in two, also on A4).
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -99,8 +98,8 @@ std::string Filter(const TemporaryFolder& folder, const std::string& jobText, bo
   const std::string pdf = folder.Path(a4 ? "a4.pdf" : "letter.pdf");
   WriteFile(job, jobText);
   // Its log lines on standard error would only clutter the test output.
-  std::vector<std::string> command = {"sh", "-c", "exec \"$0\" \"$@\" 2>/dev/null", CUPSFILTER,
-                                      "-m", "application/pdf"};
+  std::vector<std::string> command = {"sh",       "-c", "exec \"$0\" \"$@\" 2>/dev/null",
+                                      CUPSFILTER, "-m", "application/pdf"};
   if (a4) command.insert(command.end(), {"-p", A4_PPD, "-o", "PageSize=A4"});
   for (const CupsJobOption& option : CupsPageOptions())
     command.insert(command.end(), {"-o", std::string(option.name) + "=" + option.value});
@@ -130,7 +129,8 @@ TEST(CupsPaperTest, EachReportComesOutOnTheSheetsItWasLaidOutFor) {
     std::vector<std::string> jobPages = Split(jobText, '\f');
     ASSERT_EQ(jobPages.size(), static_cast<std::size_t>(c.sheets)) << "option " << c.option;
     for (std::size_t page = 0; page < jobPages.size(); ++page) {
-      EXPECT_EQ(testing::PrintoutPageTexts(jobPages[page]), std::vector<PageText>{reportPages[page]})
+      EXPECT_EQ(testing::PrintoutPageTexts(jobPages[page]),
+                std::vector<PageText>{reportPages[page]})
           << "option " << c.option << " page " << page + 1;
     }
     const std::vector<PrintedRows> expected = ExpectedRows(jobText);
@@ -143,8 +143,8 @@ TEST(CupsPaperTest, EachReportComesOutOnTheSheetsItWasLaidOutFor) {
       ASSERT_EQ(shown.size(), expected.size()) << paper;
       for (std::size_t page = 0; page < shown.size(); ++page) {
         EXPECT_FALSE(shown[page].empty()) << paper << " page " << page + 1;
-        EXPECT_TRUE(std::includes(expected[page].begin(), expected[page].end(),
-                                  shown[page].begin(), shown[page].end()))
+        EXPECT_TRUE(std::includes(expected[page].begin(), expected[page].end(), shown[page].begin(),
+                                  shown[page].end()))
             << paper << " page " << page + 1 << ": a line stands where the report put none";
       }
     }

@@ -1,9 +1,8 @@
 // The program printing through a private CUPS scheduler, reached from outside:
 // a scheduler that stops answering, signals at chosen moments, a job refused, a
 // scheduler that is not running, and the line that says where the jobs went.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <regex>
@@ -30,14 +29,7 @@ constexpr auto SETTLE = 500ms;
 
 class CupsProgramTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!CupsTestServer::Installed()) return;
-    try {
-      server_ = std::make_unique<CupsTestServer>();
-    } catch (const std::exception& error) {
-      startFailure_ = error.what();
-    }
-  }
+  static void SetUpTestSuite() { server_ = testing::StartCupsTestServer(startFailure_); }
   static void TearDownTestSuite() { server_.reset(); }
   void SetUp() override {
     if (!CupsTestServer::Installed()) GTEST_SKIP() << "cupsd is not installed";
@@ -50,9 +42,9 @@ class CupsProgramTest : public ::testing::Test {
   }
 
   std::unique_ptr<RunningProgram> Start() {
-    return std::make_unique<RunningProgram>(std::vector<std::string>{"--printer", "cups:" + queue_},
-                                            std::vector<std::string>{"CUPS_SERVER=" +
-                                                                     server_->Socket()});
+    return std::make_unique<RunningProgram>(
+        std::vector<std::string>{"--printer", "cups:" + queue_},
+        std::vector<std::string>{"CUPS_SERVER=" + server_->Socket()});
   }
   void WaitForJobs(int jobs) {
     ASSERT_TRUE(server_->WaitUntilIdle(queue_, JOB_LIMIT));
@@ -99,10 +91,10 @@ TEST_F(CupsProgramTest, ASignalEndsTheWaitForAFrozenSchedulerBetweenReports) {
   std::this_thread::sleep_for(SETTLE);
   program->Signal(SIGTERM);
   EXPECT_EQ(program->WaitForExit(SIGNAL_BOUND), 128 + SIGTERM);
-  EXPECT_TRUE(std::regex_match(program->Errors(),
-                               std::regex("zenithgram: 1 report printed to the CUPS queue " +
-                                          queue_ + " \\(job [0-9]+\\)\n"
-                                          "zenithgram: terminated \\(SIGTERM\\)\n")))
+  EXPECT_TRUE(std::regex_match(
+      program->Errors(), std::regex("zenithgram: 1 report printed to the CUPS queue " + queue_ +
+                                    " \\(job [0-9]+\\)\n"
+                                    "zenithgram: terminated \\(SIGTERM\\)\n")))
       << program->Errors();
 }
 
@@ -136,9 +128,9 @@ TEST_F(CupsProgramTest, TheLastLineSaysWhichJobsWentToTheQueue) {
   auto program = Start();
   program->Type(std::string(STAR_CHART) + ANOTHER + STAR_CHART + NO_MORE);
   EXPECT_EQ(program->WaitForExit(JOB_LIMIT), 0);
-  EXPECT_TRUE(std::regex_match(program->Errors(),
-                               std::regex("zenithgram: 2 reports printed to the CUPS queue " +
-                                          queue_ + " \\(jobs [0-9]+ and [0-9]+\\)\n")))
+  EXPECT_TRUE(std::regex_match(
+      program->Errors(), std::regex("zenithgram: 2 reports printed to the CUPS queue " + queue_ +
+                                    " \\(jobs [0-9]+ and [0-9]+\\)\n")))
       << program->Errors();
 }
 
@@ -146,9 +138,10 @@ TEST_F(CupsProgramTest, ASchedulerThatIsNotRunningIsNamedWithHowToCheckIt) {
   const std::string socket = server_->Path("nobody-listens.sock");
   RunningProgram program({"--printer", "cups"}, {"CUPS_SERVER=" + socket});
   EXPECT_EQ(program.WaitForExit(SIGNAL_BOUND), 1);
-  EXPECT_EQ(program.Errors(), "zenithgram: cannot print to printer destination \"cups\": the CUPS "
-                              "scheduler at " +
-                                  socket + " is not running (check it with \"lpstat -r\")\n");
+  EXPECT_EQ(program.Errors(),
+            "zenithgram: cannot print to printer destination \"cups\": the CUPS "
+            "scheduler at " +
+                socket + " is not running (check it with \"lpstat -r\")\n");
 }
 
 }  // namespace

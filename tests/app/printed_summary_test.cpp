@@ -57,7 +57,7 @@ TEST(ProgramMessagesTest, LongLinesBreakAtWords) {
       {"short enough", 80, "short enough"},
       {"no terminal: no break however long", 0, "no terminal: no break however long"},
       {"ab cde fg", 6, "ab cde\nfg"},
-      {"abcdefgh ij", 4, "abcdefgh\nij"},  // a word longer than the line stands alone
+      {"abcdefgh ij", 4, "abcdefgh\nij"},    // a word longer than the line stands alone
       {"a  b\nccc dd", 5, "a  b\nccc\ndd"},  // blanks kept, a line end starts afresh
   };
   for (const Case& c : cases) EXPECT_EQ(BreakAtWords(c.text, c.width), c.lines) << c.text;

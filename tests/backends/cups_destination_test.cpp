@@ -33,15 +33,9 @@ std::string ReadFile(const std::string& path) {
 class CupsDestinationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!CupsTestServer::Installed()) return;
-    try {
-      server_ = std::make_unique<CupsTestServer>();
-    } catch (const std::exception& error) {
-      startFailure_ = error.what();
-      return;
-    }
+    server_ = testing::StartCupsTestServer(startFailure_);
     // Clients that ask for "the configured server" must find this one.
-    setenv("CUPS_SERVER", server_->Socket().c_str(), 1);
+    if (server_) setenv("CUPS_SERVER", server_->Socket().c_str(), 1);
   }
   static void TearDownTestSuite() {
     server_.reset();
@@ -159,9 +153,9 @@ TEST_F(CupsDestinationTest, MissingServerFailsWhenOpened) {
     CupsDestination destination("office", socket);
     FAIL() << "reached a server that does not exist";
   } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, "office",
-                        "the CUPS scheduler at " + socket +
-                            " is not running (check it with \"lpstat -r\")");
+    ExpectFailureNaming(
+        failure, "office",
+        "the CUPS scheduler at " + socket + " is not running (check it with \"lpstat -r\")");
   }
 }
 
@@ -195,8 +189,8 @@ TEST_F(CupsDestinationTest, JobsAskForThePageTheReportWasLaidOutFor) {
   destination.ReportComplete();
   JobOutput(queue);
   const std::string options = server_->JobOptions().back();
-  for (const char* option : {"cpi=10", "lpi=6", "page-left=10", "page-right=9", "page-top=18",
-                             "page-bottom=18"}) {
+  for (const char* option :
+       {"cpi=10", "lpi=6", "page-left=10", "page-right=9", "page-top=18", "page-bottom=18"}) {
     EXPECT_NE((" " + options + " ").find(std::string(" ") + option + " "), std::string::npos)
         << option << " in " << options;
   }
@@ -218,9 +212,9 @@ TEST_F(CupsDestinationTest, DescribesTheQueueAndTheJobsSentToIt) {
     ids.push_back(std::stoi(job.substr(queue.size() + 1)));
   std::sort(ids.begin(), ids.end());
   ASSERT_EQ(ids.size(), 3u);
-  EXPECT_EQ(destination.Describe(), "the CUPS queue " + queue + " (jobs " +
-                                        std::to_string(ids[0]) + ", " + std::to_string(ids[1]) +
-                                        " and " + std::to_string(ids[2]) + ")");
+  EXPECT_EQ(destination.Describe(), "the CUPS queue " + queue + " (jobs " + std::to_string(ids[0]) +
+                                        ", " + std::to_string(ids[1]) + " and " +
+                                        std::to_string(ids[2]) + ")");
 }
 
 // A scheduler that hangs (stopped with SIGSTOP): the lookup and the job each give
@@ -262,11 +256,11 @@ TEST(CupsJobTextTest, NoEmptySheets) {
   const std::vector<Case> cases = {
       {"A\r\n\f\r\n", "A\r\n\f"},
       {"A\r\n\f\r\nB\r\n\f\r\n", "A\r\n\f\r\nB\r\n\f"},
-      {"A\r\n\f\r\n\r\n  \r\n", "A\r\n\f"},           // blank lines at the end
+      {"A\r\n\f\r\n\r\n  \r\n", "A\r\n\f"},                    // blank lines at the end
       {"A\r\n\f\r\n\f\r\nB\r\n\f\r\n", "A\r\n\f\r\nB\r\n\f"},  // an empty page
-      {"\f\r\nA\r\n\f\r\n", "\r\nA\r\n\f"},             // a break before anything
-      {"A\r\n", "A\r\n"},                               // no break at all
-      {"\xC4\xDB\f\r\n", "\u2500\u2588\f"},                // code page 437 as UTF-8
+      {"\f\r\nA\r\n\f\r\n", "\r\nA\r\n\f"},                    // a break before anything
+      {"A\r\n", "A\r\n"},                                      // no break at all
+      {"\xC4\xDB\f\r\n", "\u2500\u2588\f"},                    // code page 437 as UTF-8
       {"\r\n\f\r\n", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CupsJobText(c.printed), c.job) << c.printed;

@@ -1,10 +1,9 @@
 #include "backends/printing/file_destination.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -90,7 +89,9 @@ TEST(FileDestinationTest, AFileDeletedRenamedOrReplacedBetweenReportsIsOpenedAga
     c.change(path, aside);
     PrintReport(*destination, "second");
     EXPECT_EQ(ReadFile(path), c.atThePath) << c.name;
-    if (!c.aside.empty()) EXPECT_EQ(ReadFile(aside), c.aside) << c.name;
+    if (!c.aside.empty()) {
+      EXPECT_EQ(ReadFile(aside), c.aside) << c.name;
+    }
   }
 }
 

@@ -30,8 +30,8 @@ TEST(PipeDestinationTest, EachReportGoesToItsOwnRunOfTheCommand) {
   destination->Write("second\f\r\n");
   destination->ReportComplete();
   EXPECT_EQ(ReadFile(out), "first report\f\r\n<end>\nsecond\f\r\n<end>\n");
-  EXPECT_EQ(destination->Describe(), "the command \"cat >> '" + out + "'; echo '<end>' >> '" +
-                                         out + "'\"");
+  EXPECT_EQ(destination->Describe(),
+            "the command \"cat >> '" + out + "'; echo '<end>' >> '" + out + "'\"");
 }
 
 // A command that ends without having read all of its report did not print it,
@@ -69,8 +69,8 @@ TEST(PipeDestinationTest, ACommandThatFailsOrStopsReadingIsAFailure) {
 }
 
 TEST(PipeDestinationTest, ACommandThatReadsEveryByteHasPrinted) {
-  for (const std::string& command :
-       {"head -c " + std::to_string(REPORT.size()) + " > /dev/null", std::string("cat > /dev/null")}) {
+  for (const std::string& command : {"head -c " + std::to_string(REPORT.size()) + " > /dev/null",
+                                     std::string("cat > /dev/null")}) {
     PipeDestination destination(command);
     destination.Write(command.starts_with("head") ? REPORT : LOTS);
     EXPECT_NO_THROW(destination.ReportComplete()) << command;

@@ -107,6 +107,16 @@ bool Reap(pid_t pid, std::chrono::milliseconds limit, int& status) {
 
 bool CupsTestServer::Installed() { return access(SCHEDULER, X_OK) == 0; }
 
+std::unique_ptr<CupsTestServer> StartCupsTestServer(std::string& failure) {
+  if (!CupsTestServer::Installed()) return nullptr;
+  try {
+    return std::make_unique<CupsTestServer>();
+  } catch (const std::exception& error) {
+    failure = error.what();
+    return nullptr;
+  }
+}
+
 CupsTestServer::CupsTestServer() {
   std::string pattern = FOLDER_PATTERN;
   if (mkdtemp(pattern.data()) == nullptr)
@@ -273,7 +283,9 @@ std::vector<std::string> CupsTestServer::FilterArguments(const char* argument) c
   return values;
 }
 
-std::vector<std::string> CupsTestServer::JobTitles() const { return FilterArguments(TITLE_ARGUMENT); }
+std::vector<std::string> CupsTestServer::JobTitles() const {
+  return FilterArguments(TITLE_ARGUMENT);
+}
 
 std::vector<std::string> CupsTestServer::JobOptions() const {
   return FilterArguments(OPTIONS_ARGUMENT);

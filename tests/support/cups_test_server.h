@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,9 @@ class CupsTestServer {
   std::string socket_;
   pid_t pid_ = -1;
 };
+
+// A scheduler for a whole test suite (starting one is the slow part): nothing
+// when cupsd is not installed or does not start, with the reason in failure.
+std::unique_ptr<CupsTestServer> StartCupsTestServer(std::string& failure);
 
 }  // namespace zg::testing

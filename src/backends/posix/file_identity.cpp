@@ -13,7 +13,8 @@ FileIdentity IdentityOf(const struct stat& status) { return {status.st_dev, stat
 // Where a path that may not exist yet would be, with every link resolved.
 std::filesystem::path PlaceOf(const std::string& path) {
   std::error_code error;
-  std::filesystem::path place = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  std::filesystem::path place =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
   return error ? std::filesystem::path(path).lexically_normal() : place;
 }
 

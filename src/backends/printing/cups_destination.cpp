@@ -74,7 +74,8 @@ bool IsLocal(const std::string& host) { return host.front() == '/' || host == "l
 
 // libcups asks this whenever a wait slice passes without an answer.
 int KeepWaiting(http_t* /*http*/, void* deadline) {
-  return PendingSignal() == 0 && SteadyClock::now() < *static_cast<SteadyClock::time_point*>(deadline);
+  return PendingSignal() == 0 &&
+         SteadyClock::now() < *static_cast<SteadyClock::time_point*>(deadline);
 }
 
 // A connection whose every wait gives up at the deadline or on a signal.  libcups
@@ -234,8 +235,8 @@ void CupsDestination::SubmitJob() {
   int jobId = CreateJob(http.get(), queue_, title);
   if (jobId == 0) FailRequest("the job was refused (" + LastCupsError() + ")");
   StartRequest();
-  bool sent = cupsStartDocument(http.get(), queue_.c_str(), jobId, DOCUMENT_NAME,
-                                CUPS_FORMAT_TEXT, LAST_DOCUMENT) == HTTP_STATUS_CONTINUE &&
+  bool sent = cupsStartDocument(http.get(), queue_.c_str(), jobId, DOCUMENT_NAME, CUPS_FORMAT_TEXT,
+                                LAST_DOCUMENT) == HTTP_STATUS_CONTINUE &&
               cupsWriteRequestData(http.get(), text.data(), text.size()) == HTTP_STATUS_CONTINUE;
   // The server's answer must be read even when the data did not get through.
   sent = cupsFinishDocument(http.get(), queue_.c_str()) <= IPP_STATUS_OK_CONFLICTING && sent;

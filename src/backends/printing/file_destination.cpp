@@ -61,7 +61,8 @@ void FileDestination::Write(std::string_view bytes) {
     const bool takenOut = TakeBackReport();
     inReport_ = false;
     throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error) +
+                        "cannot write to printer destination \"" + path_ +
+                            "\": " + ErrorText(error) +
                             (takenOut ? "; the unfinished report was taken out of the file" : ""));
   }
 }

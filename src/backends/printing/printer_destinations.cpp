@@ -41,7 +41,8 @@ std::unique_ptr<PrinterDestination> OpenPdf(const std::string& path) {
 
 // Plain and PDF paths; commands and CUPS are told apart by their names.
 bool NamesAFile(std::string_view name) {
-  return !name.starts_with(PIPE_PREFIX) && name != CUPS_NAME && !name.starts_with(CUPS_QUEUE_PREFIX);
+  return !name.starts_with(PIPE_PREFIX) && name != CUPS_NAME &&
+         !name.starts_with(CUPS_QUEUE_PREFIX);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ struct DestinationSettings {
 // file is created only when the first report prints, but checked now; a CUPS
 // queue is looked up now.  Throws DeviceFailure naming the destination and the
 // reason.
-std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& destination,
-                                                           const DestinationSettings& settings = {});
+std::unique_ptr<PrinterDestination> OpenPrinterDestination(
+    const std::string& destination, const DestinationSettings& settings = {});
 
 // The file a destination writes (a plain or a ".pdf" path); nothing for a
 // command or CUPS.
