@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds Zenithgram with its tests and runs every test:
-# once as built, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once as built, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# in between it makes the Debian package and checks it.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/scripts/install-deps.sh" --tests
@@ -15,6 +16,8 @@ run_suite() {
 }
 
 run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+sh "$top/scripts/package.sh" "$top/build-package" >/dev/null
+python3 "$top/scripts/check_package.py" "$top"/build-package/zenithgram_*.deb
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENITHGRAM_SANITIZE=ON \
