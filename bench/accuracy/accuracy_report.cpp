@@ -34,7 +34,7 @@ constexpr CalendarDate LAST_DATE = {2000, 12, 31};
 
 // The bodies in the order of the printed table.
 constexpr std::array<zg::BodyIndex, zg::BODY_COUNT> TABLE_ORDER = {
-    zg::SUN,    zg::MOON,   zg::MERCURY, zg::VENUS,   zg::MARS,
+    zg::SUN,     zg::MOON,   zg::MERCURY, zg::VENUS,   zg::MARS,
     zg::JUPITER, zg::SATURN, zg::URANUS,  zg::NEPTUNE, zg::PLUTO};
 
 constexpr double PERCENT = 100.0;
@@ -73,9 +73,9 @@ bool Measure(zg::LightTime lightTime, Measurement& measurement) {
   const double last = JulianDayAtMidnight(LAST_DATE);
   for (double julianDay = first; julianDay <= last; julianDay += 1) {
     const CalendarDate date = DateOf(julianDay);
-    const zg::Ephemeris eph = zg::ComputePositions(
-        zg::BirthData{static_cast<float>(date.year), static_cast<float>(date.month),
-                      static_cast<float>(date.day), ""});
+    const zg::Ephemeris eph = zg::ComputePositions(zg::BirthData{static_cast<float>(date.year),
+                                                                 static_cast<float>(date.month),
+                                                                 static_cast<float>(date.day), ""});
     if (eph.julianDay != julianDay) {
       std::fprintf(stderr, "accuracy_report: %s: the program's Julian day %.1f is not %.1f\n",
                    IsoText(date).c_str(), eph.julianDay, julianDay);
@@ -104,25 +104,25 @@ void PrintTable(const Measurement& measurement, zg::LightTime lightTime) {
   std::printf("Dates: %s to %s at 0 h UT, %d dates; reference at TT = UT + Delta T\n",
               IsoText(FIRST_DATE).c_str(), IsoText(LAST_DATE).c_str(), measurement.dates);
   std::printf("Frame: mean ecliptic and equinox of date (IAU 2006 precession; no nutation,\n");
-  std::printf("no aberration); planets %s\n",
-              lightTime == zg::LightTime::CORRECTED ? "corrected for light-time"
-                                                    : "geometric (no light-time)");
+  std::printf("no aberration); planets %s\n", lightTime == zg::LightTime::CORRECTED
+                                                  ? "corrected for light-time"
+                                                  : "geometric (no light-time)");
   std::printf("d = program minus reference, degrees, wrapped into -180..180\n\n");
   std::printf("%-8s %9s %9s %9s  %-10s %9s  %s\n", "Body", "mean |d|", "95% |d|", "max |d|",
               "max on", "mean d", "wrong sign");
   for (zg::BodyIndex b : TABLE_ORDER) {
     const std::string_view name = zg::BODY_TABLE[b].name;
     if (!zg::HasReference(b)) {
-      std::printf("%-8.*s not compared: ERFA has no model of it (eraPlan94 covers Mercury "
-                  "to Neptune)\n",
-                  static_cast<int>(name.size()), name.data());
+      std::printf(
+          "%-8.*s not compared: ERFA has no model of it (eraPlan94 covers Mercury "
+          "to Neptune)\n",
+          static_cast<int>(name.size()), name.data());
       continue;
     }
     const zg::DifferenceSummary s = measurement.bodies[b].Summary();
     std::printf("%-8.*s %9.4f %9.4f %9.4f  %-10s %+9.4f  %5.2f%% (%zu)\n",
-                static_cast<int>(name.size()), name.data(), s.meanAbsolute,
-                s.percentile95Absolute, s.maximumAbsolute,
-                IsoText(DateOf(s.julianDayOfMaximum)).c_str(), s.meanSigned,
+                static_cast<int>(name.size()), name.data(), s.meanAbsolute, s.percentile95Absolute,
+                s.maximumAbsolute, IsoText(DateOf(s.julianDayOfMaximum)).c_str(), s.meanSigned,
                 s.wrongSignShare * PERCENT, s.wrongSigns);
   }
   std::printf("\nDates with at least one compared body in the wrong sign: %d of %d (%.2f%%)\n",

@@ -3,27 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angles.h"
+#include "astro/ephemeris.h"
+#include "astro/sign_placement.h"
+
 namespace zg {
 namespace {
 
-constexpr double FULL_CIRCLE = 360.0;
-constexpr double HALF_CIRCLE = 180.0;
-constexpr double DEGREES_PER_SIGN = 30.0;
-constexpr int SIGN_COUNT = 12;
 constexpr double PERCENTILE = 0.95;
 
 }  // namespace
 
 double WrapDegrees(double degrees) {
-  double wrapped = std::fmod(degrees, FULL_CIRCLE);
-  if (wrapped > HALF_CIRCLE) wrapped -= FULL_CIRCLE;
-  if (wrapped <= -HALF_CIRCLE) wrapped += FULL_CIRCLE;
+  double wrapped = std::fmod(degrees, FULL_TURN);
+  if (wrapped > HALF_TURN) wrapped -= FULL_TURN;
+  if (wrapped <= -HALF_TURN) wrapped += FULL_TURN;
   return wrapped;
 }
 
 int SignOfLongitude(double longitude) {
-  return std::clamp(static_cast<int>(std::floor(longitude / DEGREES_PER_SIGN)) + 1, 1,
-                    SIGN_COUNT);
+  return std::clamp(static_cast<int>(std::floor(longitude / DEGREES_PER_SIGN)) + 1, 1, SIGN_COUNT);
 }
 
 void LongitudeDifferences::Add(double julianDay, double computed, double reference,

@@ -15,13 +15,13 @@ int SignOfLongitude(double longitude);
 
 struct DifferenceSummary {
   std::size_t dates = 0;
-  double meanAbsolute = 0;           // degrees
-  double percentile95Absolute = 0;   // degrees, the nearest-rank 95th percentile
-  double maximumAbsolute = 0;        // degrees
-  double julianDayOfMaximum = 0;     // the first date with the maximum
-  double meanSigned = 0;             // degrees, computed minus reference
-  std::size_t wrongSigns = 0;        // dates whose computed sign differs
-  double wrongSignShare = 0;         // wrongSigns / dates
+  double meanAbsolute = 0;          // degrees
+  double percentile95Absolute = 0;  // degrees, the nearest-rank 95th percentile
+  double maximumAbsolute = 0;       // degrees
+  double julianDayOfMaximum = 0;    // the first date with the maximum
+  double meanSigned = 0;            // degrees, computed minus reference
+  std::size_t wrongSigns = 0;       // dates whose computed sign differs
+  double wrongSignShare = 0;        // wrongSigns / dates
 };
 
 class LongitudeDifferences {

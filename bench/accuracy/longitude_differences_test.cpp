@@ -10,7 +10,7 @@ TEST(LongitudeDifferences, AnglesWrapIntoTheHalfOpenHalfCircle) {
   const struct {
     double in;
     double out;
-  } cases[] = {{0, 0},     {180, 180},   {-180, 180},  {190, -170},
+  } cases[] = {{0, 0},      {180, 180},    {-180, 180},    {190, -170},
                {-190, 170}, {359.5, -0.5}, {720.25, 0.25}, {-359.75, 0.25}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(WrapDegrees(c.in), c.out) << c.in;
 }

@@ -27,8 +27,8 @@ Vector Difference(const Vector& a, const Vector& b) {
 void RequireInSpan(int status, const char* routine, double julianDateTt) {
   if (status != 0) {
     throw std::runtime_error(std::string(routine) + " has no valid result for Julian date " +
-                             std::to_string(julianDateTt) + " (status " +
-                             std::to_string(status) + ")");
+                             std::to_string(julianDateTt) + " (status " + std::to_string(status) +
+                             ")");
   }
 }
 

@@ -12,10 +12,12 @@
 #include <stdexcept>
 
 #include "delta_t.h"
+#include "longitude_differences.h"
 
 namespace zg {
 namespace {
 
+constexpr int MINUTES_PER_HOUR = 60;
 constexpr double MINUTES_PER_DAY = 1440.0;
 constexpr double SECONDS_PER_DAY = 86400.0;
 
@@ -35,17 +37,10 @@ double JulianDateTt(const Instant& at) {
   double origin = 0;
   double modified = 0;
   eraCal2jd(at.year, at.month, at.day, &origin, &modified);
-  const double julianDate = origin + modified + (at.hour * 60 + at.minute) / MINUTES_PER_DAY +
+  const double julianDate = origin + modified +
+                            (at.hour * MINUTES_PER_HOUR + at.minute) / MINUTES_PER_DAY +
                             at.second / SECONDS_PER_DAY;
   return at.scale == Scale::TT ? julianDate : TerrestrialTime(julianDate);
-}
-
-// Angle from a to b in degrees, (-180, 180].
-double Separation(double a, double b) {
-  double d = std::fmod(b - a, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
 }
 
 // Constant of aberration, degrees (20.496 arcseconds).
@@ -80,29 +75,26 @@ struct KnownEvent {
   double tolerance;               // degrees
 };
 
-constexpr double SUN_TOLERANCE = 0.002;    // 3 minutes of the Sun's motion
-constexpr double PHASE_TOLERANCE = 0.008;  // 1 minute of the Moon's, and eraMoon98's error
-constexpr double OPPOSITION_TOLERANCE = 0.02;
-// In a transit the planet crosses the Sun's disc: within its radius of the centre.
+constexpr double SUN_TOL = 0.002;    // 3 minutes of the Sun's motion
+constexpr double PHASE_TOL = 0.008;  // 1 minute of the Moon's, and eraMoon98's error
+constexpr double OPPOSITE_TOL = 0.02;
+// In the middle of a transit the planet is on the Sun's disc: within its radius
+// of the centre.
 constexpr double SUN_RADIUS = 0.27;
 
 const KnownEvent KNOWN_EVENTS[] = {
-    {"March equinox 2000", {2000, 3, 20, 7, 35, 0, Scale::UT}, SUN, {}, 0, SUN_TOLERANCE},
-    {"June solstice 2000", {2000, 6, 21, 1, 48, 0, Scale::UT}, SUN, {}, 90, SUN_TOLERANCE},
+    {"March equinox 2000", {2000, 3, 20, 7, 35, 0, Scale::UT}, SUN, {}, 0, SUN_TOL},
+    {"June solstice 2000", {2000, 6, 21, 1, 48, 0, Scale::UT}, SUN, {}, 90, SUN_TOL},
     // Meeus, Astronomical Algorithms, example 27.a.
-    {"June solstice 1962", {1962, 6, 21, 21, 25, 8, Scale::TT}, SUN, {}, 90, SUN_TOLERANCE},
+    {"June solstice 1962", {1962, 6, 21, 21, 25, 8, Scale::TT}, SUN, {}, 90, SUN_TOL},
     // Meeus, example 49.a: the first new moon of 1977.
-    {"new moon 1977-02-18", {1977, 2, 18, 3, 37, 42, Scale::TT}, MOON, SUN, 0, PHASE_TOLERANCE},
-    {"new moon 1999-08-11, total solar eclipse", {1999, 8, 11, 11, 8, 0, Scale::UT}, MOON, SUN, 0,
-     PHASE_TOLERANCE},
-    {"full moon 2000-01-21, total lunar eclipse", {2000, 1, 21, 4, 40, 0, Scale::UT}, MOON, SUN,
-     180, PHASE_TOLERANCE},
-    {"opposition of Mars 2003-08-28", {2003, 8, 28, 17, 56, 0, Scale::UT}, MARS, SUN, 180,
-     OPPOSITION_TOLERANCE},
-    {"transit of Venus 2004-06-08, middle", {2004, 6, 8, 8, 20, 0, Scale::UT}, VENUS, SUN, 0,
-     SUN_RADIUS},
-    {"transit of Mercury 1999-11-15, middle", {1999, 11, 15, 21, 41, 0, Scale::UT}, MERCURY, SUN,
-     0, SUN_RADIUS},
+    {"new moon 1977", {1977, 2, 18, 3, 37, 42, Scale::TT}, MOON, SUN, 0, PHASE_TOL},
+    // The new moon of the total solar eclipse, the full moon of the total lunar one.
+    {"solar eclipse 1999", {1999, 8, 11, 11, 8, 0, Scale::UT}, MOON, SUN, 0, PHASE_TOL},
+    {"lunar eclipse 2000", {2000, 1, 21, 4, 40, 0, Scale::UT}, MOON, SUN, 180, PHASE_TOL},
+    {"Mars opposite 2003", {2003, 8, 28, 17, 56, 0, Scale::UT}, MARS, SUN, 180, OPPOSITE_TOL},
+    {"Venus transit 2004", {2004, 6, 8, 8, 20, 0, Scale::UT}, VENUS, SUN, 0, SUN_RADIUS},
+    {"Mercury transit 1999", {1999, 11, 15, 21, 41, 0, Scale::UT}, MERCURY, SUN, 0, SUN_RADIUS},
 };
 
 TEST(ReferencePositions, BodiesStandWhereTheAlmanacsPutThemAtKnownEvents) {
@@ -111,7 +103,7 @@ TEST(ReferencePositions, BodiesStandWhereTheAlmanacsPutThemAtKnownEvents) {
     const ReferenceSky sky = ReferenceSkyAt(julianDateTt, LightTime::CORRECTED);
     const double body = ApparentLongitude(sky, event.body, julianDateTt);
     const double from = event.from ? ApparentLongitude(sky, *event.from, julianDateTt) : 0;
-    EXPECT_NEAR(Separation(event.angle, body - from), 0, event.tolerance) << event.name;
+    EXPECT_NEAR(WrapDegrees(body - from - event.angle), 0, event.tolerance) << event.name;
   }
 }
 
@@ -119,8 +111,8 @@ TEST(ReferencePositions, JupiterPassesSaturnOnTheDayOfTheGreatConjunction) {
   // 2000 May 28: Jupiter behind Saturn at the day's start, ahead at its end.
   const ReferenceSky start = ReferenceSkyAt(TerrestrialTime(2451692.5), LightTime::CORRECTED);
   const ReferenceSky end = ReferenceSkyAt(TerrestrialTime(2451693.5), LightTime::CORRECTED);
-  EXPECT_LT(Separation(*start.longitude[SATURN], *start.longitude[JUPITER]), 0);
-  EXPECT_GT(Separation(*end.longitude[SATURN], *end.longitude[JUPITER]), 0);
+  EXPECT_LT(WrapDegrees(*start.longitude[JUPITER] - *start.longitude[SATURN]), 0);
+  EXPECT_GT(WrapDegrees(*end.longitude[JUPITER] - *end.longitude[SATURN]), 0);
 }
 
 TEST(ReferencePositions, MoonMatchesTheWorkedExampleOfTheLunarTheory) {
