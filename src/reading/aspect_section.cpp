@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "reading/aspects.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {

@@ -1,6 +1,7 @@
 #include "reading/reading_lines.h"
 
 #include "reading/interpretation_texts.h"
+#include "reading/text_lookup.h"
 
 namespace zg {
 namespace {

@@ -11,12 +11,14 @@
 namespace zg {
 
 // The chosen output, 1..5; 0 before the menu has set it.
-using ReportOption = std::int16_t;
-constexpr ReportOption OPTION_FULL_REPORT = 1;
-constexpr ReportOption OPTION_STAR_CHART = 2;
-constexpr ReportOption OPTION_CHART_AND_ANALYSIS = 3;
-constexpr ReportOption OPTION_ANALYSIS = 4;
-constexpr ReportOption OPTION_ANALYSIS_ON_SCREEN = 5;
+enum class ReportOption : std::int16_t {
+  NONE = 0,  // not chosen yet
+  FULL_REPORT = 1,
+  STAR_CHART = 2,
+  CHART_AND_ANALYSIS = 3,
+  ANALYSIS = 4,
+  ANALYSIS_ON_SCREEN = 5,
+};
 
 // Month names by number, 1 "January" .. 12 "December"; entry 0 is empty.
 using MonthNames = std::array<std::string, 13>;
@@ -27,12 +29,5 @@ struct ReportInput {
   const Ephemeris& ephemeris;
   ReportOption option;
 };
-
-// Day, month name and year as every birth-date line shows them: " 15 March  1955".
-std::string BirthDateText(const BirthData& birth, const MonthNames& monthNames);
-
-// The birth-date line of the chart, the data page and the ascendant page:
-// "Birthdate: " and the birth-date text.
-std::string BirthDateLine(const ReportInput& input);
 
 }  // namespace zg

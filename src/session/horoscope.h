@@ -10,7 +10,7 @@ namespace zg {
 struct Horoscope {
   MonthNames monthNames;
   BirthData birth;
-  ReportOption option = 0;
+  ReportOption option = ReportOption::NONE;
   Ephemeris ephemeris;
 
   ReportInput Input() const { return ReportInput{birth, monthNames, ephemeris, option}; }

@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/cups_test_server.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
+#include "support/cups_test_server.h"
 
 namespace zg {
 namespace {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "report/picture_text.h"
+
 namespace zg {
 namespace {
 

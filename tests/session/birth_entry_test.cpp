@@ -2,6 +2,7 @@
 
 #include "session/session_fixture.h"
 #include "session/startup.h"
+#include "support/scripted_keyboard.h"
 
 namespace zg {
 namespace {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "devices/cp437.h"
 #include "backends/printing/pdf_typesetter.h"
+#include "devices/cp437.h"
 
 extern char** environ;
 
