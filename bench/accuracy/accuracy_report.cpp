@@ -94,7 +94,7 @@ bool Measure(zg::LightTime lightTime, Measurement& measurement) {
       wrongSign = wrongSign || computedSign != referenceSign;
     }
     ++measurement.dates;
-    measurement.datesWithAWrongSign += wrongSign;
+    if (wrongSign) ++measurement.datesWithAWrongSign;
   }
   return true;
 }

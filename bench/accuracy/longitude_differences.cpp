@@ -1,6 +1,7 @@
 #include "longitude_differences.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -56,7 +57,8 @@ DifferenceSummary LongitudeDifferences::Summary() const {
   // Nearest rank: the smallest value that at least 95 % of the dates do not exceed.
   const std::size_t rank =
       static_cast<std::size_t>(std::ceil(PERCENTILE * static_cast<double>(absolute.size())));
-  std::nth_element(absolute.begin(), absolute.begin() + (rank - 1), absolute.end());
+  std::nth_element(absolute.begin(), absolute.begin() + static_cast<std::ptrdiff_t>(rank - 1),
+                   absolute.end());
   summary.percentile95Absolute = absolute[rank - 1];
 
   const double count = static_cast<double>(summary.dates);

@@ -29,9 +29,9 @@ TEST(LongitudeDifferences, SummaryOfTwentyDates) {
   LongitudeDifferences record;
   for (int i = 1; i <= 20; ++i) {
     const double size = i / 100.0;
-    const double reference = i % 2 ? 0.05 : 200;
-    const double computed = i % 2 ? reference - size + 360 : reference + size;
-    record.Add(2440000.5 + i, computed, reference, i % 4 ? 1 : 2, 1);
+    const double reference = i % 2 != 0 ? 0.05 : 200;
+    const double computed = i % 2 != 0 ? reference - size + 360 : reference + size;
+    record.Add(2440000.5 + i, computed, reference, i % 4 != 0 ? 1 : 2, 1);
   }
   const DifferenceSummary s = record.Summary();
   EXPECT_EQ(s.dates, 20u);
