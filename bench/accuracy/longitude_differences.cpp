@@ -1,8 +1,8 @@
 #include "longitude_differences.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 #include "astro/angles.h"
 #include "astro/ephemeris.h"
