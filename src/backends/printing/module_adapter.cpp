@@ -47,8 +47,7 @@ void Write(ZgPrinterHandle* handle, const char* bytes, size_t length, ZgModuleEr
   Guarded(error, [&] { DestinationOf(handle)->Write(std::string_view(bytes, length)); });
 }
 
-void ReportStarts(ZgPrinterHandle* handle, const char* title, size_t length,
-                  ZgModuleError* error) {
+void ReportStarts(ZgPrinterHandle* handle, const char* title, size_t length, ZgModuleError* error) {
   Guarded(error, [&] { DestinationOf(handle)->ReportStarts(std::string_view(title, length)); });
 }
 
@@ -78,8 +77,8 @@ ZgPrinterHandle* OpenModuleHandle(DestinationOpener opener, const char* argument
 }
 
 ZgPrinterModule PrinterModuleTable(ZgPrinterHandle* (*open)(const char*, ZgModuleError*)) {
-  return ZgPrinterModule{ZG_PRINTER_MODULE_VERSION, open,     Write, ReportStarts, ReportComplete,
-                         Describe,                  Close};
+  return ZgPrinterModule{
+      ZG_PRINTER_MODULE_VERSION, open, Write, ReportStarts, ReportComplete, Describe, Close};
 }
 
 }  // namespace zg

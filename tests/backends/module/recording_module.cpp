@@ -22,10 +22,13 @@ class RecordingDestination : public zg::PrinterDestination {
   explicit RecordingDestination(std::string path) : path_(std::move(path)) {
     if (path_.empty()) throw zg::DeviceFailure(zg::EXIT_USAGE, "no file to record into");
   }
-  ~RecordingDestination() override { std::ofstream(path_, std::ios::binary) << calls_ << "closed\n"; }
+  ~RecordingDestination() override {
+    std::ofstream(path_, std::ios::binary) << calls_ << "closed\n";
+  }
 
   void Write(std::string_view bytes) override {
-    if (bytes == DEVICE_FAILURE) throw zg::DeviceFailure(DEVICE_FAILURE_STATUS, "the device said no");
+    if (bytes == DEVICE_FAILURE)
+      throw zg::DeviceFailure(DEVICE_FAILURE_STATUS, "the device said no");
     if (bytes == STANDARD_EXCEPTION) throw std::length_error("too long");
     if (bytes == OTHER_EXCEPTION) throw DEVICE_FAILURE_STATUS;
     if (bytes == RAISE_SIGTERM) std::raise(SIGTERM);
