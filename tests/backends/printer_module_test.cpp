@@ -21,6 +21,7 @@
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/cups_test_server.h"
+#include "support/failure_of.h"
 #include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
 
@@ -32,16 +33,6 @@ using namespace std::string_literals;
 const std::string RECORDING_MODULE = ZENITHGRAM_RECORDING_MODULE;
 const std::string PDF_MODULE = ZENITHGRAM_PDF_MODULE;
 const std::string CUPS_MODULE = ZENITHGRAM_CUPS_MODULE;
-
-DeviceFailure FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DeviceFailure& failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "the action did not fail";
-  return DeviceFailure(0, "");
-}
 
 std::unique_ptr<ModuleDestination> OpenRecording(const std::string& record) {
   return std::make_unique<ModuleDestination>(LoadPrinterModule(RECORDING_MODULE), record);
