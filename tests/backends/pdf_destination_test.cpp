@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "backends/printing/pdf_page_layout.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/memory_printer_destination.h"

@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 import unittest
 
-from e2e_support import BINARY, FAREWELL, ON_SCREEN_SESSION, PRINTED_SESSION
+from e2e_support import BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION
 
 ROWS, COLUMNS = 25, 80
 SEPARATOR = "-" * COLUMNS
@@ -125,6 +125,53 @@ class PrinterTest(unittest.TestCase):
                 result = run(arguments, keys=keys)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.decode(), message)
+
+
+def full_reports(count):
+    """A session of count full reports, each answered "Y" to another horoscope."""
+    return "Y".join([HOROSCOPE_START + "1 "] * count) + "Nk"
+
+
+class PdfTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def pages(self, pdf):
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
+        return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+    def test_a_session_that_prints_nothing_makes_no_pdf(self):
+        pdf = os.path.join(self.path, "nothing.pdf")
+        result = run(["--printer", pdf], keys=ON_SCREEN_SESSION)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(os.listdir(self.path), [])
+
+    def test_a_full_disk_fails_the_report_once_and_keeps_the_pdf_before_it(self):
+        disk = os.path.join(self.path, "disk")
+        os.mkdir(disk)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
+                                 capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small tmpfs to fill: " + mounted.stderr.decode().strip())
+        try:
+            pdf = os.path.join(disk, "many.pdf")
+            result = run(["--printer", pdf], keys=full_reports(40))
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr.decode(),
+                             'zenithgram: cannot print to printer destination "%s": '
+                             "No space left on device\n" % pdf)
+            self.assertEqual(os.listdir(disk), ["many.pdf"])
+            check = subprocess.run(["qpdf", "--check", pdf], capture_output=True)
+            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+            pages = self.pages(pdf)
+            self.assertGreater(pages, 0)
+            self.assertEqual(pages % 4, 0, "whole reports only")
+        finally:
+            subprocess.run(["umount", disk], check=True)
 
 
 class CommandLineTest(unittest.TestCase):
