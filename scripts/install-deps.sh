@@ -3,10 +3,9 @@
 # is missing.  Needs root (or sudo) only when something has to be installed.
 set -eu
 
-PACKAGES="g++ cmake make pkg-config libncurses-dev libcairo2-dev libfontconfig-dev
-fonts-dejavu-core libcups2-dev"
+PACKAGES="g++ cmake make pkg-config libncurses-dev zlib1g-dev libcups2-dev"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client poppler-utils
-python3 python3-pyte tmux"
+qpdf python3 python3-pyte tmux"
 
 wanted="$PACKAGES"
 if [ "${1:-}" = "--tests" ]; then wanted="$PACKAGES $TEST_PACKAGES"; fi
