@@ -133,8 +133,7 @@ TEST(PdfDestination, EveryCompletedReportIsAddedToTheOneFile) {
 // The reports of the run are in the file even when another program removed it,
 // or put another file in its place, between two reports.
 TEST(PdfDestination, AFileTakenAwayBetweenReportsIsMadeAgainWhole) {
-  const std::vector<std::pair<const char*, bool>> cases = {{"removed", false},
-                                                           {"replaced", true}};
+  const std::vector<std::pair<const char*, bool>> cases = {{"removed", false}, {"replaced", true}};
   for (auto [name, replaced] : cases) {
     SCOPED_TRACE(name);
     TemporaryFolder folder;

@@ -85,7 +85,8 @@ class ScreenLogTest(unittest.TestCase):
         self.assertEqual(result.stderr, b"zenithgram: interrupted\n")
 
 
-class PrinterTest(unittest.TestCase):
+class FolderTest(unittest.TestCase):
+    """A test with a fresh folder, self.path, of its own."""
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.path = self.folder.name
@@ -93,6 +94,8 @@ class PrinterTest(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
+
+class PrinterTest(FolderTest):
     def test_reports_are_appended_to_the_default_file(self):
         for _ in range(2):
             result = run([], keys=PRINTED_SESSION, cwd=self.path)
@@ -132,14 +135,7 @@ def full_reports(count):
     return "Y".join([HOROSCOPE_START + "1 "] * count) + "Nk"
 
 
-class PdfTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.path = self.folder.name
-
-    def tearDown(self):
-        self.folder.cleanup()
-
+class PdfTest(FolderTest):
     def pages(self, pdf):
         info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
         return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))

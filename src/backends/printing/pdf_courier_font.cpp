@@ -1,7 +1,7 @@
 #include "backends/printing/pdf_courier_font.h"
 
-#include <array>
 #include <cstdio>
+#include <sstream>
 
 #include "backends/printing/pdf_syntax.h"
 #include "devices/cp437.h"
@@ -15,42 +15,39 @@ constexpr unsigned char FIRST_HIGH_CODE = 128;
 constexpr unsigned char MISSING_CHARACTER = '?';
 constexpr unsigned char DELETE = 127;
 
-// Glyph names of codes 128-255: the standard Latin names where Courier has the
-// glyph, otherwise none, and the name is then "uniXXXX" after the Unicode value.
-constexpr std::array<const char*, 128> HIGH_GLYPH_NAMES = {
-    "Ccedilla", "udieresis", "eacute", "acircumflex", "adieresis", "agrave", "aring",
-    "ccedilla", "ecircumflex", "edieresis", "egrave", "idieresis", "icircumflex", "igrave",
-    "Adieresis", "Aring",                                                          // 80
-    "Eacute", "ae", "AE", "ocircumflex", "odieresis", "ograve", "ucircumflex", "ugrave",
-    "ydieresis", "Odieresis", "Udieresis", "cent", "sterling", "yen", nullptr, "florin",  // 90
-    "aacute", "iacute", "oacute", "uacute", "ntilde", "Ntilde", "ordfeminine", "ordmasculine",
-    "questiondown", nullptr, "logicalnot", "onehalf", "onequarter", "exclamdown",
-    "guillemotleft", "guillemotright",                                             // A0
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,        // B0
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,        // C0
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,        // D0
-    nullptr, "germandbls", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,        // E0
-    nullptr, "plusminus", nullptr, nullptr, nullptr, nullptr, "divide", nullptr,
-    "degree", nullptr, nullptr, nullptr, nullptr, "twosuperior", nullptr, nullptr,  // F0
-};
-
-std::string GlyphName(unsigned char code) {
-  if (const char* name = HIGH_GLYPH_NAMES[code - FIRST_HIGH_CODE]) return name;
-  char name[8];
-  std::snprintf(name, sizeof name, "uni%04X", static_cast<unsigned>(PrintedGlyph(code)));
-  return name;
-}
+// The names of codes 128-255, eight to a line: the standard names of the glyphs
+// Courier has, and "-" for the others, which are named "uniXXXX" after their
+// Unicode value.
+constexpr std::string_view HIGH_CODE_NAMES =
+    "Ccedilla udieresis eacute acircumflex adieresis agrave aring ccedilla "                 // 80
+    "ecircumflex edieresis egrave idieresis icircumflex igrave Adieresis Aring "             // 88
+    "Eacute ae AE ocircumflex odieresis ograve ucircumflex ugrave "                          // 90
+    "ydieresis Odieresis Udieresis cent sterling yen - florin "                              // 98
+    "aacute iacute oacute uacute ntilde Ntilde ordfeminine ordmasculine "                    // A0
+    "questiondown - logicalnot onehalf onequarter exclamdown guillemotleft guillemotright "  // A8
+    "- - - - - - - - "                                                                       // B0
+    "- - - - - - - - "                                                                       // B8
+    "- - - - - - - - "                                                                       // C0
+    "- - - - - - - - "                                                                       // C8
+    "- - - - - - - - "                                                                       // D0
+    "- - - - - - - - "                                                                       // D8
+    "- germandbls - - - - - - "                                                              // E0
+    "- - - - - - - - "                                                                       // E8
+    "- plusminus - - - - divide - "                                                          // F0
+    "degree - - - - twosuperior - -";                                                        // F8
 
 // Codes 32-127 keep the standard encoding's names; 128-255 are code page 437's.
 std::string Encoding() {
   std::string differences = "<< /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences [" +
                             std::to_string(FIRST_HIGH_CODE);
-  for (int code = FIRST_HIGH_CODE; code <= LAST_CODE; ++code)
-    differences += " /" + GlyphName(static_cast<unsigned char>(code));
+  std::istringstream names{std::string(HIGH_CODE_NAMES)};
+  std::string name;
+  for (int code = FIRST_HIGH_CODE; code <= LAST_CODE && names >> name; ++code) {
+    char unicodeName[8];
+    std::snprintf(unicodeName, sizeof unicodeName, "uni%04X",
+                  static_cast<unsigned>(PrintedGlyph(static_cast<unsigned char>(code))));
+    differences += " /" + (name == "-" ? std::string(unicodeName) : name);
+  }
   return differences + "] >>";
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <stdexcept>
 
 #include "backends/printing/pdf_page_layout.h"
@@ -43,7 +44,7 @@ PdfDestination::~PdfDestination() {
   if (report_.empty()) return;
   try {
     Publish();
-  } catch (const DeviceFailure& failure) {
+  } catch (const std::exception& failure) {
     std::fprintf(stderr, "zenithgram: %s\n", failure.what());
   }
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "backends/printing/pdf_growing_file.h"
 #include "backends/printing/pdf_document.h"
+#include "backends/printing/pdf_growing_file.h"
 #include "devices/printer.h"
 
 namespace zg {

@@ -48,8 +48,8 @@ std::string References(const std::vector<int>& objects) {
 
 std::string PagesDictionary(const PdfPagesNode& node) {
   std::string parent = node.parent != 0 ? " /Parent " + PdfReference(node.parent) : "";
-  return "<< /Type /Pages" + parent + " /Kids " + References(node.kids) +
-         " /Count " + std::to_string(node.pageCount) + " >>";
+  return "<< /Type /Pages" + parent + " /Kids " + References(node.kids) + " /Count " +
+         std::to_string(node.pageCount) + " >>";
 }
 
 std::string PageDictionary(int parent, int content) {
@@ -97,7 +97,8 @@ std::string PdfDocument::AddPages(const std::vector<PrintedPage>& pages, long fi
     section.AddObject(pageObject, PageDictionary(node, content));
     pageObjects.push_back(pageObject);
   }
-  for (const PdfPagesNode& changed : pageTree_.Add(node, pageObjects, [this] { return NewObject(); }))
+  for (const PdfPagesNode& changed :
+       pageTree_.Add(node, pageObjects, [this] { return NewObject(); }))
     section.AddObject(changed.object, PagesDictionary(changed));
   std::string bytes = section.Finish(nextObject_, TrailerEntries(), lastXref_);
   lastXref_ = section.XrefOffset();

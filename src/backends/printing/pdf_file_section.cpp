@@ -51,7 +51,8 @@ std::string PdfFileSection::CrossReferences() const {
     while (end < entries.size() && entries[end].first == entries[end - 1].first + 1) ++end;
     table += std::to_string(entries[first].first) + " " + std::to_string(end - first) + "\n";
     for (size_t i = first; i < end; ++i)
-      table += entries[i].first == 0 ? std::string(FREE_OBJECT_ZERO) : InUseEntry(entries[i].second);
+      table +=
+          entries[i].first == 0 ? std::string(FREE_OBJECT_ZERO) : InUseEntry(entries[i].second);
     first = end;
   }
   return table;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -81,7 +82,8 @@ void AllOrNothing(const std::function<int()>& steps, const std::function<void()>
 void CheckFolderTakesNewFiles(const std::string& path) {
   std::string probe;
   int fd = CreateTemporaryFile(path, probe);
-  if (fd < 0) throw std::runtime_error("cannot write in " + FolderOf(path) + ": " + ErrorText(errno));
+  if (fd < 0)
+    throw std::runtime_error("cannot write in " + FolderOf(path) + ": " + ErrorText(errno));
   close(fd);
   unlink(probe.c_str());
 }

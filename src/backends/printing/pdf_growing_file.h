@@ -1,9 +1,10 @@
 #pragma once
 // A file that grows by whole appends and is never seen half written by a failure:
 // an append is on disk in full when it returns, or the file is as it was before.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace zg {
 

@@ -28,7 +28,9 @@ std::vector<PdfPagesNode> PdfPageTree::Add(int node, const std::vector<int>& pag
     forest_.pop_back();
     Subtree older = std::move(forest_.back());
     forest_.pop_back();
-    PdfPagesNode pair{newObject(), root_, {older.node.object, newer.node.object},
+    PdfPagesNode pair{newObject(),
+                      root_,
+                      {older.node.object, newer.node.object},
                       older.node.pageCount + newer.node.pageCount};
     older.node.parent = newer.node.parent = pair.object;
     Mark(changed, older.node);

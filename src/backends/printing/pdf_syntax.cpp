@@ -48,7 +48,8 @@ std::string PdfLiteralString(std::string_view bytes) {
 
 std::string PdfTextString(std::string_view cp437) {
   bool plain = true;
-  for (unsigned char byte : cp437) plain = plain && byte >= FIRST_PRINTABLE && byte <= LAST_PRINTABLE;
+  for (unsigned char byte : cp437)
+    plain = plain && byte >= FIRST_PRINTABLE && byte <= LAST_PRINTABLE;
   if (plain) return PdfLiteralString(cp437);
   std::string hex = "<" + std::string(UTF16_BYTE_ORDER_MARK);
   // Every code page 437 character lies in the Basic Multilingual Plane: one unit each.
@@ -59,9 +60,9 @@ std::string PdfTextString(std::string_view cp437) {
 std::string FlateCompressed(std::string_view bytes) {
   uLongf length = compressBound(bytes.size());
   std::string compressed(length, '\0');
-  int status = compress2(reinterpret_cast<Bytef*>(compressed.data()), &length,
-                         reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(),
-                         Z_DEFAULT_COMPRESSION);
+  int status =
+      compress2(reinterpret_cast<Bytef*>(compressed.data()), &length,
+                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_DEFAULT_COMPRESSION);
   if (status != Z_OK) throw std::runtime_error("zlib cannot compress a page");
   compressed.resize(length);
   return compressed;

@@ -31,8 +31,8 @@ std::string LineText(const std::u32string& line) {
 // the line pitch before it is shown (the ' operator), so blank lines cost a T*.
 std::string PageContent(const PrintedPage& page) {
   std::string content = "BT\n/" + std::string(PDF_FONT_RESOURCE) + " " + PdfNumber(FONT_SIZE) +
-                        " Tf\n" + PdfNumber(CHARACTER_SPACING) + " Tc\n" + PdfNumber(PDF_LINE_PITCH) + " TL\n" +
-                        PdfNumber(PDF_LEFT_MARGIN) + " " +
+                        " Tf\n" + PdfNumber(CHARACTER_SPACING) + " Tc\n" +
+                        PdfNumber(PDF_LINE_PITCH) + " TL\n" + PdfNumber(PDF_LEFT_MARGIN) + " " +
                         PdfNumber(FIRST_BASELINE + PDF_LINE_PITCH) + " Td\n";
   for (const std::u32string& line : page.lines)
     content += line.empty() ? "T*\n" : PdfLiteralString(LineText(line)) + "'\n";
