@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="g++ cmake make pkg-config libncurses-dev zlib1g-dev libcups2-dev"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client poppler-utils
-qpdf python3 python3-pyte tmux"
+qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy"
 
 wanted="$PACKAGES"
 if [ "${1:-}" = "--tests" ]; then wanted="$PACKAGES $TEST_PACKAGES"; fi
