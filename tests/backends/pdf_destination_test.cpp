@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -224,9 +225,9 @@ TEST(PdfDestination, EveryCodePage437CharacterShowsAsItsUnicodeGlyph) {
   for (std::string row; std::getline(rows, row);) lines.push_back(row);
   ASSERT_EQ(lines.size(), 3u) << fonts.output;  // the heading, its rule and the font
   std::istringstream font(lines[2]);
-  std::string name, type1, type2, encoding, embedded;
-  font >> name >> type1 >> type2 >> encoding >> embedded;
-  EXPECT_EQ(name + " " + type1 + " " + type2 + " " + embedded, "Courier Type 1 no") << lines[2];
+  std::vector<std::string> words{std::istream_iterator<std::string>(font), {}};
+  words.resize(5);  // name, type (two words), encoding, embedded
+  EXPECT_EQ(words, (std::vector<std::string>{"Courier", "Type", "1", "Custom", "no"})) << lines[2];
 }
 
 struct FailureCase {

@@ -57,6 +57,7 @@ TEST(PdfPageTree, EveryUpdateLeavesAllPagesInOrderAndWritesLittle) {
     SCOPED_TRACE("report " + std::to_string(report));
     int node = nextObject++;
     std::vector<int> pages;
+    pages.reserve(3);
     for (int page = 0; page < 1 + report % 3; ++page) pages.push_back(nextObject++);
     printed.insert(printed.end(), pages.begin(), pages.end());
     std::vector<PdfPagesNode> written = tree.Add(node, pages, [&] { return nextObject++; });

@@ -22,9 +22,9 @@ enum FixedObject : int {
 };
 
 constexpr const char* CREATOR = "Zenithgram";
-constexpr std::uint64_t FNV_OFFSET_BASIS = 14695981039346656037ull;
-constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
-constexpr std::uint64_t SECOND_HALF_SEED = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t FNV_OFFSET_BASIS = 14695981039346656037ULL;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
+constexpr std::uint64_t SECOND_HALF_SEED = 0x9E3779B97F4A7C15ULL;
 
 std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash) {
   for (unsigned char byte : text) hash = (hash ^ byte) * FNV_PRIME;
@@ -41,9 +41,9 @@ std::string Identifier(std::string_view text) {
 }
 
 std::string References(const std::vector<int>& objects) {
-  std::string list = "[";
-  for (size_t i = 0; i < objects.size(); ++i) list += (i ? " " : "") + PdfReference(objects[i]);
-  return list + "]";
+  std::string list;
+  for (int object : objects) list += (list.empty() ? "" : " ") + PdfReference(object);
+  return "[" + list + "]";
 }
 
 std::string PagesDictionary(const PdfPagesNode& node) {
