@@ -21,8 +21,7 @@ EXPECTED_FILES = {
     "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1(?:\.gz)?"),
 }
 # Debian packages every run or destination needs.
-EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "libcairo2", "libfontconfig1",
-                         "libcups2", "fonts-dejavu-core"]
+EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "zlib1g", "libcups2"]
 # Title key, 5 March 1955, the name ann, option 2 (the star chart), the
 # printer-ready key, no to another horoscope, the key of the closing screen.
 STAR_CHART_KEYS = b"x55\r3\r5\rYann\rY2 Nk"

@@ -5,10 +5,9 @@
 # when something has to be installed.
 set -eu
 
-PACKAGES="g++ cmake make pkg-config libncurses-dev libcairo2-dev libfontconfig-dev
-fonts-dejavu-core libcups2-dev"
+PACKAGES="g++ cmake make pkg-config libncurses-dev zlib1g-dev libcups2-dev"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client poppler-utils
-python3 python3-pyte tmux liberfa-dev clang-format clang-tidy"
+qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy"
 PACKAGE_PACKAGES="dpkg-dev file"
 
 wanted="$PACKAGES"

@@ -147,6 +147,11 @@ PdfFacts ReadPdfFacts(const std::string& pdfPath) {
   return facts;
 }
 
+void ExpectValidPdf(const std::string& pdfPath) {
+  ToolResult check = RunTool({"qpdf", "--check", pdfPath});
+  EXPECT_EQ(check.exitStatus, 0) << pdfPath << ":\n" << check.output;
+}
+
 void ExpectPdfShowsPrintout(const std::string& pdfPath, std::string_view printerBytes) {
   std::vector<PageText> expected = PrintoutPageTexts(printerBytes);
   std::vector<PageText> shown = PdfPageTexts(pdfPath);

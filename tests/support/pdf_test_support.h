@@ -33,6 +33,10 @@ struct PdfFacts {
 };
 PdfFacts ReadPdfFacts(const std::string& pdfPath);
 
+// Fails the current test unless qpdf finds the file a sound PDF: its syntax, its
+// cross-reference sections and every stream.
+void ExpectValidPdf(const std::string& pdfPath);
+
 // Fails the current test unless the PDF shows the printer bytes page for page.
 void ExpectPdfShowsPrintout(const std::string& pdfPath, std::string_view printerBytes);
 

@@ -1,5 +1,5 @@
 // zenithgram-pdf.so: `--printer FILE.pdf`, loaded only when a run prints to a PDF,
-// so that no other run maps cairo and fontconfig.
+// so that no other run maps zlib.
 #include "backends/printing/module_adapter.h"
 #include "backends/printing/pdf_destination.h"
 
