@@ -18,16 +18,28 @@ void Printer::PutLineEnd() {
   column_ = 1;
 }
 
+// The pending bytes are dropped also when the destination throws; their buffer's
+// room is kept for the next call.
 void Printer::Flush() {
   if (pending_.empty()) return;
-  std::string bytes;
-  bytes.swap(pending_);
-  destination_.Write(bytes);
+  struct Emptied {
+    std::string& bytes;
+    ~Emptied() { bytes.clear(); }
+  } emptied{pending_};
+  destination_.Write(pending_);
 }
 
+// A text goes to the pending bytes a line's rest at a time.
 void Printer::Write(std::string_view text) {
   if (column_ - 1 + static_cast<int>(text.size()) > COLUMNS) PutLineEnd();
-  for (char ch : text) PutChar(ch);
+  while (!text.empty()) {
+    const std::size_t room = static_cast<std::size_t>(COLUMNS - column_ + 1);
+    const std::string_view piece = text.substr(0, room);
+    pending_ += piece;
+    column_ += static_cast<int>(piece.size());
+    text.remove_prefix(piece.size());
+    if (column_ > COLUMNS) PutLineEnd();
+  }
   Flush();
 }
 
