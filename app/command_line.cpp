@@ -44,7 +44,8 @@ Options:
   --version          show the version and exit
 
 One horoscope, or many, without the dialogue (no screen is needed):
-  --birth YYYY-MM-DD  the birth date, 1900-01-01 to 2000-12-31 (29 February is
+  --birth YYYY-MM-DD
+                     the birth date, 1900-01-01 to 2000-12-31 (29 February is
                      taken in every year, as the dialogue takes it)
   --name NAME        the name as the name field holds it: in capitals, at most
                      30 characters; characters the field ignores are left out,
@@ -63,7 +64,8 @@ Printer destinations:
   cups, cups:QUEUE   a print job through CUPS, to the default or the named queue
 
 Exit status:
-  0    the session ended normally, after the farewell screen
+  0    the session ended normally, after the farewell screen, or every
+       report without the dialogue was made
   1    a device failed (the printer could not print, or the terminal, the key
        script or the screen log could not be used; the message says why)
   2    usage error, or a date, name, report kind or batch file row that
