@@ -50,13 +50,13 @@ struct BatchFileTest : ::testing::Test {
 TEST_F(BatchFileTest, SpreadsheetFilesReadWithTheLineEachRowStartsOn) {
   const std::string path = Write(
       "\xEF\xBB\xBF"
-      "Name ,notes,DATE,report\r\n"       // 1: any order, any case, other columns
-      "\"Doe, Jane\",,1960-07-04,chart\r\n"  // 2: a comma in quotes
-      "\r\n"                                 // 3: blank
-      "ann,\"two\r\nlines\",1955-03-05,reading\r\n"  // 4-5: a line break in quotes
-      ",,,\r\n"                              // 6: an empty spreadsheet row
+      "Name ,notes,DATE,report\r\n"                      // 1: any order, any case, other columns
+      "\"Doe, Jane\",,1960-07-04,chart\r\n"              // 2: a comma in quotes
+      "\r\n"                                             // 3: blank
+      "ann,\"two\r\nlines\",1955-03-05,reading\r\n"      // 4-5: a line break in quotes
+      ",,,\r\n"                                          // 6: an empty spreadsheet row
       "\"Bob \"\"the\"\" Builder\",x,2000-12-31,full\n"  // 7: doubled quotes, LF
-      " \"Ed\" ,\"\",1900-01-01, screen");     // 8: blanks around quotes, no last line end
+      " \"Ed\" ,\"\",1900-01-01, screen");  // 8: blanks around quotes, no last line end
   BatchFile file(path);
   const std::vector<std::string> expected = {
       "2 DOE JANE|1960-7-4|2",
@@ -72,14 +72,14 @@ TEST_F(BatchFileTest, SpreadsheetFilesReadWithTheLineEachRowStartsOn) {
 }
 
 TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
-  BatchFile file(Write(
-      "date,name,report\n"
-      "1955-02-30,a,full\n"
-      "1955-03-05,Doe, Jane,full\n"
-      "1955-03-05,Dwayne \"The Rock\" Johnson,full\n"
-      "1955-03-05,\"ann\" x,full\n"
-      "1955-03-05,Jos\xE9,full\n"
-      "1955-03-05,ok,chart\n"));
+  BatchFile file(
+      Write("date,name,report\n"
+            "1955-02-30,a,full\n"
+            "1955-03-05,Doe, Jane,full\n"
+            "1955-03-05,Dwayne \"The Rock\" Johnson,full\n"
+            "1955-03-05,\"ann\" x,full\n"
+            "1955-03-05,Jos\xE9,full\n"
+            "1955-03-05,ok,chart\n"));
   EXPECT_EQ(Rows(file),
             (std::vector<std::string>{
                 "2 date 1955-02-30: February has 29 days at most (the 29th is taken in every "
@@ -97,10 +97,12 @@ TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
 TEST_F(BatchFileTest, AFileThatCannotBeReadOnSaysWhereAndWhy) {
   const std::string header = "date,name,report\n";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"", "people.csv: the file is empty; the first line must name the columns date, name "
-           "and report"},
-      {"\n\n", "people.csv: the file is empty; the first line must name the columns date, name "
-               "and report"},
+      {"",
+       "people.csv: the file is empty; the first line must name the columns date, name "
+       "and report"},
+      {"\n\n",
+       "people.csv: the file is empty; the first line must name the columns date, name "
+       "and report"},
       {"date,name\n1955-03-05,ann\n",
        "people.csv:1: the header has no column report; the first line must name the columns "
        "date, name and report"},

@@ -23,7 +23,8 @@ TEST(BirthArgumentsTest, DatesAreTakenWithinTheDialoguesLimits) {
       {"1955-04-30", "", 1955, 4, 30},
       {"1899-12-31", "date 1899-12-31: the year must be between 1900 and 2000"},
       {"2001-01-01", "date 2001-01-01: the year must be between 1900 and 2000"},
-      {"1955-02-30", "date 1955-02-30: February has 29 days at most (the 29th is taken in every year)"},
+      {"1955-02-30",
+       "date 1955-02-30: February has 29 days at most (the 29th is taken in every year)"},
       {"1955-04-31", "date 1955-04-31: April has 30 days"},
       {"1955-11-31", "date 1955-11-31: November has 30 days"},
       {"1955-01-32", "date 1955-01-32: January has 31 days"},
@@ -34,9 +35,11 @@ TEST(BirthArgumentsTest, DatesAreTakenWithinTheDialoguesLimits) {
       {"55-03-05", "date 55-03-05: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
       {"1955-3-5", "date 1955-3-5: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
       {"1955/03/05", "date 1955/03/05: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
-      {"1955-03-05T00", "date 1955-03-05T00: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+      {"1955-03-05T00",
+       "date 1955-03-05T00: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
       {"", "date \"\": not a date of the form YYYY-MM-DD, such as 1955-03-05"},
-      {"5 March 1955", "date \"5 March 1955\": not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+      {"5 March 1955",
+       "date \"5 March 1955\": not a date of the form YYYY-MM-DD, such as 1955-03-05"},
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.date);

@@ -42,7 +42,8 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
       {{"-"}, "unexpected argument \"-\""},
       {{"--birth", "1955-03-05", "--report", "full"},
        "--birth, --name and --report go together: --name is missing (--name \"\" gives no name)"},
-      {{"--name", "ann"}, "--birth, --name and --report go together: --birth and --report are missing"},
+      {{"--name", "ann"},
+       "--birth, --name and --report go together: --birth and --report are missing"},
       {{"--birth", "1955-03-05", "--name", "", "--report", "full", "--batch", "p.csv"},
        "--batch takes date, name and report from its file; it does not go with --birth, --name "
        "or --report"},
@@ -82,11 +83,10 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part :
-       {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help", "--version",
-        "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE",
-        "chart-reading", "zenithgram --batch people.csv",
-        "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
+  for (const char* part : {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help",
+                           "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND",
+                           "--batch FILE", "chart-reading", "zenithgram --batch people.csv",
+                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
