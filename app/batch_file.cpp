@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "backends/posix/posix_io.h"
-#include "utf8_text.h"
+#include "devices/utf8.h"
 
 namespace zg {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "devices/cp437.h"
+#include "devices/utf8.h"
 #include "session/birth_data_rules.h"
 #include "session/startup.h"
-#include "utf8_text.h"
 
 namespace zg {
 namespace {
