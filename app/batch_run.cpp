@@ -165,7 +165,7 @@ void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
   for (int index = 0; index < survey.rows; ++index) {
     std::optional<BatchRow> row = file.NextRow();
     if (!row || !row->checked.request) {
-      throw BatchFileError(file.Where(row ? row->line : 0) +
+      throw BatchFileError((row ? file.Where(row->line) : file.Name()) +
                            ": the file has changed since it was checked");
     }
     action(PlannedRow{row->line, *row->checked.request});
@@ -184,11 +184,15 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
       current = row.line;
       ++index;
       ThrowIfSignalled();
-      progress.Starting(index, row.request.birth.personName);
-      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN) progress.Clear();
+      // A reading goes to standard output, which is often the same terminal.
+      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+        progress.Clear();
+      } else {
+        progress.Starting(index, row.request.birth.personName);
+      }
       producer.Produce(row.request);
     });
-  } catch (const std::exception& error) {
+  } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
     progress.Clear();
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
