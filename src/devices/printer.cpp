@@ -30,14 +30,14 @@ void Printer::Flush() {
 }
 
 // A text goes to the pending bytes a line's rest at a time.
-void Printer::Write(std::string_view text) {
-  if (column_ - 1 + static_cast<int>(text.size()) > COLUMNS) PutLineEnd();
-  while (!text.empty()) {
+void Printer::Write(std::string_view cp437) {
+  if (column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS) PutLineEnd();
+  while (!cp437.empty()) {
     const std::size_t room = static_cast<std::size_t>(COLUMNS - column_ + 1);
-    const std::string_view piece = text.substr(0, room);
+    const std::string_view piece = cp437.substr(0, room);
     pending_ += piece;
     column_ += static_cast<int>(piece.size());
-    text.remove_prefix(piece.size());
+    cp437.remove_prefix(piece.size());
     if (column_ > COLUMNS) PutLineEnd();
   }
   Flush();
