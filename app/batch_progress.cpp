@@ -20,7 +20,8 @@ void ToTerminal(std::string_view text) {
 
 }  // namespace
 
-BatchProgress::BatchProgress(int rows) : shown_(rows > 1 && isatty(STDERR_FILENO)), rows_(rows) {}
+BatchProgress::BatchProgress(int rows)
+    : shown_(rows > 1 && isatty(STDERR_FILENO) == 1), rows_(rows) {}
 
 void BatchProgress::Starting(int row, std::string_view name) {
   if (!shown_) return;

@@ -28,7 +28,9 @@ constexpr const char* STRAY_QUOTE =
 constexpr const char* AFTER_CLOSING_QUOTE =
     "a closing quote must be followed by a comma or the end of the line";
 
-bool OnlyBlanks(std::string_view text) { return text.find_first_not_of(" \t") == text.npos; }
+bool OnlyBlanks(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 }  // namespace
 

@@ -35,7 +35,7 @@ class CsvError : public std::runtime_error {
 class CsvReader {
  public:
   // Longer than any sensible row: a file with such a record is not a table.
-  static constexpr std::size_t LONGEST_RECORD = 64 * 1024;
+  static constexpr std::size_t LONGEST_RECORD = std::size_t{64} * 1024;
 
   // Reads from fd, which stays open and owned by the caller.
   explicit CsvReader(int fd) : fd_(fd) {}

@@ -30,13 +30,13 @@ std::vector<std::string> Rows(BatchFile& file) {
 
 struct BatchFileTest : ::testing::Test {
   TemporaryFolder folder;
-  std::string Write(const std::string& bytes) {
-    const std::string path = folder.Path("people.csv");
+  std::string Write(const std::string& bytes) const {
+    std::string path = folder.Path("people.csv");
     WriteFile(path, bytes);
     return path;
   }
   // The message a file gives when it cannot be read on, or "" when it reads.
-  std::string FailureOf(const std::string& bytes) {
+  std::string FailureOf(const std::string& bytes) const {
     try {
       BatchFile file(Write(bytes));
       Rows(file);
@@ -72,6 +72,14 @@ TEST_F(BatchFileTest, SpreadsheetFilesReadWithTheLineEachRowStartsOn) {
 }
 
 TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
+  const std::string february =
+      "2 date 1955-02-30: February has 29 days at most (the 29th is taken in every year)";
+  const std::string commas =
+      "3 4 fields where the header names 3 columns (a value with a comma in it must be in "
+      "quotes)";
+  const std::string strayQuote =
+      "4 a quote inside a field that does not start with one (put the whole field in quotes "
+      "and write the quote twice)";
   BatchFile file(
       Write("date,name,report\n"
             "1955-02-30,a,full\n"
@@ -80,18 +88,14 @@ TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
             "1955-03-05,\"ann\" x,full\n"
             "1955-03-05,Jos\xE9,full\n"
             "1955-03-05,ok,chart\n"));
-  EXPECT_EQ(Rows(file),
-            (std::vector<std::string>{
-                "2 date 1955-02-30: February has 29 days at most (the 29th is taken in every "
-                "year)",
-                "3 4 fields where the header names 3 columns (a value with a comma in it must "
-                "be in quotes)",
-                "4 a quote inside a field that does not start with one (put the whole field in "
-                "quotes and write the quote twice)",
-                "5 a closing quote must be followed by a comma or the end of the line",
-                "6 not UTF-8 text (save the file as UTF-8)",
-                "7 OK|1955-3-5|2",
-            }));
+  EXPECT_EQ(Rows(file), (std::vector<std::string>{
+                            february,
+                            commas,
+                            strayQuote,
+                            "5 a closing quote must be followed by a comma or the end of the line",
+                            "6 not UTF-8 text (save the file as UTF-8)",
+                            "7 OK|1955-3-5|2",
+                        }));
 }
 
 TEST_F(BatchFileTest, AFileThatCannotBeReadOnSaysWhereAndWhy) {
