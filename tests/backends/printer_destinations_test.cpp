@@ -7,21 +7,11 @@
 #include "backends/printing/file_destination.h"
 #include "backends/printing/pipe_destination.h"
 #include "devices/device_failure.h"
+#include "support/failure_of.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
-
-// The failure an action ends the program with.
-DeviceFailure FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DeviceFailure& failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "the action did not fail";
-  return DeviceFailure(0, "");
-}
 
 TEST(FileDestinationTest, AppendsTheRawBytesAndNeverTruncates) {
   TemporaryFolder folder;
