@@ -4,6 +4,7 @@
 
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
+#include "devices/utf8.h"
 
 namespace zg {
 namespace {
@@ -130,50 +131,17 @@ Decoded DecodeEscape(std::string_view bytes) {
   return Make(Key(1, KEY_ESCAPE), 1);
 }
 
-struct Utf8Lead {
-  unsigned char first;
-  unsigned char last;
-  std::size_t length;
-  unsigned char payloadMask;
-  char32_t smallest;  // anything below is an overlong form
-};
-
-constexpr std::array<Utf8Lead, 3> UTF8_LEADS = {{
-    {0xC2, 0xDF, 2, 0x1F, 0x80},
-    {0xE0, 0xEF, 3, 0x0F, 0x800},
-    {0xF0, 0xF4, 4, 0x07, 0x10000},
-}};
-
-constexpr unsigned char CONTINUATION_MASK = 0xC0;
-constexpr unsigned char CONTINUATION_TAG = 0x80;
-constexpr unsigned char CONTINUATION_PAYLOAD = 0x3F;
-constexpr int CONTINUATION_BITS = 6;
-constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
-constexpr char32_t FIRST_SURROGATE = 0xD800;
-constexpr char32_t LAST_SURROGATE = 0xDFFF;
-
 Key KeyForCodePoint(char32_t codePoint) {
   if (auto byte = Cp437FromUnicode(codePoint)) return Key(1, static_cast<char>(*byte));
   return UnknownKey();
 }
 
 // A character of two to four bytes; broken ones become one unknown key.
-Decoded DecodeUtf8(std::string_view bytes) {
-  const auto first = static_cast<unsigned char>(bytes[0]);
-  for (const Utf8Lead& lead : UTF8_LEADS) {
-    if (first < lead.first || first > lead.last) continue;
-    char32_t codePoint = first & lead.payloadMask;
-    for (std::size_t at = 1; at < lead.length; ++at) {
-      if (at >= bytes.size()) return Unfinished();
-      const auto next = static_cast<unsigned char>(bytes[at]);
-      if ((next & CONTINUATION_MASK) != CONTINUATION_TAG) return Make(UnknownKey(), at);
-      codePoint = (codePoint << CONTINUATION_BITS) | (next & CONTINUATION_PAYLOAD);
-    }
-    const bool valid = codePoint >= lead.smallest && codePoint <= LAST_CODE_POINT &&
-                       (codePoint < FIRST_SURROGATE || codePoint > LAST_SURROGATE);
-    return Make(valid ? KeyForCodePoint(codePoint) : UnknownKey(), lead.length);
-  }
-  return Make(UnknownKey(), 1);
+Decoded DecodeCharacter(std::string_view bytes) {
+  const Utf8Front front = DecodeUtf8Front(bytes);
+  if (front.kind == Utf8Front::UNFINISHED) return Unfinished();
+  return Make(front.kind == Utf8Front::CHARACTER ? KeyForCodePoint(front.code) : UnknownKey(),
+              front.length);
 }
 
 constexpr unsigned char FIRST_NON_ASCII = 0x80;
@@ -190,7 +158,7 @@ Decoded DecodeFront(std::string_view bytes, bool afterCarriageReturn) {
   }
   if (first == DELETE) return Make(Key(1, keys::BACKSPACE), 1);
   if (first == ESC) return DecodeEscape(bytes);
-  if (first >= FIRST_NON_ASCII) return DecodeUtf8(bytes);
+  if (first >= FIRST_NON_ASCII) return DecodeCharacter(bytes);
   return Make(Key(1, static_cast<char>(first)), 1);
 }
 
