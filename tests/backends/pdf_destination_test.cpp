@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "devices/device_failure.h"
 #include "devices/printer.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/memory_printer_destination.h"
 #include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
@@ -110,7 +111,7 @@ TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
 TEST(PdfDestination, ReplacesAnOlderFileOnlyOnceSomethingIsPrinted) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("old.pdf");
-  std::ofstream(pdf) << "an older file";
+  WriteFile(pdf, "an older file");
   { PdfDestination unused(pdf); }
   EXPECT_EQ(std::filesystem::file_size(pdf), std::string("an older file").size());
   PdfDestination destination(pdf);
@@ -164,15 +165,10 @@ TEST_P(PdfDestinationFailure, IsReportedWhenTheDestinationOpens) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("a-folder.pdf"));
   std::string pdf = folder.Path(GetParam().relativePath);
-  try {
-    PdfDestination destination(pdf);
-    FAIL() << "opened " << pdf;
-  } catch (const DeviceFailure& failure) {
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    std::string message = failure.what();
-    EXPECT_NE(message.find(pdf), std::string::npos) << message;
-    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
-  }
+  EXPECT_THAT([&] { PdfDestination destination(pdf); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                                  ::testing::AllOf(::testing::HasSubstr(pdf),
+                                                   ::testing::HasSubstr(GetParam().reason))));
 }
 
 const FailureCase FAILURE_CASES[] = {
@@ -191,7 +187,7 @@ TEST(PdfDestination, FolderGoneLaterFailsAtReportComplete) {
   PdfDestination destination(sub + "/out.pdf");
   destination.Write("TEXT\r\n");
   std::filesystem::remove(sub);
-  EXPECT_THROW(destination.ReportComplete(), DeviceFailure);
+  EXPECT_THAT([&] { destination.ReportComplete(); }, ThrowsDeviceFailure(EXIT_DEVICE_FAILURE));
   std::filesystem::create_directory(sub);
 }
 
