@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "backends/printing/pdf_typesetter.h"
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 
 namespace zg::testing {
@@ -16,8 +17,6 @@ namespace {
 // pdftotext places text by the grid's own column width, the margin included.
 const std::string COLUMN_PITCH_TEXT = std::to_string(PDF_COLUMN_PITCH);
 const int MARGIN_COLUMNS = static_cast<int>(PDF_LEFT_MARGIN / PDF_COLUMN_PITCH);
-constexpr char FORM_FEED = '\f';
-constexpr std::string_view LINE_END = "\r\n";
 
 std::string TrimRight(std::string line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
@@ -49,7 +48,7 @@ void AddSheets(std::string_view form, std::vector<PageText>& pages) {
   PageText sheet;
   size_t start = 0;
   while (start < form.size()) {
-    size_t end = form.find(LINE_END, start);
+    size_t end = form.find(control::CR_LF, start);
     std::string_view line = form.substr(start, end == std::string_view::npos ? end : end - start);
     sheet.push_back(TrimRight(PrintedUtf8(line)));
     if (static_cast<int>(sheet.size()) == PAGE_LINES) {
@@ -57,7 +56,7 @@ void AddSheets(std::string_view form, std::vector<PageText>& pages) {
       sheet.clear();
     }
     if (end == std::string_view::npos) break;
-    start = end + LINE_END.size();
+    start = end + control::CR_LF.size();
   }
   if (!TrimBlankLines(sheet).empty()) pages.push_back(TrimBlankLines(std::move(sheet)));
 }
@@ -72,7 +71,7 @@ std::vector<PageText> PdfPageTexts(const std::string& pdfPath) {
   std::string_view all = text.output;
   // pdftotext ends every page with a form feed.
   for (size_t start = 0; start < all.size();) {
-    size_t end = all.find(FORM_FEED, start);
+    size_t end = all.find(control::FORM_FEED, start);
     if (end == std::string_view::npos) end = all.size();
     std::istringstream lines{std::string(all.substr(start, end - start))};
     PageText page;
@@ -88,13 +87,14 @@ std::vector<PageText> PrintoutPageTexts(std::string_view printerBytes) {
   std::vector<PageText> pages;
   size_t start = 0;
   while (start <= printerBytes.size()) {
-    size_t end = printerBytes.find(FORM_FEED, start);
+    size_t end = printerBytes.find(control::FORM_FEED, start);
     std::string_view form =
         printerBytes.substr(start, end == std::string_view::npos ? end : end - start);
     AddSheets(form, pages);
     if (end == std::string_view::npos) break;
     start = end + 1;
-    if (printerBytes.substr(start, LINE_END.size()) == LINE_END) start += LINE_END.size();
+    if (printerBytes.substr(start, control::CR_LF.size()) == control::CR_LF)
+      start += control::CR_LF.size();
   }
   return pages;
 }

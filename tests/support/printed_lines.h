@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "devices/control_characters.h"
+
 namespace zg::testing {
 
 inline std::vector<std::string> PrintedLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+  for (std::size_t end; (end = bytes.find(control::CR_LF, start)) != std::string::npos;
+       start = end + control::CR_LF.size()) {
     lines.push_back(bytes.substr(start, end - start));
   }
   if (start < bytes.size()) lines.push_back(bytes.substr(start));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "backends/posix/file_modes.h"
 #include "backends/printing/pdf_page_layout.h"
 #include "backends/printing/pdf_typesetter.h"
 #include "devices/device_failure.h"
@@ -18,7 +19,6 @@ namespace zg {
 namespace {
 
 constexpr const char* DEFAULT_TITLE = "Zenithgram";
-constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the user's umask
 constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 
 std::string FolderOf(const std::string& path) {
