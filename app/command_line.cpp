@@ -38,7 +38,9 @@ Options:
 Printer destinations:
   PATH               the raw printer bytes, appended to the file or device
   PATH.pdf           the pages typeset as a PDF file
-  |COMMAND           each report piped to the shell command, e.g. "|lp -d office"
+  |COMMAND           each report piped to the shell command, e.g. "|lp -d office";
+                     each report is its own run of it, so "|cat > FILE" keeps
+                     only the last report and "|cat >> FILE" keeps them all
   cups, cups:QUEUE   a print job through CUPS, to the default or the named queue
 
 Exit status:

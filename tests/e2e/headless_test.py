@@ -1,6 +1,8 @@
 """The program run headless from key scripts: screen log, exit statuses, printer
 destinations and the command line."""
 import os
+import re
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -13,7 +15,7 @@ TIMEOUT = 30
 CHART_HEADING = b"ASTROLOGICAL NATAL HOROSCOPE FOR ANN"
 
 
-def run(arguments, keys=None, cwd=None, stdin=None):
+def run(arguments, keys=None, cwd=None, stdin=None, env=None, binary=BINARY):
     """Runs the program; keys (a text) are written to a key script first."""
     with tempfile.TemporaryDirectory() as scratch:
         if keys is not None:
@@ -21,8 +23,8 @@ def run(arguments, keys=None, cwd=None, stdin=None):
             with open(script, "wb") as out:
                 out.write(keys.encode("latin-1"))
             arguments = ["--keys", script, *arguments]
-        return subprocess.run([BINARY, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
-                              stdin=stdin if stdin is not None else subprocess.DEVNULL)
+        return subprocess.run([binary, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
+                              stdin=stdin if stdin is not None else subprocess.DEVNULL, env=env)
 
 
 def snapshots(path):
@@ -125,6 +127,51 @@ class PrinterTest(unittest.TestCase):
                 result = run(arguments, keys=keys)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.decode(), message)
+
+
+class PrinterModuleTest(unittest.TestCase):
+    """The PDF and CUPS destinations are modules, loaded only by the runs that print there."""
+    LIBRARIES_OF_THE_MODULES = re.compile(rb"file=\S*(libcairo|libcups|libfontconfig|libfreetype)")
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def mapped(self, printer):
+        """What the dynamic loader said it mapped for a printed session."""
+        result = run(["--printer", printer], keys=PRINTED_SESSION,
+                     env=dict(os.environ, LD_DEBUG="files"))
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        return result.stderr
+
+    def test_a_session_printing_to_a_file_maps_neither_cairo_nor_cups(self):
+        loaded = self.mapped(os.path.join(self.path, "printout.txt"))
+        self.assertIn(b"file=libc.so", loaded, "the loader's account is read")
+        self.assertIsNone(self.LIBRARIES_OF_THE_MODULES.search(loaded))
+        pdf = os.path.join(self.path, "chart.pdf")
+        loaded = self.mapped(pdf)
+        self.assertRegex(loaded, rb"file=\S*/zenithgram-pdf\.so")
+        self.assertRegex(loaded, rb"file=\S*libcairo")
+        with open(pdf, "rb") as document:
+            self.assertTrue(document.read().startswith(b"%PDF-"))
+
+    def test_a_missing_module_is_named_with_the_reason(self):
+        # A copy of the program looks for its modules beside itself, where there are none.
+        alone = os.path.join(self.path, "bin", "zenithgram")
+        os.mkdir(os.path.dirname(alone))
+        shutil.copy(BINARY, alone)
+        for printer, module in (("chart.pdf", "zenithgram-pdf.so"), ("cups:office", "zenithgram-cups.so")):
+            with self.subTest(printer=printer):
+                result = run(["--printer", printer], keys="", cwd=self.path, binary=alone)
+                self.assertEqual(result.returncode, 1)
+                message = result.stderr.decode()
+                self.assertTrue(message.startswith('zenithgram: cannot load the printer module "%s/' % self.path),
+                                message)
+                self.assertTrue(message.endswith('/%s": cannot open shared object file: '
+                                                 'No such file or directory\n' % module), message)
 
 
 class CommandLineTest(unittest.TestCase):
