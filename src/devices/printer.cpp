@@ -1,12 +1,9 @@
 #include "devices/printer.h"
 
+#include "devices/control_characters.h"
 #include "devices/screen.h"
 
 namespace zg {
-namespace {
-constexpr std::string_view LINE_END = "\r\n";
-}
-
 // Each public call hands its bytes to the destination in one piece.
 void Printer::PutChar(char ch) {
   pending_ += ch;
@@ -14,7 +11,7 @@ void Printer::PutChar(char ch) {
 }
 
 void Printer::PutLineEnd() {
-  pending_ += LINE_END;
+  pending_ += control::CR_LF;
   column_ = 1;
 }
 
@@ -56,7 +53,7 @@ void Printer::MoveToColumn(int column) {
 }
 
 void Printer::PageBreak() {
-  Write(std::string(1, FORM_FEED));
+  Write(std::string(1, control::FORM_FEED));
   EndLine();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_contents.h"
 #include "support/temporary_folder.h"
 
 namespace zg {

@@ -8,6 +8,7 @@
 
 #include "devices/device_failure.h"
 #include "support/cups_test_server.h"
+#include "support/file_contents.h"
 #include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
 

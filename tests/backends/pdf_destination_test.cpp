@@ -12,6 +12,8 @@
 #include "backends/printing/pdf_page_layout.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/memory_printer_destination.h"
 #include "support/pdf_test_support.h"
 #include "support/small_tmpfs.h"
@@ -244,15 +246,10 @@ TEST_P(PdfDestinationFailure, IsReportedWhenTheDestinationOpens) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("a-folder.pdf"));
   std::string pdf = folder.Path(GetParam().relativePath);
-  try {
-    PdfDestination destination(pdf);
-    FAIL() << "opened " << pdf;
-  } catch (const DeviceFailure& failure) {
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    std::string message = failure.what();
-    EXPECT_NE(message.find(pdf), std::string::npos) << message;
-    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
-  }
+  EXPECT_THAT([&] { PdfDestination destination(pdf); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                                  ::testing::AllOf(::testing::HasSubstr(pdf),
+                                                   ::testing::HasSubstr(GetParam().reason))));
 }
 
 const FailureCase FAILURE_CASES[] = {
@@ -272,7 +269,7 @@ TEST(PdfDestination, FolderGoneLaterFailsAtReportCompleteOnce) {
   std::optional<PdfDestination> destination(std::in_place, sub + "/out.pdf");
   destination->Write("TEXT\r\n");
   std::filesystem::remove(sub);
-  EXPECT_THROW(destination->ReportComplete(), DeviceFailure);
+  EXPECT_THAT([&] { destination->ReportComplete(); }, ThrowsDeviceFailure(EXIT_DEVICE_FAILURE));
   std::filesystem::create_directory(sub);
   ::testing::internal::CaptureStderr();
   destination.reset();

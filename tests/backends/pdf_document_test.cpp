@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "support/file_contents.h"
 #include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
 

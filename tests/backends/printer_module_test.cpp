@@ -21,7 +21,8 @@
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/cups_test_server.h"
-#include "support/failure_of.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
 
@@ -56,9 +57,7 @@ TEST(PrinterModuleTest, EveryCallReachesTheModulesDestinationUntilItCloses) {
 TEST(PrinterModuleTest, FailuresComeBackAsTheDeviceFailureTheyWere) {
   TemporaryFolder folder;
   const std::string record = folder.Path("calls");
-  DeviceFailure refused = FailureOf([] { OpenRecording(""); });
-  EXPECT_EQ(refused.ExitStatus(), EXIT_USAGE);
-  EXPECT_STREQ(refused.what(), "no file to record into");
+  EXPECT_THAT([] { OpenRecording(""); }, ThrowsDeviceFailure(EXIT_USAGE, "no file to record into"));
 
   struct Case {
     const char* bytes;
@@ -73,9 +72,8 @@ TEST(PrinterModuleTest, FailuresComeBackAsTheDeviceFailureTheyWere) {
   {
     auto destination = OpenRecording(record);
     for (const Case& c : cases) {
-      DeviceFailure failure = FailureOf([&] { destination->Write(c.bytes); });
-      EXPECT_EQ(failure.ExitStatus(), c.status) << c.bytes;
-      EXPECT_STREQ(failure.what(), c.message) << c.bytes;
+      EXPECT_THAT([&] { destination->Write(c.bytes); }, ThrowsDeviceFailure(c.status, c.message))
+          << c.bytes;
     }
     destination->Write("after");
   }
@@ -104,12 +102,11 @@ TEST(PrinterModuleTest, ModuleThatCannotBeLoadedIsNamedWithTheReason) {
       {mathLibrary, "undefined symbol: zenithgram_printer_module"},
   };
   for (const Case& c : cases) {
-    DeviceFailure failure = FailureOf([&] { LoadPrinterModule(c.path); });
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    const std::string message = failure.what();
     const std::string start = "cannot load the printer module \"" + c.path + "\": ";
-    EXPECT_TRUE(message.starts_with(start)) << message;
-    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    EXPECT_THAT(
+        [&] { LoadPrinterModule(c.path); },
+        ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, ::testing::AllOf(::testing::StartsWith(start),
+                                                                  ::testing::HasSubstr(c.reason))));
   }
 }
 
@@ -156,11 +153,14 @@ TEST(PdfModuleTest, PrintsWhatThePdfDestinationPrintsAndFailsAsItDoes) {
     EXPECT_EQ(testing::ReadPdfFacts(pdf).pages, 2);
   }
   const std::string missing = folder.Path("missing/report.pdf");
-  DeviceFailure direct = FailureOf([&] { PdfDestination unused(missing); });
-  DeviceFailure throughModule =
-      FailureOf([&] { ModuleDestination unused(LoadPrinterModule(PDF_MODULE), missing); });
-  EXPECT_EQ(throughModule.ExitStatus(), direct.ExitStatus());
-  EXPECT_STREQ(throughModule.what(), direct.what());
+  // The module fails as the destination itself does, to the letter.
+  const auto missingFolder =
+      ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, "cannot print to printer destination \"" + missing +
+                                                   "\": cannot write in " + folder.Path("missing") +
+                                                   ": No such file or directory");
+  EXPECT_THAT([&] { PdfDestination unused(missing); }, missingFolder);
+  EXPECT_THAT([&] { ModuleDestination unused(LoadPrinterModule(PDF_MODULE), missing); },
+              missingFolder);
 }
 
 class CupsModuleTest : public ::testing::Test {
@@ -189,11 +189,15 @@ TEST_F(CupsModuleTest, ReportBecomesAJobAndAMissingQueueFailsAsDirectly) {
   EXPECT_EQ(ReadFile(server_->OutputOf(queue)), "CHART \u2500\u2588\r\n\f\r\n");
   EXPECT_EQ(server_->JobTitles().back(), "Zenithgram - ANN");
 
-  DeviceFailure direct = FailureOf([] { CupsDestination unused("no-such-queue"); });
-  DeviceFailure throughModule =
-      FailureOf([] { ModuleDestination unused(LoadPrinterModule(CUPS_MODULE), "no-such-queue"); });
-  EXPECT_EQ(throughModule.ExitStatus(), direct.ExitStatus());
-  EXPECT_STREQ(throughModule.what(), direct.what());
+  // The module fails as the destination itself does; the reason's words are libcups'.
+  const auto missingQueue = ThrowsDeviceFailure(
+      EXIT_DEVICE_FAILURE,
+      ::testing::AllOf(
+          ::testing::StartsWith("cannot print to printer destination \"cups:no-such-queue\": "),
+          ::testing::HasSubstr("does not exist")));
+  EXPECT_THAT([] { CupsDestination unused("no-such-queue"); }, missingQueue);
+  EXPECT_THAT([] { ModuleDestination unused(LoadPrinterModule(CUPS_MODULE), "no-such-queue"); },
+              missingQueue);
 }
 
 }  // namespace

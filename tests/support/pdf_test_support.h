@@ -6,15 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "support/run_tool.h"
+
 namespace zg::testing {
-
-struct ToolResult {
-  int exitStatus = -1;  // -1 when the tool could not be started or was killed
-  std::string output;   // standard output
-};
-
-// Runs a program found on PATH with the arguments as given, and waits for it.
-ToolResult RunTool(const std::vector<std::string>& arguments);
 
 // One printed page as lines of UTF-8 text, trailing blanks and the blank lines at
 // the head and the foot of the page left out.

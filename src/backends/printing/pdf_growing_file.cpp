@@ -10,12 +10,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "backends/posix/file_modes.h"
 #include "backends/posix/posix_io.h"
 
 namespace zg {
 namespace {
 
-constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the user's umask
 constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 constexpr size_t COPY_BLOCK = 1 << 16;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
 #include "devices/utf8.h"
@@ -9,10 +10,6 @@
 namespace zg {
 namespace {
 
-constexpr unsigned char ESC = 27;
-constexpr unsigned char CARRIAGE_RETURN = 13;
-constexpr unsigned char LINE_FEED = 10;
-constexpr unsigned char DELETE = 127;
 constexpr unsigned char CSI_INTRODUCER = '[';
 constexpr unsigned char SS3_INTRODUCER = 'O';
 // The Linux console sends F1-F5 as ESC [ [ A to ESC [ [ E.
@@ -128,7 +125,7 @@ Decoded DecodeEscape(std::string_view bytes) {
     return FromLetter(LETTER_KEYS, bytes[2], 3);
   }
   // ESC before an ordinary key (Alt+key): the Escape key, then that key.
-  return Make(Key(1, KEY_ESCAPE), 1);
+  return Make(Key(1, control::ESCAPE), 1);
 }
 
 Key KeyForCodePoint(char32_t codePoint) {
@@ -148,16 +145,16 @@ constexpr unsigned char FIRST_NON_ASCII = 0x80;
 
 Decoded DecodeFront(std::string_view bytes, bool afterCarriageReturn) {
   const auto first = static_cast<unsigned char>(bytes[0]);
-  if (first == static_cast<unsigned char>(CTRL_C)) {
+  if (first == control::CTRL_C) {
     throw DeviceFailure(EXIT_INTERRUPTED, "interrupted");
   }
-  if (first == CARRIAGE_RETURN) return Make(Key(1, keys::ENTER), 1);
+  if (first == control::CARRIAGE_RETURN) return Make(Key(1, keys::ENTER), 1);
   // CR LF (a key script written on DOS or Windows) is one Enter, not two.
-  if (first == LINE_FEED) {
+  if (first == control::LINE_FEED) {
     return afterCarriageReturn ? Decoded{Decoded::NOTHING, Key(), 1} : Make(Key(1, keys::ENTER), 1);
   }
-  if (first == DELETE) return Make(Key(1, keys::BACKSPACE), 1);
-  if (first == ESC) return DecodeEscape(bytes);
+  if (first == control::DELETE) return Make(Key(1, keys::BACKSPACE), 1);
+  if (first == control::ESCAPE) return DecodeEscape(bytes);
   if (first >= FIRST_NON_ASCII) return DecodeCharacter(bytes);
   return Make(Key(1, static_cast<char>(first)), 1);
 }
@@ -177,10 +174,10 @@ std::optional<Key> KeyDecoder::Next() {
     if (decoded.kind == Decoded::UNFINISHED) {
       if (!flushing_) return std::nullopt;
       // Cut short: an ESC on its own is Escape, a broken character is unknown.
-      decoded = static_cast<unsigned char>(buffer_[0]) == ESC ? Make(Key(1, KEY_ESCAPE), 1)
-                                                              : Make(UnknownKey(), buffer_.size());
+      decoded = buffer_[0] == control::ESCAPE ? Make(Key(1, control::ESCAPE), 1)
+                                              : Make(UnknownKey(), buffer_.size());
     }
-    afterCarriageReturn_ = static_cast<unsigned char>(buffer_[0]) == CARRIAGE_RETURN;
+    afterCarriageReturn_ = buffer_[0] == control::CARRIAGE_RETURN;
     buffer_.erase(0, decoded.length);
     if (decoded.kind == Decoded::KEY) return decoded.key;
   }
