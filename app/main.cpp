@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "backends/posix/signal_events.h"
+#include "batch_run.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
 #include "printed_summary.h"
@@ -22,6 +23,7 @@ struct Ending {
 Ending RunMode(const zg::CommandLine& line, zg::PrintedRecord& printed) {
   try {
     zg::InstallSignalEvents();
+    if (line.WithoutDialogue()) return {zg::RunWithoutDialogue(line), {}};
     return {line.keys ? zg::RunHeadless(line, printed) : zg::RunInTerminal(line, printed), {}};
   } catch (const zg::DeviceFailure& failure) {
     // Ctrl-C reaches a printer command too, which then fails: the signal that came

@@ -131,7 +131,7 @@ int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
 }
 
 int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
-  if (!isatty(STDIN_FILENO)) {
+  if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
                         "(or --keys - to read them from standard input)");

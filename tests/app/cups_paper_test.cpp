@@ -17,6 +17,7 @@
 #include "devices/devices.h"
 #include "session/program.h"
 #include "support/fake_clock.h"
+#include "support/file_contents.h"
 #include "support/memory_printer_destination.h"
 #include "support/pdf_test_support.h"
 #include "support/scripted_keyboard.h"
@@ -104,7 +105,8 @@ std::string Filter(const TemporaryFolder& folder, const std::string& jobText, bo
   for (const CupsJobOption& option : CupsPageOptions())
     command.insert(command.end(), {"-o", std::string(option.name) + "=" + option.value});
   command.push_back(job);
-  testing::ToolResult filtered = RunTool(command);
+  // Its log lines on standard error would only clutter the test output.
+  testing::ToolResult filtered = RunTool(command, folder.Path("cupsfilter.log"));
   EXPECT_EQ(filtered.exitStatus, 0) << "cupsfilter failed";
   WriteFile(pdf, filtered.output);
   return pdf;

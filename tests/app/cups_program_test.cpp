@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <regex>
+#include <thread>
 
 #include "support/cups_test_server.h"
 #include "support/running_program.h"
@@ -26,6 +27,7 @@ constexpr auto SIGNAL_BOUND = 10s;
 constexpr auto JOB_LIMIT = std::chrono::seconds(10);
 // Long enough for the program to be waiting for the frozen scheduler.
 constexpr auto SETTLE = 500ms;
+constexpr auto POLL = 20ms;
 
 class CupsProgramTest : public ::testing::Test {
  protected:
@@ -46,7 +48,11 @@ class CupsProgramTest : public ::testing::Test {
         std::vector<std::string>{"--printer", "cups:" + queue_},
         std::vector<std::string>{"CUPS_SERVER=" + server_->Socket()});
   }
+  // Waits until the queue has printed the given number of jobs and has no other.
   void WaitForJobs(int jobs) {
+    const auto deadline = std::chrono::steady_clock::now() + JOB_LIMIT;
+    while (server_->CompletedJobs(queue_) < jobs && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(POLL);
     ASSERT_TRUE(server_->WaitUntilIdle(queue_, JOB_LIMIT));
     ASSERT_EQ(server_->CompletedJobs(queue_), jobs);
   }

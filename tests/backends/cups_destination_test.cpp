@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +13,8 @@
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/cups_test_server.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 
 namespace zg {
 namespace {
@@ -21,13 +22,6 @@ namespace {
 using testing::CupsTestServer;
 
 constexpr auto JOB_LIMIT = std::chrono::seconds(10);
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One scheduler for the whole suite: starting it is the slow part.
 class CupsDestinationTest : public ::testing::Test {
@@ -47,13 +41,13 @@ class CupsDestinationTest : public ::testing::Test {
   }
 
   // A fresh queue per test, so that no test sees another's jobs.
-  std::string NewQueue() {
+  static std::string NewQueue() {
     std::string queue = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     server_->AddTextQueue(queue);
     return queue;
   }
 
-  std::string JobOutput(const std::string& queue) {
+  static std::string JobOutput(const std::string& queue) {
     EXPECT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT)) << "the job did not finish";
     return ReadFile(server_->OutputOf(queue));
   }
@@ -129,34 +123,24 @@ TEST_F(CupsDestinationTest, DefaultQueueOfTheConfiguredServer) {
   EXPECT_EQ(JobOutput(queue), "TO THE DEFAULT QUEUE\r\n");
 }
 
-void ExpectFailureNaming(const DeviceFailure& failure, const std::string& queue,
-                         const std::string& reason) {
-  std::string message = failure.what();
-  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_NE(message.find("printer destination \"cups:" + queue + "\""), std::string::npos)
-      << message;
-  EXPECT_NE(message.find(reason), std::string::npos) << message;
+// A device failure whose message names the queue's destination and the reason.
+auto FailsNaming(const std::string& queue, const std::string& reason) {
+  return ThrowsDeviceFailure(
+      EXIT_DEVICE_FAILURE,
+      ::testing::AllOf(::testing::HasSubstr("printer destination \"cups:" + queue + "\""),
+                       ::testing::HasSubstr(reason)));
 }
 
 TEST_F(CupsDestinationTest, UnknownQueueFailsWhenOpened) {
-  try {
-    CupsDestination destination("no-such-queue", server_->Socket());
-    FAIL() << "opened a queue that does not exist";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, "no-such-queue", "does not exist");
-  }
+  EXPECT_THAT([] { CupsDestination destination("no-such-queue", server_->Socket()); },
+              FailsNaming("no-such-queue", "does not exist"));
 }
 
 TEST_F(CupsDestinationTest, MissingServerFailsWhenOpened) {
   std::string socket = server_->Path("nobody-listens.sock");
-  try {
-    CupsDestination destination("office", socket);
-    FAIL() << "reached a server that does not exist";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(
-        failure, "office",
-        "the CUPS scheduler at " + socket + " is not running (check it with \"lpstat -r\")");
-  }
+  EXPECT_THAT([&] { CupsDestination destination("office", socket); },
+              FailsNaming("office", "the CUPS scheduler at " + socket +
+                                        " is not running (check it with \"lpstat -r\")"));
 }
 
 TEST_F(CupsDestinationTest, RefusedJobFailsAtReportComplete) {
@@ -164,12 +148,7 @@ TEST_F(CupsDestinationTest, RefusedJobFailsAtReportComplete) {
   CupsDestination destination(queue, server_->Socket());
   server_->Client({"cupsreject", queue});
   destination.Write("NOBODY TAKES THIS\r\n");
-  try {
-    destination.ReportComplete();
-    FAIL() << "a queue that rejects jobs took one";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, queue, "not accepting jobs");
-  }
+  EXPECT_THAT([&] { destination.ReportComplete(); }, FailsNaming(queue, "not accepting jobs"));
   // The report that failed is gone: it is not sent once the queue takes jobs
   // again, and the next report is a job of its own.
   server_->Client({"cupsaccept", queue});
@@ -229,20 +208,11 @@ TEST_F(CupsDestinationTest, AServerThatStopsAnsweringFailsAfterThePatience) {
   server_->Freeze();
   destination.Write("NOBODY ANSWERS\r\n");
   auto start = std::chrono::steady_clock::now();
-  try {
-    destination.ReportComplete();
-    ADD_FAILURE() << "a frozen server took the job";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, queue, noAnswer);
-  }
+  EXPECT_THAT([&] { destination.ReportComplete(); }, FailsNaming(queue, noAnswer));
   EXPECT_LT(std::chrono::steady_clock::now() - start, BOUND);
   start = std::chrono::steady_clock::now();
-  try {
-    CupsDestination lookup(queue, server_->Socket(), PATIENCE);
-    ADD_FAILURE() << "a frozen server found the queue";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, queue, noAnswer);
-  }
+  EXPECT_THAT([&] { CupsDestination lookup(queue, server_->Socket(), PATIENCE); },
+              FailsNaming(queue, noAnswer));
   EXPECT_LT(std::chrono::steady_clock::now() - start, BOUND);
   server_->Thaw();
 }

@@ -10,15 +10,13 @@
 
 #include "backends/printing/printer_destinations.h"
 #include "devices/device_failure.h"
-#include "support/failure_of.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/small_tmpfs.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
-
-using testing::FailureOf;
-using testing::SmallTmpfs;
 
 // A report of the given bytes, written in the pieces a printer hands over.
 void PrintReport(PrinterDestination& destination, const std::string& bytes) {
@@ -102,10 +100,9 @@ TEST(FileDestinationTest, AFolderGoneBetweenReportsIsAFailure) {
   auto destination = OpenPrinterDestination(path);
   PrintReport(*destination, "first");
   std::filesystem::remove_all(folder.Path("reports"));
-  DeviceFailure failure = FailureOf([&] { PrintReport(*destination, "second"); });
-  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_EQ(std::string(failure.what()),
-            "cannot open printer destination \"" + path + "\": No such file or directory");
+  EXPECT_THAT([&] { PrintReport(*destination, "second"); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, "cannot open printer destination \"" + path +
+                                                           "\": No such file or directory"));
 }
 
 TEST(FileDestinationTest, AReportCutShortIsTakenOutOfTheFile) {
@@ -122,28 +119,21 @@ TEST(FileDestinationTest, AReportCutShortIsTakenOutOfTheFile) {
 // The disk fills in the middle of the second report: the file keeps the first
 // report and nothing of the second.
 TEST(FileDestinationTest, AFullDiskLeavesOnlyWholeReportsInTheFile) {
-  SmallTmpfs disk("64k");
-  ZG_SKIP_UNLESS_MOUNTED(disk);
+  SmallTmpfs disk(64);
+  if (!disk.Refusal().empty()) GTEST_SKIP() << disk.Refusal();
   const std::string path = disk.Path("printout.txt");
   FileDestination destination(path);
   PrintReport(destination, std::string(3000, 'A'));
-  // Everything but two pages of the disk is taken.
-  const std::string filler = disk.Path("filler");
-  {
-    int fd = open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
-    const std::string block(4096, 'x');
-    while (write(fd, block.data(), block.size()) > 0) {
-    }
-    ASSERT_EQ(ftruncate(fd, lseek(fd, 0, SEEK_END) - 2 * 4096), 0);
-    close(fd);
-  }
+  ASSERT_TRUE(FillDiskLeaving(disk.Path("filler"), 2 * 4096));
   const std::string line(79, 'B');
-  DeviceFailure failure = FailureOf([&] {
-    for (int i = 0; i < 1000; ++i) destination.Write(line + "\r\n");
-  });
-  EXPECT_EQ(std::string(failure.what()),
-            "cannot write to printer destination \"" + path +
-                "\": No space left on device; the unfinished report was taken out of the file");
+  EXPECT_THAT(
+      [&] {
+        for (int i = 0; i < 1000; ++i) destination.Write(line + "\r\n");
+      },
+      ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                          "cannot write to printer destination \"" + path +
+                              "\": No space left on device; the unfinished report was taken out "
+                              "of the file"));
   EXPECT_EQ(ReadFile(path), std::string(3000, 'A') + "\f\r\n");
 }
 
@@ -152,9 +142,9 @@ TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
   const std::string fifo = folder.Path("printer");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   auto destination = OpenPrinterDestination(fifo);
-  DeviceFailure failure = FailureOf([&] { destination->Write("chart"); });
-  EXPECT_EQ(std::string(failure.what()),
-            "cannot open printer destination \"" + fifo + "\": no program is reading it");
+  EXPECT_THAT([&] { destination->Write("chart"); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, "cannot open printer destination \"" + fifo +
+                                                           "\": no program is reading it"));
   // With a reader the bytes go through.
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
@@ -168,10 +158,10 @@ TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
 
 TEST(FileDestinationTest, AWriteThatFailsNamesTheDestinationAndTheReason) {
   auto full = OpenPrinterDestination("/dev/full");
-  DeviceFailure failure = FailureOf([&] { full->Write("x"); });
-  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_STREQ(failure.what(),
-               "cannot write to printer destination \"/dev/full\": No space left on device");
+  EXPECT_THAT([&] { full->Write("x"); },
+              ThrowsDeviceFailure(
+                  EXIT_DEVICE_FAILURE,
+                  "cannot write to printer destination \"/dev/full\": No space left on device"));
 }
 
 }  // namespace

@@ -4,13 +4,12 @@
 
 #include "backends/printing/printer_destinations.h"
 #include "devices/device_failure.h"
-#include "support/failure_of.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
-
-using testing::FailureOf;
 
 // More than a pipe holds.
 const std::string LOTS(1 << 20, 'x');
@@ -57,13 +56,13 @@ TEST(PipeDestinationTest, ACommandThatFailsOrStopsReadingIsAFailure) {
   for (const Case& c : cases) {
     for (int run = 0; run < RUNS; ++run) {
       auto destination = OpenPrinterDestination("|" + c.command);
-      DeviceFailure failure = FailureOf([&] {
-        destination->Write(c.bytes);
-        destination->ReportComplete();
-      });
-      EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE) << c.command;
-      EXPECT_EQ(std::string(failure.what()),
-                "printer destination \"|" + c.command + "\" failed: " + c.reason);
+      EXPECT_THAT(
+          [&] {
+            destination->Write(c.bytes);
+            destination->ReportComplete();
+          },
+          ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                              "printer destination \"|" + c.command + "\" failed: " + c.reason));
     }
   }
 }
@@ -110,7 +109,7 @@ TEST(PipeDestinationTest, TheCommandsOutputIsKeptInOrderWhenAsked) {
 }
 
 TEST(PipeDestinationTest, AnEmptyCommandIsAUsageError) {
-  EXPECT_EQ(FailureOf([] { OpenPrinterDestination("|"); }).ExitStatus(), EXIT_USAGE);
+  EXPECT_THAT([] { OpenPrinterDestination("|"); }, ThrowsDeviceFailure(EXIT_USAGE));
 }
 
 }  // namespace

@@ -5,15 +5,12 @@
 #include <filesystem>
 
 #include "devices/device_failure.h"
-#include "support/failure_of.h"
+#include "support/device_failure_matcher.h"
 #include "support/small_tmpfs.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
-
-using testing::FailureOf;
-using testing::SmallTmpfs;
 
 std::string OpenFailure(const std::string& path, const std::string& reason) {
   return "cannot open printer destination \"" + path + "\": " + reason;
@@ -35,19 +32,18 @@ TEST(PrinterDestinationsTest, ABadPathIsReportedAtOnce) {
       {folder.Path(""), OpenFailure(folder.Path(""), "Is a directory")},
   };
   for (const Case& c : cases) {
-    DeviceFailure failure = FailureOf([&] { OpenPrinterDestination(c.destination); });
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    EXPECT_EQ(std::string(failure.what()), c.message);
+    EXPECT_THAT([&] { OpenPrinterDestination(c.destination); },
+                ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, c.message));
   }
 }
 
 TEST(PrinterDestinationsTest, AFolderThatCannotBeWrittenIsReportedAtOnce) {
-  SmallTmpfs readOnly("16k", true);
-  ZG_SKIP_UNLESS_MOUNTED(readOnly);
+  SmallTmpfs readOnly(16, true);
+  if (!readOnly.Refusal().empty()) GTEST_SKIP() << readOnly.Refusal();
   for (const char* name : {"printout.txt", "printout.pdf"}) {
     const std::string path = readOnly.Path(name);
-    DeviceFailure failure = FailureOf([&] { OpenPrinterDestination(path); });
-    EXPECT_EQ(std::string(failure.what()), OpenFailure(path, "Read-only file system"));
+    EXPECT_THAT([&] { OpenPrinterDestination(path); },
+                ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, OpenFailure(path, "Read-only file system")));
   }
 }
 
@@ -57,8 +53,8 @@ TEST(PrinterDestinationsTest, WithoutTheCheckAtStartABadPathFailsAtTheFirstRepor
   TemporaryFolder folder;
   const std::string path = folder.Path("missing/zenithgram-printout.txt");
   auto destination = OpenPrinterDestination(path, {.checkAtStart = false});
-  DeviceFailure failure = FailureOf([&] { destination->Write("chart"); });
-  EXPECT_EQ(std::string(failure.what()), OpenFailure(path, "No such file or directory"));
+  EXPECT_THAT([&] { destination->Write("chart"); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, OpenFailure(path, "No such file or directory")));
 }
 
 TEST(PrinterDestinationsTest, OnlyPathsNameAFile) {

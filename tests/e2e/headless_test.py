@@ -2,6 +2,8 @@
 destinations and the command line."""
 import fcntl
 import os
+import re
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -17,7 +19,7 @@ TIMEOUT = 30
 CHART_HEADING = b"ASTROLOGICAL NATAL HOROSCOPE FOR ANN"
 
 
-def run(arguments, keys=None, cwd=None, stdin=None):
+def run(arguments, keys=None, cwd=None, stdin=None, env=None, binary=BINARY):
     """Runs the program; keys (a text) are written to a key script first."""
     with tempfile.TemporaryDirectory() as scratch:
         if keys is not None:
@@ -25,8 +27,8 @@ def run(arguments, keys=None, cwd=None, stdin=None):
             with open(script, "wb") as out:
                 out.write(keys.encode("latin-1"))
             arguments = ["--keys", script, *arguments]
-        return subprocess.run([BINARY, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
-                              stdin=stdin if stdin is not None else subprocess.DEVNULL)
+        return subprocess.run([binary, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
+                              stdin=stdin if stdin is not None else subprocess.DEVNULL, env=env)
 
 
 def snapshots(path):
@@ -89,7 +91,8 @@ class ScreenLogTest(unittest.TestCase):
         self.assertEqual(result.stderr, b"zenithgram: interrupted\n")
 
 
-class PrinterTest(unittest.TestCase):
+class FolderTest(unittest.TestCase):
+    """A test with a fresh folder, self.path, of its own."""
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.path = self.folder.name
@@ -97,6 +100,8 @@ class PrinterTest(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
+
+class PrinterTest(FolderTest):
     def test_reports_are_appended_to_the_default_file(self):
         for _ in range(2):
             result = run([], keys=PRINTED_SESSION, cwd=self.path)
@@ -135,19 +140,92 @@ class PrinterTest(unittest.TestCase):
                 self.assertEqual(result.stderr.decode(), message)
 
 
+class PrinterModuleTest(FolderTest):
+    """The PDF and CUPS destinations are modules, loaded only by the runs that print there."""
+    LIBRARIES_OF_THE_MODULES = re.compile(rb"file=\S*(libz\.|libcups|libgnutls|libgssapi)")
+
+    def mapped(self, printer):
+        """What the dynamic loader said it mapped for a printed session."""
+        result = run(["--printer", printer], keys=PRINTED_SESSION,
+                     env=dict(os.environ, LD_DEBUG="files"))
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        return result.stderr
+
+    def test_a_session_printing_to_a_file_maps_neither_zlib_nor_cups(self):
+        loaded = self.mapped(os.path.join(self.path, "printout.txt"))
+        self.assertIn(b"file=libc.so", loaded, "the loader's account is read")
+        self.assertIsNone(self.LIBRARIES_OF_THE_MODULES.search(loaded))
+        pdf = os.path.join(self.path, "chart.pdf")
+        loaded = self.mapped(pdf)
+        self.assertRegex(loaded, rb"file=\S*/zenithgram-pdf\.so")
+        self.assertRegex(loaded, rb"file=\S*libz\.so")
+        with open(pdf, "rb") as document:
+            self.assertTrue(document.read().startswith(b"%PDF-"))
+
+    def test_a_missing_module_is_named_with_the_reason(self):
+        # A copy of the program looks for its modules beside itself, where there are none.
+        alone = os.path.join(self.path, "bin", "zenithgram")
+        os.mkdir(os.path.dirname(alone))
+        shutil.copy(BINARY, alone)
+        for printer, module in (("chart.pdf", "zenithgram-pdf.so"), ("cups:office", "zenithgram-cups.so")):
+            with self.subTest(printer=printer):
+                result = run(["--printer", printer], keys="", cwd=self.path, binary=alone)
+                self.assertEqual(result.returncode, 1)
+                message = result.stderr.decode()
+                self.assertTrue(message.startswith('zenithgram: cannot load the printer module "%s/' % self.path),
+                                message)
+                self.assertTrue(message.endswith('/%s": cannot open shared object file: '
+                                                 'No such file or directory\n' % module), message)
+
+
+def full_reports(count):
+    """A session of count full reports, each answered "Y" to another horoscope."""
+    return "Y".join([HOROSCOPE_START + "1 "] * count) + "Nk"
+
+
+class PdfTest(FolderTest):
+    def pages(self, pdf):
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
+        return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+    def test_a_session_that_prints_nothing_makes_no_pdf(self):
+        pdf = os.path.join(self.path, "nothing.pdf")
+        result = run(["--printer", pdf], keys=ON_SCREEN_SESSION)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(os.listdir(self.path), [])
+
+    def test_a_full_disk_fails_the_report_once_and_keeps_the_pdf_before_it(self):
+        disk = os.path.join(self.path, "disk")
+        os.mkdir(disk)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
+                                 capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small tmpfs to fill: " + mounted.stderr.decode().strip())
+        try:
+            pdf = os.path.join(disk, "many.pdf")
+            result = run(["--printer", pdf], keys=full_reports(40))
+            self.assertEqual(result.returncode, 1)
+            # The reports that went into the PDF are counted before the failure.
+            self.assertRegex(result.stderr.decode(),
+                             r'^zenithgram: \d+ reports printed to %s\n'
+                             r'zenithgram: cannot print to printer destination "%s": '
+                             r"No space left on device\n$" % (re.escape(pdf), re.escape(pdf)))
+            self.assertEqual(os.listdir(disk), ["many.pdf"])
+            check = subprocess.run(["qpdf", "--check", pdf], capture_output=True)
+            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+            pages = self.pages(pdf)
+            self.assertGreater(pages, 0)
+            self.assertEqual(pages % 4, 0, "whole reports only")
+        finally:
+            subprocess.run(["umount", disk], check=True)
+
+
 # F_SETPIPE_SZ: a FIFO's buffer made smaller than a report.
 SET_PIPE_SIZE = 1031
 SMALL_PIPE = 4096
 
 
-class WherePagesWentTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.path = self.folder.name
-
-    def tearDown(self):
-        self.folder.cleanup()
-
+class WherePagesWentTest(FolderTest):
     def test_the_last_line_says_how_many_reports_went_where(self):
         two_reports = PRINTED_SESSION[:-2] + "Y" + PRINTED_SESSION
         pdf = os.path.join(self.path, "chart.pdf")
@@ -224,16 +302,9 @@ class WherePagesWentTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.path)), ["hard", "printout.txt", "soft"])
 
 
-class PrinterSignalsTest(unittest.TestCase):
+class PrinterSignalsTest(FolderTest):
     """Signals at a chosen moment while a report is at the printer end the program
     within the bound, and end the printer command too."""
-
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.path = self.folder.name
-
-    def tearDown(self):
-        self.folder.cleanup()
 
     def start(self, printer, keys):
         program = subprocess.Popen([BINARY, "--keys", "-", "--printer", printer], stdin=subprocess.PIPE,

@@ -9,19 +9,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
-extern char** environ;
+#include "support/run_tool.h"
+
+// POSIX leaves declaring it to the program; glibc declares it only under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace zg::testing {
 namespace {
 
 constexpr int POLL_MS = 20;
-
-std::vector<char*> Pointers(const std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
-  pointers.push_back(nullptr);
-  return pointers;
-}
 
 }  // namespace
 
@@ -42,7 +38,7 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
   if (pid_ == 0) {
     dup2(keys[0], STDIN_FILENO);
     dup2(errors[1], STDERR_FILENO);
-    execve(argv[0].c_str(), Pointers(argv).data(), Pointers(envp).data());
+    execve(argv[0].c_str(), ArgumentVector(argv).data(), ArgumentVector(envp).data());
     _exit(127);
   }
   close(keys[0]);

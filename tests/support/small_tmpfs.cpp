@@ -1,24 +1,39 @@
 #include "support/small_tmpfs.h"
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
-namespace zg::testing {
+namespace zg {
 
-SmallTmpfs::SmallTmpfs(const std::string& size, bool readOnly) {
-  const std::string options = "size=" + size + ",mode=0755";
+SmallTmpfs::SmallTmpfs(int kilobytes, bool readOnly) {
+  std::filesystem::create_directory(folder_.Path("disk"));
+  std::string options = "size=" + std::to_string(kilobytes) + "k";
   const unsigned long flags = readOnly ? MS_RDONLY : 0;
-  if (mount("zenithgram-test", folder_.Path("").c_str(), "tmpfs", flags, options.c_str()) == 0) {
-    mounted_ = true;
+  if (mount("tmpfs", folder_.Path("disk").c_str(), "tmpfs", flags, options.c_str()) != 0) {
+    refusal_ = std::string("cannot mount a small tmpfs: ") + std::strerror(errno);
   } else {
-    problem_ = std::strerror(errno);
+    mounted_ = true;
   }
 }
 
 SmallTmpfs::~SmallTmpfs() {
-  if (mounted_) umount2(folder_.Path("").c_str(), MNT_DETACH);
+  if (mounted_) umount2(folder_.Path("disk").c_str(), MNT_DETACH);
 }
 
-}  // namespace zg::testing
+bool FillDiskLeaving(const std::string& fillerPath, long bytesLeft) {
+  int fd = open(fillerPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const std::string block(4096, 'F');
+  off_t size = 0;
+  for (ssize_t written; (written = write(fd, block.data(), block.size())) > 0;) size += written;
+  bool filled = errno == ENOSPC && ftruncate(fd, size > bytesLeft ? size - bytesLeft : 0) == 0;
+  close(fd);
+  return filled;
+}
+
+}  // namespace zg

@@ -1,36 +1,32 @@
 #pragma once
-// A tmpfs of a few pages mounted on a fresh folder, for tests of a disk that fills
-// up or cannot be written.  Mounting needs privileges: where it is not permitted
-// the value says why, and the test skips with that reason.
-#include <gtest/gtest.h>
-
+// A file system of a few kilobytes, mounted for one test, to fill a disk for real
+// or to have a folder that cannot be written.  Mounting needs the right to (root
+// in most containers); tests skip without it.
 #include <string>
 
 #include "support/temporary_folder.h"
 
-namespace zg::testing {
+namespace zg {
 
 class SmallTmpfs {
  public:
-  // size as mount(8) takes it ("64k"); readOnly mounts it read-only.
-  explicit SmallTmpfs(const std::string& size, bool readOnly = false);
+  explicit SmallTmpfs(int kilobytes, bool readOnly = false);
   ~SmallTmpfs();
   SmallTmpfs(const SmallTmpfs&) = delete;
   SmallTmpfs& operator=(const SmallTmpfs&) = delete;
 
-  bool Mounted() const { return mounted_; }
-  // Why it is not mounted.
-  const std::string& Problem() const { return problem_; }
-  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  // Empty when it is mounted, else why it could not be.
+  const std::string& Refusal() const { return refusal_; }
+  std::string Path(const std::string& name) const { return folder_.Path("disk/" + name); }
 
  private:
   TemporaryFolder folder_;
+  std::string refusal_;
   bool mounted_ = false;
-  std::string problem_;
 };
 
-// Skips the current test when the tmpfs could not be mounted.
-#define ZG_SKIP_UNLESS_MOUNTED(tmpfs) \
-  if (!(tmpfs).Mounted()) GTEST_SKIP() << "cannot mount a tmpfs: " << (tmpfs).Problem()
+// Writes a file that takes all the space left, then gives the given number of
+// bytes back; false when it cannot.
+bool FillDiskLeaving(const std::string& fillerPath, long bytesLeft);
 
-}  // namespace zg::testing
+}  // namespace zg

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "backends/posix/signal_events.h"
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
 
@@ -18,12 +19,11 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* DEFAULT_TITLE = "Zenithgram";
 constexpr const char* DOCUMENT_NAME = "zenithgram-report.txt";
-constexpr bool BLOCKING = true;
+constexpr int BLOCKING = 1;
 constexpr int LAST_DOCUMENT = 1;
 // libcups waits for the server in slices of this length and asks KeepWaiting
 // after each whether to go on; a signal is seen within one slice.
 constexpr double WAIT_SLICE_SECONDS = 0.2;
-constexpr char FORM_FEED = 12;
 constexpr std::string_view BLANK_BYTES = "\r\n ";
 
 // The page the reports are laid out for: 10 characters and 6 lines per inch, and
@@ -52,7 +52,7 @@ using Response = std::unique_ptr<ipp_t, MessageFreer>;
 
 std::string LastCupsError() {
   const char* reason = cupsLastErrorString();
-  return reason && *reason ? reason : "unknown error";
+  return reason != nullptr && *reason != '\0' ? reason : "unknown error";
 }
 
 // Splits "HOST:PORT"; a socket path or a bare host keeps the default port.
@@ -64,7 +64,7 @@ void SplitServer(const std::string& server, std::string& host, int& port) {
   if (colon == std::string::npos || colon + 1 == server.size()) return;
   if (server.find(']', colon) != std::string::npos) return;  // an IPv6 address
   for (size_t i = colon + 1; i < server.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(server[i]))) return;
+    if (std::isdigit(static_cast<unsigned char>(server[i])) == 0) return;
   }
   host = server.substr(0, colon);
   port = std::stoi(server.substr(colon + 1));
@@ -174,12 +174,12 @@ std::string CupsJobText(std::string_view printedBytes) {
   std::string text;
   std::size_t start = 0;
   while (start <= printedBytes.size()) {
-    std::size_t end = printedBytes.find(FORM_FEED, start);
+    std::size_t end = printedBytes.find(control::FORM_FEED, start);
     const bool last = end == std::string_view::npos;
     std::string_view page = printedBytes.substr(start, last ? std::string_view::npos : end - start);
     if (!Blank(page)) {
       for (unsigned char byte : page) text += Utf8(PrintedGlyph(byte));
-      if (!last) text += FORM_FEED;
+      if (!last) text += control::FORM_FEED;
     }
     if (last) break;
     start = end + 1;
@@ -187,7 +187,7 @@ std::string CupsJobText(std::string_view printedBytes) {
   return text;
 }
 
-CupsDestination::CupsDestination(std::string queue, std::string server,
+CupsDestination::CupsDestination(std::string queue, const std::string& server,
                                  std::chrono::milliseconds patience)
     : queue_(std::move(queue)), patience_(patience), title_(DEFAULT_TITLE) {
   SplitServer(server.empty() ? cupsServer() : server, host_, port_);

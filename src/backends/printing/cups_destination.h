@@ -36,7 +36,7 @@ class CupsDestination : public PrinterDestination {
   // otherwise "HOST", "HOST:PORT" or the path of a local socket.  Every request
   // gives up after the patience, and at once when a terminating signal comes.
   // Throws DeviceFailure when the server cannot be reached or has no such queue.
-  explicit CupsDestination(std::string queue, std::string server = "",
+  explicit CupsDestination(std::string queue, const std::string& server = "",
                            std::chrono::milliseconds patience = CUPS_PATIENCE);
 
   void Write(std::string_view bytes) override;

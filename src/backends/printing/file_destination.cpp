@@ -7,13 +7,13 @@
 #include <cerrno>
 
 #include "backends/posix/file_identity.h"
+#include "backends/posix/file_modes.h"
 #include "backends/posix/posix_io.h"
 #include "devices/device_failure.h"
 
 namespace zg {
 namespace {
 
-constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the user's umask
 // Appending, never truncating: earlier printouts in the file are kept.  Not
 // blocking: a FIFO that no program reads fails at once instead of hanging, and
 // writes to a reader that is stuck wait in poll(), where signals are seen.

@@ -17,7 +17,8 @@
 #include "backends/posix/signal_events.h"
 #include "devices/device_failure.h"
 
-extern char** environ;
+// POSIX leaves declaring it to the program; glibc declares it only under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace zg {
 namespace {

@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <string>
 
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
 
@@ -23,8 +24,6 @@ constexpr int CURSOR_VISIBLE = 1;
 constexpr int CURSOR_HIDDEN = 0;
 constexpr const char* TERMINAL_DEVICE = "/dev/tty";
 constexpr char32_t FIRST_NON_ASCII_GLYPH = 0x80;
-// The key decoder's Ctrl-C (its header cannot meet curses', whose key names clash).
-constexpr cc_t CTRL_C_CHARACTER = 3;
 
 bool RowBlinks(const Screen& screen, int row) {
   for (int column = 1; column <= Screen::COLUMNS; ++column) {
@@ -44,7 +43,7 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 // The screen must not be drawn into a file that standard output was sent to.
 FILE* TerminalOutput() {
-  if (isatty(STDOUT_FILENO)) return stdout;
+  if (isatty(STDOUT_FILENO) != 0) return stdout;
   return std::fopen(TERMINAL_DEVICE, "w");
 }
 
@@ -58,7 +57,9 @@ FILE* TerminalOutput() {
 // on it: nothing would be seen while the program waits for keys.
 bool CanPlaceCursor() {
   const char* cursorAddress = tigetstr("cup");
-  return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+  // curses marks "not a string capability" with the address -1.
+  return cursorAddress != nullptr &&
+         cursorAddress != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // In a locale whose character set has no line or block characters (the C or
@@ -97,7 +98,7 @@ void LetCtrlCInterrupt() {
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
   modes.c_lflag |= ISIG;
-  modes.c_cc[VINTR] = CTRL_C_CHARACTER;
+  modes.c_cc[VINTR] = control::CTRL_C;
   modes.c_cc[VQUIT] = _POSIX_VDISABLE;
   modes.c_cc[VSUSP] = _POSIX_VDISABLE;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
@@ -165,6 +166,8 @@ void TerminalView::Close(bool showLastScreen) {
   std::fflush(output_);
 }
 
+// Reads the curses screen this view opened, so it stays a member.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 bool TerminalView::TooSmall() const { return LINES < Screen::ROWS || COLS < Screen::COLUMNS; }
 
 bool TerminalView::BlinksByHand() const {
@@ -184,6 +187,8 @@ void TerminalView::ToggleBlinkPhase() {
 
 void TerminalView::Resized() { everythingStale_ = true; }
 
+// Draws into the curses screen this view opened, so it stays a member.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void TerminalView::DrawNotice() {
   const std::string lines[] = {
       "Zenithgram needs a terminal of at least 80 x 25 characters.",
