@@ -96,7 +96,7 @@ std::vector<PrintedRows> RowsInPdf(const std::string& pdf) {
 // The job through the text filter into a PDF, on the given paper.
 std::string Filter(const TemporaryFolder& folder, const std::string& jobText, bool a4) {
   const std::string job = folder.Path("job.txt");
-  const std::string pdf = folder.Path(a4 ? "a4.pdf" : "letter.pdf");
+  std::string pdf = folder.Path(a4 ? "a4.pdf" : "letter.pdf");
   WriteFile(job, jobText);
   // Its log lines on standard error would only clutter the test output.
   std::vector<std::string> command = {"sh",       "-c", "exec \"$0\" \"$@\" 2>/dev/null",

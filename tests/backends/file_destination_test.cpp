@@ -124,7 +124,7 @@ TEST(FileDestinationTest, AFullDiskLeavesOnlyWholeReportsInTheFile) {
   const std::string path = disk.Path("printout.txt");
   FileDestination destination(path);
   PrintReport(destination, std::string(3000, 'A'));
-  ASSERT_TRUE(FillDiskLeaving(disk.Path("filler"), 2 * 4096));
+  ASSERT_TRUE(FillDiskLeaving(disk.Path("filler"), 2L * 4096));
   const std::string line(79, 'B');
   EXPECT_THAT(
       [&] {

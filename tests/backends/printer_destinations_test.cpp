@@ -42,8 +42,9 @@ TEST(PrinterDestinationsTest, AFolderThatCannotBeWrittenIsReportedAtOnce) {
   if (!readOnly.Refusal().empty()) GTEST_SKIP() << readOnly.Refusal();
   for (const char* name : {"printout.txt", "printout.pdf"}) {
     const std::string path = readOnly.Path(name);
-    EXPECT_THAT([&] { OpenPrinterDestination(path); },
-                ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, OpenFailure(path, "Read-only file system")));
+    EXPECT_THAT(
+        [&] { OpenPrinterDestination(path); },
+        ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, OpenFailure(path, "Read-only file system")));
   }
 }
 
@@ -53,8 +54,9 @@ TEST(PrinterDestinationsTest, WithoutTheCheckAtStartABadPathFailsAtTheFirstRepor
   TemporaryFolder folder;
   const std::string path = folder.Path("missing/zenithgram-printout.txt");
   auto destination = OpenPrinterDestination(path, {.checkAtStart = false});
-  EXPECT_THAT([&] { destination->Write("chart"); },
-              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, OpenFailure(path, "No such file or directory")));
+  EXPECT_THAT(
+      [&] { destination->Write("chart"); },
+      ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, OpenFailure(path, "No such file or directory")));
 }
 
 TEST(PrinterDestinationsTest, OnlyPathsNameAFile) {

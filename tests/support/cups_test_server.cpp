@@ -177,9 +177,9 @@ void CupsTestServer::WaitUntilAnswering() {
   }
 }
 
-void CupsTestServer::Freeze() { kill(pid_, SIGSTOP); }
+void CupsTestServer::Freeze() const { kill(pid_, SIGSTOP); }
 
-void CupsTestServer::Thaw() { kill(pid_, SIGCONT); }
+void CupsTestServer::Thaw() const { kill(pid_, SIGCONT); }
 
 void CupsTestServer::Stop() {
   if (pid_ <= 0) return;

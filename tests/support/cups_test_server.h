@@ -46,8 +46,8 @@ class CupsTestServer {
   std::vector<std::string> JobOptions() const;
   // Stops the scheduler with SIGSTOP, as a server that hangs: connections are
   // still accepted by the system, but nothing answers.  Thaw() lets it go on.
-  void Freeze();
-  void Thaw();
+  void Freeze() const;
+  void Thaw() const;
 
  private:
   void WriteConfiguration() const;

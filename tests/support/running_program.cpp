@@ -56,12 +56,12 @@ RunningProgram::~RunningProgram() {
   if (errorsFd_ >= 0) close(errorsFd_);
 }
 
-void RunningProgram::Type(const std::string& keys) {
+void RunningProgram::Type(const std::string& keys) const {
   if (write(keysFd_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
     throw std::runtime_error("cannot type the keys");
 }
 
-void RunningProgram::Signal(int number) { kill(pid_, number); }
+void RunningProgram::Signal(int number) const { kill(pid_, number); }
 
 void RunningProgram::ReadErrors(int timeoutMs) {
   pollfd ready = {errorsFd_, POLLIN, 0};

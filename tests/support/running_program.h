@@ -21,8 +21,8 @@ class RunningProgram {
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
-  void Type(const std::string& keys);
-  void Signal(int number);
+  void Type(const std::string& keys) const;
+  void Signal(int number) const;
   // The exit status (128 + N when a signal N killed it), or nothing when it is
   // still running after the limit; standard error is read meanwhile.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit);

@@ -98,7 +98,7 @@ void SleepFor(std::chrono::milliseconds length) {
 
 int TerminalColumns(int fd) {
   winsize size{};
-  if (!isatty(fd) || ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
+  if (isatty(fd) == 0 || ioctl(fd, TIOCGWINSZ, &size) != 0) return 0;
   return size.ws_col;
 }
 

@@ -74,8 +74,9 @@ bool IsLocal(const std::string& host) { return host.front() == '/' || host == "l
 
 // libcups asks this whenever a wait slice passes without an answer.
 int KeepWaiting(http_t* /*http*/, void* deadline) {
-  return PendingSignal() == 0 &&
-         SteadyClock::now() < *static_cast<SteadyClock::time_point*>(deadline);
+  const bool goOn =
+      PendingSignal() == 0 && SteadyClock::now() < *static_cast<SteadyClock::time_point*>(deadline);
+  return goOn ? 1 : 0;
 }
 
 // A connection whose every wait gives up at the deadline or on a signal.  libcups
@@ -144,7 +145,9 @@ int CreateJob(http_t* http, const std::string& queue, const std::string& title) 
   return id ? ippGetInteger(id, 0) : 0;
 }
 
-bool Blank(std::string_view page) { return page.find_first_not_of(BLANK_BYTES) == page.npos; }
+bool Blank(std::string_view page) {
+  return page.find_first_not_of(BLANK_BYTES) == std::string_view::npos;
+}
 
 // The destination as the command line names it.
 std::string DestinationName(const std::string& queue) {

@@ -34,7 +34,7 @@ class FileDestination : public PrinterDestination {
   void Open();
   // Cuts the file back to its size when the report started; true when anything
   // of the report was taken out.
-  bool TakeBackReport();
+  bool TakeBackReport() const;
 
   std::string path_;
   int fd_ = -1;
