@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -79,14 +78,19 @@ std::vector<PrintedRows> ExpectedRows(const std::string& jobText) {
 // characters, some as blanks), so a row of such glyphs alone shows no line.
 std::vector<PrintedRows> RowsInPdf(const std::string& pdf) {
   const std::string layout = RunTool({"pdftotext", "-bbox-layout", pdf, "-"}).output;
-  const std::regex item(R"re(<page |<line xMin="[0-9.]+" yMin="([0-9.]+)")re");
+  constexpr std::string_view PAGE = "<page ";
+  constexpr std::string_view LINE_TOP = "<line xMin=\"";
+  constexpr std::string_view Y_MIN = "yMin=\"";
   std::vector<PrintedRows> pages;
-  for (std::sregex_iterator it(layout.begin(), layout.end(), item), end; it != end; ++it) {
-    const std::smatch& match = *it;
-    if (!match[1].matched) {
+  std::istringstream lines(layout);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) continue;
+    const std::string_view item = std::string_view(line).substr(start);
+    if (item.starts_with(PAGE)) {
       pages.emplace_back();
-    } else {
-      const double top = std::stod(match[1]);
+    } else if (item.starts_with(LINE_TOP) && !pages.empty()) {
+      const double top = std::stod(line.substr(line.find(Y_MIN) + Y_MIN.size()));
       pages.back().insert(static_cast<int>(std::floor((top - TOP_MARGIN) / LINE_HEIGHT)) + 1);
     }
   }

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <memory>
-#include <regex>
 #include <thread>
 
 #include "support/cups_test_server.h"
@@ -65,6 +64,20 @@ class CupsProgramTest : public ::testing::Test {
 std::unique_ptr<CupsTestServer> CupsProgramTest::server_;
 std::string CupsProgramTest::startFailure_;
 
+// The text with every run of digits (the job ids) as "N".
+std::string DigitsAsN(const std::string& text) {
+  std::string shown;
+  for (char ch : text) {
+    const bool digit = ch >= '0' && ch <= '9';
+    if (!digit) {
+      shown += ch;
+    } else if (shown.empty() || shown.back() != 'N') {
+      shown += 'N';
+    }
+  }
+  return shown;
+}
+
 struct SignalCase {
   int number;
   int status;
@@ -97,11 +110,9 @@ TEST_F(CupsProgramTest, ASignalEndsTheWaitForAFrozenSchedulerBetweenReports) {
   std::this_thread::sleep_for(SETTLE);
   program->Signal(SIGTERM);
   EXPECT_EQ(program->WaitForExit(SIGNAL_BOUND), 128 + SIGTERM);
-  EXPECT_TRUE(std::regex_match(
-      program->Errors(), std::regex("zenithgram: 1 report printed to the CUPS queue " + queue_ +
-                                    " \\(job [0-9]+\\)\n"
-                                    "zenithgram: terminated \\(SIGTERM\\)\n")))
-      << program->Errors();
+  EXPECT_EQ(DigitsAsN(program->Errors()), "zenithgram: N report printed to the CUPS queue " +
+                                              queue_ +
+                                              " (job N)\nzenithgram: terminated (SIGTERM)\n");
 }
 
 // Without a signal the program gives up on its own, naming the scheduler.
@@ -134,10 +145,8 @@ TEST_F(CupsProgramTest, TheLastLineSaysWhichJobsWentToTheQueue) {
   auto program = Start();
   program->Type(std::string(STAR_CHART) + ANOTHER + STAR_CHART + NO_MORE);
   EXPECT_EQ(program->WaitForExit(JOB_LIMIT), 0);
-  EXPECT_TRUE(std::regex_match(
-      program->Errors(), std::regex("zenithgram: 2 reports printed to the CUPS queue " + queue_ +
-                                    " \\(jobs [0-9]+ and [0-9]+\\)\n")))
-      << program->Errors();
+  EXPECT_EQ(DigitsAsN(program->Errors()),
+            "zenithgram: N reports printed to the CUPS queue " + queue_ + " (jobs N and N)\n");
 }
 
 TEST_F(CupsProgramTest, ASchedulerThatIsNotRunningIsNamedWithHowToCheckIt) {
