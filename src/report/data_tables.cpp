@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "astro/moon_orbit.h"
 #include "report/data_table_texts.h"
-#include "report/moon_orbit.h"
 #include "report/number_format.h"
 #include "ui/centred_text.h"
 

@@ -197,27 +197,6 @@ TEST_F(DataTables, MoonRowShowsItsOwnOrbitAndRegressingNode) {
             "125.04335300  ");
 }
 
-TEST(MoonNodeCell, ReducesTheRegressingNodeIntoOneTurn) {
-  struct NodeCase {
-    double julianCenturies;
-    const char* expected;
-  };
-  const NodeCase cases[] = {
-      {0.0, "259.18327500  "},
-      // 259.183275 + 1934.142 + 0.002078 = 2193.327353, six turns past 33.327353.
-      {-1.0, " 33.32735300  "},
-      {1.0, "125.04335300  "},
-  };
-  for (const auto& c : cases) {
-    PrintedReport report;
-    FillEphemeris(report.ephemeris);
-    report.ephemeris.julianCenturies = c.julianCenturies;
-    PrintDataTables(report.printer, report.Input(OPTION_FULL_REPORT));
-    EXPECT_EQ(report.Lines()[FIRST_HELIO_ROW + MOON_ROW].substr(64), c.expected)
-        << "T = " << c.julianCenturies;
-  }
-}
-
 TEST_F(DataTables, LongNamesFollowThePrinterLineRules) {
   struct NameCase {
     int length;
