@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "astro/body_table.h"
 #include "astro/geocentric.h"
 #include "astro/heliocentric.h"
 #include "astro/julian_day.h"
@@ -20,7 +19,6 @@ Ephemeris ComputePositions(const BirthData& birth) {
   ComputeSun(eph);
   ComputeMoon(eph);
 
-  SetBodyNames(eph);
   const GreatInequality inequality = ComputeGreatInequality(eph.julianCenturies);
   // Each planet's elements, orbit and geocentric longitude depend on nothing of
   // the other planets, so each step runs for all eight before the next: the
@@ -34,7 +32,6 @@ Ephemeris ComputePositions(const BirthData& birth) {
 
   eph.bodies[SUN].geoLongitude = eph.sunLongitude;
   eph.bodies[MOON].geoLongitude = eph.moonLongitude;
-  SetBodyCodes(eph);
   PlaceBodiesInSigns(eph);
   return eph;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "astro/body_table.h"
+
 namespace zg {
 namespace {
 
@@ -43,9 +45,9 @@ void PlaceBodiesInSigns(Ephemeris& eph) {
     const int sign = HighestSign(longitude);
     const int below = sign - 1;
     if (below >= 1 && longitude == SIGN_LOWER_BOUND[sign]) {
-      PutInSector(eph, below, body.code, nextSlot[below]);
+      PutInSector(eph, below, BODY_TABLE[b].code, nextSlot[below]);
     }
-    PutInSector(eph, sign, body.code, nextSlot[sign]);
+    PutInSector(eph, sign, BODY_TABLE[b].code, nextSlot[sign]);
     body.sign = static_cast<float>(sign);
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "astro/body_table.h"
 #include "astro/moon_orbit.h"
 #include "report/data_table_texts.h"
 #include "report/number_format.h"
@@ -52,7 +53,7 @@ float DistanceFromEarth(const Ephemeris& ephemeris, BodyIndex index) {
 void PrintGeocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex index) {
   const Body& body = ephemeris.bodies[index];
   printer.MoveToColumn(GEO_NAME_COLUMN);
-  printer.Write(body.name);
+  printer.Write(BODY_TABLE[index].name);
   printer.MoveToColumn(GEO_LONGITUDE_COLUMN);
   printer.Write(NumberItem(static_cast<float>(body.geoLongitude)));
   printer.MoveToColumn(GEO_DISTANCE_COLUMN);
@@ -97,7 +98,7 @@ void PrintSunHelioCells(Printer& printer, const Ephemeris& ephemeris) {
 }
 
 void PrintHeliocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex index) {
-  printer.Write(ephemeris.bodies[index].name);
+  printer.Write(BODY_TABLE[index].name);
   if (index == SUN) {
     PrintSunHelioCells(printer, ephemeris);
   } else {

@@ -1,7 +1,6 @@
 #pragma once
-// What every report section reads: the birth data, the month names, the computed
-// positions and the chosen output option.
-#include <array>
+// What every report section reads: the birth data, the computed positions and
+// the chosen output option.
 #include <cstdint>
 #include <string>
 
@@ -18,18 +17,14 @@ constexpr ReportOption OPTION_CHART_AND_ANALYSIS = 3;
 constexpr ReportOption OPTION_ANALYSIS = 4;
 constexpr ReportOption OPTION_ANALYSIS_ON_SCREEN = 5;
 
-// Month names by number, 1 "January" .. 12 "December"; entry 0 is empty.
-using MonthNames = std::array<std::string, 13>;
-
 struct ReportInput {
   const BirthData& birth;
-  const MonthNames& monthNames;
   const Ephemeris& ephemeris;
   ReportOption option;
 };
 
 // Day, month name and year as every birth-date line shows them: " 15 March  1955".
-std::string BirthDateText(const BirthData& birth, const MonthNames& monthNames);
+std::string BirthDateText(const BirthData& birth);
 
 // The birth-date line of the chart, the data page and the ascendant page:
 // "Birthdate: " and the birth-date text.

@@ -1,6 +1,6 @@
 #pragma once
-// A report section's surroundings for tests: in-memory devices, a birth, month
-// names and an ephemeris to fill in, and the printed bytes read back as lines.
+// A report section's surroundings for tests: in-memory devices, a birth and an
+// ephemeris to fill in, and the printed bytes read back as lines.
 #include <string>
 #include <vector>
 
@@ -18,11 +18,9 @@ struct PrintedReport {
   Devices devices{screen, keyboard, printer, clock};
 
   BirthData birth{1955, 3, 15, "JOHN DOE"};
-  MonthNames monthNames{"",     "January", "February",  "March",   "April",    "May",     "June",
-                        "July", "August",  "September", "October", "November", "December"};
   Ephemeris ephemeris;
 
-  ReportInput Input(ReportOption option) const { return {birth, monthNames, ephemeris, option}; }
+  ReportInput Input(ReportOption option) const { return {birth, ephemeris, option}; }
 
   // The printed lines, split at each CR LF; the text after the last line end
   // (normally empty) is not a line.
