@@ -12,11 +12,8 @@ constexpr double HALF_ANGLE_RATIO = 2;
 
 // True anomaly from the eccentric anomaly (radians): tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
 double TrueAnomaly(double eccentricAnomalyRadians, double e) {
-  // The factor of the eccentricity is written first so that its division and
-  // square root run while the tangent is computed, not after it.
-  const double factor = std::sqrt((1 + e) / (1 - e));
   const double halfE = eccentricAnomalyRadians / HALF_ANGLE_RATIO;
-  const double tanHalfNu = std::tan(halfE) * factor;
+  const double tanHalfNu = std::tan(halfE) * std::sqrt((1 + e) / (1 - e));
   const double nu = HALF_ANGLE_RATIO * std::atan(tanHalfNu) * DEGREES_PER_RADIAN;
   return FoldAngle(nu);
 }
@@ -45,7 +42,7 @@ double KeplerStep(double meanAnomaly, double eccentricity, double anomaly) {
 }
 
 // True anomaly, radius vector and argument of latitude, once the eccentric anomaly
-// is known; it is converted to radians once for both of its uses.
+// is known.
 void PlaceInOrbitalPlane(Body& body) {
   const double e = body.eccentricity;
   const double eccentricAnomalyRadians = body.eccentricAnomaly / DEGREES_PER_RADIAN;
@@ -76,17 +73,22 @@ double SolveKepler(double meanAnomaly, double eccentricity) {
 }
 
 void ComputeHeliocentric(std::span<Body> planets) {
-  for (Body& body : planets) body.eccentricAnomaly = body.meanAnomaly;
+  // Kepler's equation is solved for all planets together, one step of every planet
+  // before the next step: each of a planet's six sines waits for the one before,
+  // those of different planets do not, and so the processor works on several
+  // planets' chains at once.  Solved one planet after another, a run of the engine
+  // took about 1.7 times its floor (bench/positions_bench.cpp) instead of 1.3.
+  for (Body& planet : planets) planet.eccentricAnomaly = planet.meanAnomaly;
   for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
-    for (Body& body : planets) {
-      body.eccentricAnomaly =
-          KeplerStep(body.meanAnomaly, body.eccentricity, body.eccentricAnomaly);
+    for (Body& planet : planets) {
+      planet.eccentricAnomaly =
+          KeplerStep(planet.meanAnomaly, planet.eccentricity, planet.eccentricAnomaly);
     }
   }
-  // Each step runs for every planet before the next, so that the processor finds
-  // independent calls side by side instead of one planet's chain of them.
-  for (Body& body : planets) PlaceInOrbitalPlane(body);
-  for (Body& body : planets) PlaceInEcliptic(body);
+  for (Body& planet : planets) {
+    PlaceInOrbitalPlane(planet);
+    PlaceInEcliptic(planet);
+  }
 }
 
 }  // namespace zg

@@ -23,9 +23,8 @@ double SolveKepler(double meanAnomaly, double eccentricity);
 //            (degrees, [0, 360)), helioDistance (astronomical units),
 //            argumentOfLatitude (degrees, not reduced), helioLongitude (degrees,
 //            [0, 360]) and helioLatitude (radians, within the inclination).
-//   The planets are independent; their Kepler iterations run side by side so that
-//   the processor can overlap the chains of sines.  Each planet's values are the
-//   same bits as when it is computed alone.
+//   The planets are independent: each planet's values are the same bits as when it
+//   is computed alone.
 void ComputeHeliocentric(std::span<Body> planets);
 
 }  // namespace zg

@@ -20,9 +20,9 @@ Ephemeris ComputePositions(const BirthData& birth) {
   ComputeMoon(eph);
 
   const GreatInequality inequality = ComputeGreatInequality(eph.julianCenturies);
-  // Each planet's elements, orbit and geocentric longitude depend on nothing of
-  // the other planets, so each step runs for all eight before the next: the
-  // results are the same bits, and the independent chains of sines overlap.
+  // The planets take each step in turn, so that Kepler's equation is solved for
+  // all of them together (heliocentric.cpp says why); each planet's figures are
+  // the same bits as when it is computed alone.
   for (int p = MERCURY; p <= PLUTO; ++p) {
     ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, eph.bodies[p]);
   }
