@@ -1,6 +1,5 @@
 #include "math_call_recorder.h"
 
-#include <cmath>
 #include <utility>
 
 // The library's own functions, reached by their wrapped names.
@@ -32,26 +31,25 @@ MathCalls MathCallRecorder::Take() { return std::exchange(calls_, MathCalls{}); 
 
 }  // namespace zg::bench
 
+namespace {
+
+// A call of a one-argument function, noted and passed on.
+template <double (*LIBRARY_FUNCTION)(double)>
+double Recorded(zg::bench::MathFunction function, double x) {
+  zg::bench::Note(function, x);
+  return LIBRARY_FUNCTION(x);
+}
+
+}  // namespace
+
 // Every call of the program to these functions arrives here instead.
 extern "C" {
-double __wrap_sin(double x) {
-  zg::bench::Note(zg::bench::SIN, x);
-  return __real_sin(x);
-}
-double __wrap_cos(double x) {
-  zg::bench::Note(zg::bench::COS, x);
-  return __real_cos(x);
-}
+double __wrap_sin(double x) { return Recorded<__real_sin>(zg::bench::SIN, x); }
+double __wrap_cos(double x) { return Recorded<__real_cos>(zg::bench::COS, x); }
+double __wrap_tan(double x) { return Recorded<__real_tan>(zg::bench::TAN, x); }
+double __wrap_atan(double x) { return Recorded<__real_atan>(zg::bench::ATAN, x); }
 void __wrap_sincos(double x, double* sine, double* cosine) {
   zg::bench::Note(zg::bench::SINCOS, x);
   __real_sincos(x, sine, cosine);
-}
-double __wrap_tan(double x) {
-  zg::bench::Note(zg::bench::TAN, x);
-  return __real_tan(x);
-}
-double __wrap_atan(double x) {
-  zg::bench::Note(zg::bench::ATAN, x);
-  return __real_atan(x);
 }
 }
