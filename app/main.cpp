@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <exception>
 
+#include "backends/posix/signal_events.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
-#include "backends/posix/signal_events.h"
 #include "run_modes.h"
 
 namespace {
-
-constexpr int EXIT_NORMAL = 0;
 
 int Run(const zg::CommandLine& line) {
   try {
@@ -45,11 +43,11 @@ int main(int argc, char** argv) {
   }
   if (line.help) {
     std::fputs(zg::HelpText().c_str(), stdout);
-    return EXIT_NORMAL;
+    return zg::EXIT_NORMAL;
   }
   if (line.version) {
     std::printf("zenithgram %s\n", ZENITHGRAM_VERSION);
-    return EXIT_NORMAL;
+    return zg::EXIT_NORMAL;
   }
   return Run(line);
 }

@@ -6,21 +6,19 @@
 #include <optional>
 #include <string_view>
 
-#include "devices/device_failure.h"
-#include "devices/devices.h"
 #include "backends/headless/headless_clock.h"
 #include "backends/headless/key_script.h"
-#include "backends/printing/printer_destinations.h"
 #include "backends/headless/screen_log.h"
+#include "backends/printing/printer_destinations.h"
 #include "backends/terminal/terminal_clock.h"
 #include "backends/terminal/terminal_keyboard.h"
 #include "backends/terminal/terminal_view.h"
+#include "devices/device_failure.h"
+#include "devices/devices.h"
 #include "session/program.h"
 
 namespace zg {
 namespace {
-
-constexpr int EXIT_NORMAL = 0;
 
 std::unique_ptr<PrinterDestination> OpenPrinter(const CommandLine& line) {
   return OpenPrinterDestination(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
@@ -103,7 +101,7 @@ int RunHeadless(const CommandLine& line) {
 }
 
 int RunInTerminal(const CommandLine& line) {
-  if (!isatty(STDIN_FILENO)) {
+  if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
                         "(or --keys - to read them from standard input)");

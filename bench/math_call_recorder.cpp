@@ -2,7 +2,9 @@
 
 #include <utility>
 
-// The library's own functions, reached by their wrapped names.
+// The linker's --wrap names these functions: __wrap_f receives the program's calls
+// to f, and __real_f is the library's f.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 double __real_sin(double x);
 double __real_cos(double x);
@@ -10,6 +12,7 @@ void __real_sincos(double x, double* sine, double* cosine);
 double __real_tan(double x);
 double __real_atan(double x);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace zg::bench {
 namespace {
@@ -43,6 +46,7 @@ double Recorded(zg::bench::MathFunction function, double x) {
 }  // namespace
 
 // Every call of the program to these functions arrives here instead.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 double __wrap_sin(double x) { return Recorded<__real_sin>(zg::bench::SIN, x); }
 double __wrap_cos(double x) { return Recorded<__real_cos>(zg::bench::COS, x); }
@@ -53,3 +57,4 @@ void __wrap_sincos(double x, double* sine, double* cosine) {
   __real_sincos(x, sine, cosine);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -6,7 +6,7 @@ set -eu
 PACKAGES="g++ cmake make pkg-config libncurses-dev libcairo2-dev libfontconfig-dev
 fonts-dejavu-core libcups2-dev"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client poppler-utils
-python3 python3-pyte tmux"
+python3 python3-pyte tmux liberfa-dev clang-format clang-tidy"
 
 wanted="$PACKAGES"
 if [ "${1:-}" = "--tests" ]; then wanted="$PACKAGES $TEST_PACKAGES"; fi

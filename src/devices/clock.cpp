@@ -1,7 +1,5 @@
 #include "devices/clock.h"
 
-#include <algorithm>
-
 namespace zg {
 
 void Clock::BeepTimes(int count) {
@@ -12,9 +10,5 @@ void Clock::BeepTimes(int count) {
 }
 
 void Clock::WaitSeconds(int seconds) { Pause(std::chrono::seconds(seconds)); }
-
-int FakeClock::Beeps() const {
-  return static_cast<int>(std::count(events_.begin(), events_.end(), "beep"));
-}
 
 }  // namespace zg

@@ -6,7 +6,9 @@
 
 namespace zg {
 
+// The statuses the program ends with; a terminating signal N gives 128 + N.
 enum ExitStatus : int {
+  EXIT_NORMAL = 0,
   EXIT_DEVICE_FAILURE = 1,
   EXIT_USAGE = 2,
   EXIT_KEYBOARD_ENDED = 3,

@@ -9,8 +9,12 @@ namespace zg {
 
 using Key = std::string;
 
-constexpr char KEY_ENTER = 13;
-constexpr char KEY_BACKSPACE = 8;
+// The two control keys the editors act on, by their PC codes.  Scoped, because
+// curses defines KEY_ENTER and KEY_BACKSPACE as macros of its own.
+namespace keys {
+inline constexpr char ENTER = 13;
+inline constexpr char BACKSPACE = 8;
+}  // namespace keys
 
 // An extended key: code 0 followed by its scan code.
 Key ExtendedKey(unsigned char scanCode);
@@ -22,23 +26,6 @@ class Keyboard {
   virtual Key Poll() = 0;
   // Blocks until a key is there and returns it; never spins the CPU.
   virtual Key Wait() = 0;
-};
-
-// Keys given in advance, for tests and headless runs.  Waiting on an empty queue
-// ends the program as a key script that runs out does.
-class ScriptedKeyboard : public Keyboard {
- public:
-  ScriptedKeyboard() = default;
-  // Every byte of the text is one key (13 is Enter, 8 Backspace).
-  explicit ScriptedKeyboard(std::string_view keys);
-  void Type(std::string_view keys);
-  void Push(Key key);
-  Key Poll() override;
-  Key Wait() override;
-  std::size_t Pending() const { return keys_.size(); }
-
- private:
-  std::deque<Key> keys_;
 };
 
 }  // namespace zg

@@ -25,9 +25,9 @@ void Printer::Flush() {
   destination_.Write(bytes);
 }
 
-void Printer::Write(std::string_view text) {
-  if (column_ - 1 + static_cast<int>(text.size()) > COLUMNS) PutLineEnd();
-  for (char ch : text) PutChar(ch);
+void Printer::Write(std::string_view cp437) {
+  if (column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS) PutLineEnd();
+  for (char ch : cp437) PutChar(ch);
   Flush();
 }
 

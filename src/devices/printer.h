@@ -18,6 +18,9 @@ class PrinterDestination {
   // A report has ended with its last page break: whatever it printed must now be
   // complete at the destination.
   virtual void ReportComplete() {}
+  // Where the completed reports went, as the line at the program's end names it:
+  // a path, "the command ...", or a CUPS queue with its job ids.
+  virtual std::string Describe() const { return {}; }
 };
 
 class Printer {
@@ -50,19 +53,6 @@ class Printer {
   PrinterDestination& destination_;
   std::string pending_;
   int column_ = 1;
-};
-
-// Keeps every printed byte in memory.
-class MemoryPrinterDestination : public PrinterDestination {
- public:
-  void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void ReportComplete() override { ++reportsCompleted_; }
-  const std::string& Bytes() const { return bytes_; }
-  int ReportsCompleted() const { return reportsCompleted_; }
-
- private:
-  std::string bytes_;
-  int reportsCompleted_ = 0;
 };
 
 }  // namespace zg

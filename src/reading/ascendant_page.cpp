@@ -7,8 +7,10 @@
 #include "reading/ascendant_table.h"
 #include "reading/aspect_section.h"
 #include "reading/interpretation_texts.h"
+#include "reading/text_lookup.h"
+#include "report/birth_date_text.h"
 #include "report/number_format.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "astro/body_table.h"
 #include "reading/aspects.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {

@@ -18,10 +18,4 @@ extern const std::array<std::array<std::string_view, SIGN_COUNT + 1>, BODY_COUNT
 // ASCENDANT_TEXTS[sign]: sign 1..12; entry 0 is empty.
 extern const std::array<std::string_view, SIGN_COUNT + 1> ASCENDANT_TEXTS;
 
-// The text of the body (0..10) in the sign (0..12); empty when either is 0.
-std::string_view BodySignText(int body, int sign);
-
-// The ascendant text of the sign (0..12); empty for 0.
-std::string_view AscendantText(int sign);
-
 }  // namespace zg

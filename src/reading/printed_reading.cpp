@@ -1,10 +1,13 @@
 // The reading on the printer.  Every Sun and Moon text, and some planet texts, are
 // longer than 80 characters: the printer ends the heading's empty follow-on line
 // before writing such a text, which gives the empty line above it.
+#include "reading/printed_reading.h"
+
 #include "reading/interpretation_texts.h"
 #include "reading/reading_lines.h"
-#include "reading/reading_report.h"
-#include "ui/centred_text.h"
+#include "reading/screen_reading.h"
+#include "report/birth_date_text.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {
@@ -47,7 +50,7 @@ void PrintPlanets(Printer& printer, const Ephemeris& ephemeris) {
 }  // namespace
 
 void PrintReading(Devices& devices, const ReportInput& input) {
-  if (input.option == OPTION_ANALYSIS_ON_SCREEN) {
+  if (input.option == ReportOption::ANALYSIS_ON_SCREEN) {
     ShowReading(devices, input);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "astro/body_table.h"
 #include "reading/interpretation_texts.h"
+#include "reading/text_lookup.h"
 
 namespace zg {
 namespace {

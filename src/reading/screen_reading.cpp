@@ -1,8 +1,9 @@
 // The reading on the screen: the Sun and Moon page, then two pages of four planets.
+#include "reading/screen_reading.h"
+
 #include "reading/interpretation_texts.h"
 #include "reading/reading_lines.h"
-#include "reading/reading_report.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
 

@@ -1,3 +1,5 @@
+#include "reading/text_lookup.h"
+
 #include "reading/interpretation_texts.h"
 
 namespace zg {

@@ -1,3 +1,5 @@
+#include "report/birth_date_text.h"
+
 #include "report/month_names.h"
 #include "report/number_format.h"
 #include "report/report_input.h"

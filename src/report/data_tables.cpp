@@ -5,9 +5,11 @@
 
 #include "astro/body_table.h"
 #include "astro/moon_orbit.h"
+#include "report/birth_date_text.h"
 #include "report/data_table_texts.h"
 #include "report/number_format.h"
-#include "ui/centred_text.h"
+#include "report/picture_text.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {
@@ -128,7 +130,7 @@ void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
 }  // namespace
 
 void PrintDataTables(Printer& printer, const ReportInput& input) {
-  if (input.option != OPTION_FULL_REPORT) return;
+  if (input.option != ReportOption::FULL_REPORT) return;
   PrinterBlankLines(printer, BLANK_LINES_AROUND_BLOCKS);
   PrintHeading(printer, input);
   PrinterBlankLines(printer, BLANK_LINES_AROUND_BLOCKS);

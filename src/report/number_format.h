@@ -13,10 +13,6 @@ std::string NumberToText(double value);
 // A number written as an item of a line: the short form and one blank.
 std::string NumberItem(double value);
 
-// The value laid out by the picture "###.########  ": 14 characters whenever it
-// fits, otherwise "%" and its short form.
-std::string PictureText(double value);
-
 // The value of a text of decimal digits; the empty text gives 0.
 double TextToNumber(std::string_view digits);
 

@@ -1,3 +1,5 @@
+#include "report/picture_text.h"
+
 #include <cmath>
 #include <string>
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "report/birth_date_text.h"
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 
 namespace zg {
@@ -70,8 +71,8 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
   for (std::string_view text : LEGEND) PrintLineOnPrinter(printer, text);
   printer.EndLine();
   for (std::string_view text : NOTE) PrintLineOnPrinter(printer, text);
-  PrintLineOnPrinter(printer,
-                     input.option == OPTION_FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
+  PrintLineOnPrinter(
+      printer, input.option == ReportOption::FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
 }
 
 }  // namespace zg

@@ -4,7 +4,7 @@
 
 #include "report/month_names.h"
 #include "report/number_format.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
 #include "ui/upper_case.h"
@@ -105,7 +105,7 @@ void EnterBirthDate(Devices& devices, BirthData& birth) {
     birth.month = EnterMonth(devices);
     birth.day = EnterDay(devices, birth.month);
     devices.screen.SetForeground(colour::YELLOW);
-    if (AskYesNo(devices, "Are the Above Dates Correct? [Y/N] ", DATE_QUESTION_ROW) == "Y") return;
+    if (AskYesNo(devices, "Are the Above Dates Correct? [Y/N] ", DATE_QUESTION_ROW)) return;
     ClearRows(devices.screen, YEAR_ROW);
   }
 }
@@ -118,7 +118,7 @@ void EnterPersonName(Devices& devices, BirthData& birth) {
     devices.screen.SetForeground(colour::GREEN);
     birth.personName = UpperCase(typed);
     devices.screen.SetForeground(colour::YELLOW);
-    if (AskYesNo(devices, "Is the Above Name Correct? [Y/N] ", NAME_QUESTION_ROW) == "Y") {
+    if (AskYesNo(devices, "Is the Above Name Correct? [Y/N] ", NAME_QUESTION_ROW)) {
       PrintCentered(devices.screen, BLANK_MESSAGE, NAME_QUESTION_ROW);
       return;
     }

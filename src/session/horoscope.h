@@ -9,7 +9,7 @@ namespace zg {
 
 struct Horoscope {
   BirthData birth;
-  ReportOption option = 0;
+  ReportOption option = ReportOption::NONE;
   Ephemeris ephemeris;
 
   ReportInput Input() const { return ReportInput{birth, ephemeris, option}; }

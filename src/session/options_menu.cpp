@@ -6,7 +6,7 @@
 
 #include "devices/cp437.h"
 #include "report/number_format.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
 
@@ -34,6 +34,8 @@ constexpr int RULE_LENGTH = 29;
 constexpr int CHOICE_COLUMN = 20;
 constexpr int PROMPT_ROW = 22;
 constexpr int PROMPT_COLUMN = 30;
+constexpr double FIRST_CHOICE = 1;  // the menu's choices are the options 1 to 5
+constexpr double LAST_CHOICE = 5;
 
 void ShowChoices(Screen& screen) {
   ClearRows(screen, MENU_FIRST_ROW);
@@ -58,8 +60,10 @@ ReportOption ChooseReportOption(Devices& devices) {
     devices.screen.SetForeground(colour::LIGHT_GREEN);
     devices.screen.MoveCursor(PROMPT_ROW, PROMPT_COLUMN);
     devices.screen.Write("Enter Your Choice [1-5] ");
-    auto option = static_cast<ReportOption>(TextToNumber(DigitInput(devices, 1)));
-    if (option >= OPTION_FULL_REPORT && option <= OPTION_ANALYSIS_ON_SCREEN) return option;
+    const double choice = TextToNumber(DigitInput(devices, 1));
+    if (choice >= FIRST_CHOICE && choice <= LAST_CHOICE) {
+      return static_cast<ReportOption>(static_cast<int>(choice));
+    }
   }
 }
 

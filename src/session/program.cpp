@@ -24,13 +24,13 @@ constexpr int MESSAGE_BLANKS = 79;
 // on-screen reading it stands on row 24 below it, in the colour the reading left.
 bool AskAnotherHoroscope(Devices& devices, ReportOption option) {
   int row = ON_SCREEN_QUESTION_ROW;
-  if (option != OPTION_ANALYSIS_ON_SCREEN) {
+  if (option != ReportOption::ANALYSIS_ON_SCREEN) {
     row = PRINTED_QUESTION_ROW;
     devices.screen.SetForeground(colour::YELLOW);
     devices.screen.MoveCursor(row, 1);
     devices.screen.Write(std::string(MESSAGE_BLANKS, ' '));
   }
-  return AskYesNo(devices, ANOTHER_HOROSCOPE_PROMPT, row) == "Y";
+  return AskYesNo(devices, ANOTHER_HOROSCOPE_PROMPT, row);
 }
 
 // One pass: title, dates, name, menu, report.  Returns the chosen option.

@@ -4,11 +4,12 @@
 
 #include "astro/positions.h"
 #include "reading/ascendant_page.h"
-#include "reading/reading_report.h"
+#include "reading/printed_reading.h"
+#include "reading/screen_reading.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
 #include "session/startup.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
 
@@ -37,13 +38,13 @@ struct Sections {
 
 Sections SectionsOf(ReportOption option) {
   switch (option) {
-    case OPTION_FULL_REPORT:
+    case ReportOption::FULL_REPORT:
       return {true, true, true, true};
-    case OPTION_STAR_CHART:
+    case ReportOption::STAR_CHART:
       return {true, false, false, false};
-    case OPTION_CHART_AND_ANALYSIS:
+    case ReportOption::CHART_AND_ANALYSIS:
       return {true, false, true, false};
-    case OPTION_ANALYSIS:
+    case ReportOption::ANALYSIS:
       return {false, false, true, false};
     default:
       return {false, false, false, false};
@@ -84,7 +85,7 @@ void ShowPrinterReadyWarning(Devices& devices) {
 }
 
 void ProduceReport(Devices& devices, Horoscope& horoscope) {
-  const bool onScreen = horoscope.option == OPTION_ANALYSIS_ON_SCREEN;
+  const bool onScreen = horoscope.option == ReportOption::ANALYSIS_ON_SCREEN;
   if (!onScreen) ShowPrinterReadyWarning(devices);
   ShowWaitingMessage(devices.screen);
   horoscope.ephemeris = ComputePositions(horoscope.birth);

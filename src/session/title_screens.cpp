@@ -6,7 +6,7 @@
 
 #include "devices/cp437.h"
 #include "session/startup.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
 

@@ -1,7 +1,7 @@
 #include "ui/line_input.h"
 
 #include "devices/cp437.h"
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/upper_case.h"
 
@@ -43,9 +43,9 @@ std::string EditField(Devices& devices, int maximumLength, KeyFilter accepted) {
     if (screen.CursorColumn() < startColumn) screen.MoveCursor(0, startColumn);
     Key key = devices.keyboard.Wait();
     unsigned char first = static_cast<unsigned char>(key[0]);
-    if (first == KEY_BACKSPACE) {
+    if (first == keys::BACKSPACE) {
       RubOut(screen, startColumn, text);
-    } else if (first == KEY_ENTER && key.size() == 1) {
+    } else if (first == keys::ENTER && key.size() == 1) {
       return text;
     } else if (key.size() == 1 && accepted(first)) {
       screen.Write(key);
@@ -63,12 +63,12 @@ void WaitForKey(Devices& devices, int row) {
   devices.keyboard.Wait();
 }
 
-std::string AskYesNo(Devices& devices, std::string_view prompt, int row) {
+bool AskYesNo(Devices& devices, std::string_view prompt, int row) {
   for (;;) {
     PrintCentered(devices.screen, prompt, row);
     std::string answer = UpperCase(LineInput(devices, 1));
     devices.screen.SetForeground(ANSWER_COLOUR);
-    if (answer == "Y" || answer == "N") return answer;
+    if (answer == "Y" || answer == "N") return answer == "Y";
   }
 }
 

@@ -12,7 +12,7 @@ namespace zg {
 void WaitForKey(Devices& devices, int row);
 
 // Asks until the answer is Y or N in either case; returns "Y" or "N".
-std::string AskYesNo(Devices& devices, std::string_view prompt, int row);
+bool AskYesNo(Devices& devices, std::string_view prompt, int row);
 
 // The text editor: blank, full stop and the codes 48 to 122 are accepted.
 std::string LineInput(Devices& devices, int maximumLength);

@@ -5,10 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "support/pdf_test_support.h"
-#include "devices/devices.h"
 #include "backends/printing/pdf_destination.h"
+#include "devices/devices.h"
 #include "session/program.h"
+#include "support/fake_clock.h"
+#include "support/memory_printer_destination.h"
+#include "support/pdf_test_support.h"
+#include "support/scripted_keyboard.h"
 #include "support/temporary_folder.h"
 
 namespace zg {

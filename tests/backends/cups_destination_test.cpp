@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/cups_test_server.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
+#include "support/cups_test_server.h"
 
 namespace zg {
 namespace {
@@ -52,13 +52,13 @@ class CupsDestinationTest : public ::testing::Test {
   }
 
   // A fresh queue per test, so that no test sees another's jobs.
-  std::string NewQueue() {
+  static std::string NewQueue() {
     std::string queue = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     server_->AddTextQueue(queue);
     return queue;
   }
 
-  std::string JobOutput(const std::string& queue) {
+  static std::string JobOutput(const std::string& queue) {
     EXPECT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT)) << "the job did not finish";
     return ReadFile(server_->OutputOf(queue));
   }

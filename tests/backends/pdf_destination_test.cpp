@@ -6,9 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/pdf_test_support.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
+#include "support/memory_printer_destination.h"
+#include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
 
 namespace zg {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "devices/device_failure.h"
 #include "backends/printing/file_destination.h"
 #include "backends/printing/pipe_destination.h"
+#include "devices/device_failure.h"
 #include "support/temporary_folder.h"
 
 namespace zg {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/device_failure.h"
+#include "support/scripted_keyboard.h"
 #include "support/temporary_folder.h"
 
 namespace zg {

@@ -4,6 +4,8 @@
 
 #include "devices/clock.h"
 #include "devices/device_failure.h"
+#include "support/fake_clock.h"
+#include "support/scripted_keyboard.h"
 
 namespace zg {
 namespace {

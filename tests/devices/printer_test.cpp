@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/memory_printer_destination.h"
+
 namespace zg {
 namespace {
 

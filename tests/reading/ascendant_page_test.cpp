@@ -22,7 +22,7 @@ class AscendantPageTest : public ::testing::Test {
  protected:
   std::vector<std::string> Print(double sunLongitude) {
     ephemeris.sunLongitude = sunLongitude;
-    PrintAscendantPage(test.printer, ReportInput{birth, ephemeris, OPTION_FULL_REPORT});
+    PrintAscendantPage(test.printer, ReportInput{birth, ephemeris, ReportOption::FULL_REPORT});
     EXPECT_EQ(test.printer.Column(), 1);
     return test.Lines();
   }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "reading/reading_fixture.h"
+#include "reading/text_lookup.h"
+#include "support/memory_printer_destination.h"
 
 namespace zg {
 namespace {

@@ -1,6 +1,6 @@
 #include "reading/reading_fixture.h"
 
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 
 namespace zg::testing {
 

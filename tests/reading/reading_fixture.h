@@ -8,6 +8,8 @@
 #include "astro/ephemeris.h"
 #include "devices/devices.h"
 #include "report/report_input.h"
+#include "support/fake_clock.h"
+#include "support/memory_printer_destination.h"
 
 namespace zg::testing {
 

@@ -1,13 +1,14 @@
-#include "reading/reading_report.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "reading/interpretation_texts.h"
+#include "reading/printed_reading.h"
 #include "reading/reading_fixture.h"
-#include "ui/centred_text.h"
+#include "reading/screen_reading.h"
+#include "reading/text_lookup.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {
@@ -46,7 +47,7 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 }
 
 TEST_F(ReadingTest, PrintedReadingLeavesAnEmptyLineBeforeEveryLongText) {
-  PrintReading(test.devices, Input(OPTION_FULL_REPORT));
+  PrintReading(test.devices, Input(ReportOption::FULL_REPORT));
 
   std::vector<std::string> expected = {"",
                                        "",
@@ -86,7 +87,7 @@ TEST_F(ReadingTest, PrintedReadingLeavesAnEmptyLineBeforeEveryLongText) {
 TEST_F(ReadingTest, PrintedReadingKeepsTheTitleWithoutAName) {
   birth.personName.clear();
   birth.day = 15;
-  PrintReading(test.devices, Input(OPTION_ANALYSIS));
+  PrintReading(test.devices, Input(ReportOption::ANALYSIS));
   std::vector<std::string> lines = test.Lines();
   ASSERT_GE(lines.size(), 4U);
   EXPECT_EQ(lines[2], Centred("ASTROLOGICAL READING FOR "));
@@ -145,7 +146,7 @@ void ExpectTitle(const Screen& screen) {
 }
 
 TEST_F(ReadingTest, ScreenReadingShowsThreePages) {
-  PrintReading(test.devices, Input(OPTION_ANALYSIS_ON_SCREEN));
+  PrintReading(test.devices, Input(ReportOption::ANALYSIS_ON_SCREEN));
   EXPECT_EQ(test.destination.Bytes(), "");
   const std::vector<Screen>& pages = test.keyboard.Pages();
   ASSERT_EQ(pages.size(), 2U);
@@ -190,7 +191,7 @@ TEST_F(ReadingTest, ScreenReadingShowsThreePages) {
 
 TEST_F(ReadingTest, ScreenReadingLeavesTheNameRowEmptyWithoutAName) {
   birth.personName.clear();
-  ShowReading(test.devices, Input(OPTION_ANALYSIS_ON_SCREEN));
+  ShowReading(test.devices, Input(ReportOption::ANALYSIS_ON_SCREEN));
   ASSERT_EQ(test.keyboard.Pages().size(), 2U);
   ExpectEmptyRows(test.keyboard.Pages()[0], {4});
   ExpectCentredRow(test.keyboard.Pages()[0], 8, "Your Sun Sign is Aries", 14);

@@ -65,7 +65,7 @@ void FillEphemeris(Ephemeris& e) {
 class DataTables : public ::testing::Test {
  protected:
   DataTables() { FillEphemeris(report_.ephemeris); }
-  std::vector<std::string> Print(ReportOption option = OPTION_FULL_REPORT) {
+  std::vector<std::string> Print(ReportOption option = ReportOption::FULL_REPORT) {
     PrintDataTables(report_.printer, report_.Input(option));
     return report_.Lines();
   }
@@ -73,10 +73,10 @@ class DataTables : public ::testing::Test {
 };
 
 TEST_F(DataTables, PrintsNothingForOtherOptions) {
-  for (ReportOption option :
-       {OPTION_STAR_CHART, OPTION_CHART_AND_ANALYSIS, OPTION_ANALYSIS, OPTION_ANALYSIS_ON_SCREEN}) {
+  for (ReportOption option : {ReportOption::STAR_CHART, ReportOption::CHART_AND_ANALYSIS,
+                              ReportOption::ANALYSIS, ReportOption::ANALYSIS_ON_SCREEN}) {
     Print(option);
-    EXPECT_EQ(report_.destination.Bytes(), "") << "option " << option;
+    EXPECT_EQ(report_.destination.Bytes(), "") << "option " << static_cast<int>(option);
   }
 }
 
@@ -212,10 +212,11 @@ TEST_F(DataTables, LongNamesFollowThePrinterLineRules) {
     PrintedReport report;
     FillEphemeris(report.ephemeris);
     report.birth.personName = std::string(c.length, 'N');
-    PrintDataTables(report.printer, report.Input(OPTION_FULL_REPORT));
+    PrintDataTables(report.printer, report.Input(ReportOption::FULL_REPORT));
     auto lines = report.Lines();
-    std::vector<std::string> heading(lines.begin() + HEADING_LINE,
-                                     lines.begin() + HEADING_LINE + c.expected.size());
+    std::vector<std::string> heading(
+        lines.begin() + HEADING_LINE,
+        lines.begin() + HEADING_LINE + static_cast<std::ptrdiff_t>(c.expected.size()));
     EXPECT_EQ(heading, c.expected) << "name of " << c.length;
   }
 }

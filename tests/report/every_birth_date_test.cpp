@@ -31,7 +31,7 @@ constexpr int SUN_ROW = 0;
 // Reads the digits at a position; returns how many there were.
 std::size_t Digits(const std::string& text, std::size_t& at) {
   const std::size_t start = at;
-  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
   return at - start;
 }
 
@@ -111,13 +111,13 @@ TEST(EveryBirthDate, PrintsOnlyFiniteFiguresInFullWidthCells) {
         report.birth = {static_cast<float>(year), static_cast<float>(month),
                         static_cast<float>(day), "A"};
         report.ephemeris = ComputePositions(report.birth);
-        ReportInput input = report.Input(OPTION_FULL_REPORT);
+        ReportInput input = report.Input(ReportOption::FULL_REPORT);
         PrintStarChart(report.devices, input);
         std::string chart = report.destination.Bytes();
         testing::PrintedReport page;
         page.ephemeris = report.ephemeris;
         page.birth = report.birth;
-        PrintDataTables(page.printer, page.Input(OPTION_FULL_REPORT));
+        PrintDataTables(page.printer, page.Input(ReportOption::FULL_REPORT));
         std::string fault = PageFault(page.Lines());
         for (const char* bad : {"nan", "inf", "NAN", "INF"}) {
           if (chart.find(bad) != std::string::npos) fault += " chart shows " + std::string(bad);

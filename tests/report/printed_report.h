@@ -6,6 +6,9 @@
 
 #include "devices/devices.h"
 #include "report/report_input.h"
+#include "support/fake_clock.h"
+#include "support/memory_printer_destination.h"
+#include "support/scripted_keyboard.h"
 
 namespace zg::testing {
 

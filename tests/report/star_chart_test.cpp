@@ -76,7 +76,7 @@ class StarChart : public ::testing::Test {
     for (const auto& [key, code] : codes)
       report_.ephemeris.chartSlots[key.first][key.second] = code;
   }
-  std::vector<std::string> Print(ReportOption option = OPTION_STAR_CHART) {
+  std::vector<std::string> Print(ReportOption option = ReportOption::STAR_CHART) {
     PrintStarChart(report_.devices, report_.Input(option));
     return report_.Lines();
   }
@@ -153,7 +153,7 @@ TEST_F(StarChart, FullSlotsStillStayWithinSeventyNineColumns) {
 }
 
 TEST_F(StarChart, PrintsHeadingsLegendAndNotes) {
-  auto lines = Print(OPTION_CHART_AND_ANALYSIS);
+  auto lines = Print(ReportOption::CHART_AND_ANALYSIS);
   ASSERT_EQ(lines.size(), 3u + 47u + 1u + 2u + 1u + 3u);
   // 41 characters from column 20; the date has two blanks before day and year.
   EXPECT_EQ(lines[0], std::string(19, ' ') + "ASTROLOGICAL NATAL HOROSCOPE FOR JOHN DOE");
@@ -174,12 +174,13 @@ TEST_F(StarChart, LastNoteLineDependsOnlyOnTheFullReport) {
       "       The Information in the Following Astronomical Tables is Very Accurate.";
   const std::string other =
       "       Detailed Astronomical Tables Should be Used to Provide Precise Data.";
-  for (ReportOption option : {OPTION_FULL_REPORT, OPTION_STAR_CHART, OPTION_CHART_AND_ANALYSIS,
-                              OPTION_ANALYSIS, OPTION_ANALYSIS_ON_SCREEN}) {
+  for (ReportOption option :
+       {ReportOption::FULL_REPORT, ReportOption::STAR_CHART, ReportOption::CHART_AND_ANALYSIS,
+        ReportOption::ANALYSIS, ReportOption::ANALYSIS_ON_SCREEN}) {
     PrintedReport report;
     PrintStarChart(report.devices, report.Input(option));
-    EXPECT_EQ(report.Lines().back(), option == OPTION_FULL_REPORT ? fullReport : other)
-        << "option " << option;
+    EXPECT_EQ(report.Lines().back(), option == ReportOption::FULL_REPORT ? fullReport : other)
+        << "option " << static_cast<int>(option);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "session/birth_entry.h"
 
 #include "session/session_fixture.h"
+#include "support/scripted_keyboard.h"
 
 namespace zg {
 namespace {

@@ -1,6 +1,8 @@
 #include "session/options_menu.h"
 
 #include "session/session_fixture.h"
+#include "support/fake_clock.h"
+#include "support/scripted_keyboard.h"
 
 namespace zg {
 namespace {
@@ -14,10 +16,12 @@ TEST_F(OptionsMenuTest, WrongChoicesRepeatThePromptSilently) {
     std::size_t left;
   };
   const Case cases[] = {
-      {"3", 3, 0},  // a digit ends the entry at once
-      {"73", 3, 0},
-      {"\r0697x1", 1, 0},  // Enter alone, 0 and 6 to 9 are refused, letters ignored
-      {"5\r", 5, 1},       // an Enter after the digit stays for the next step
+      {"3", ReportOption::CHART_AND_ANALYSIS, 0},  // a digit ends the entry at once
+      {"73", ReportOption::CHART_AND_ANALYSIS, 0},
+      {"\r0697x1", ReportOption::FULL_REPORT,
+       0},  // Enter alone, 0 and 6 to 9 are refused, letters ignored
+      {"5\r", ReportOption::ANALYSIS_ON_SCREEN,
+       1},  // an Enter after the digit stays for the next step
   };
   for (const Case& c : cases) {
     ScriptedKeyboard keys(c.keys);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "session/session_fixture.h"
-#include "ui/centred_text.h"
+#include "support/memory_printer_destination.h"
+#include "support/scripted_keyboard.h"
+#include "ui/centered_text.h"
 
 namespace zg {
 namespace {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "devices/devices.h"
+#include "support/fake_clock.h"
+#include "support/memory_printer_destination.h"
+#include "support/scripted_keyboard.h"
 
 namespace zg {
 

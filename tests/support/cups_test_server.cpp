@@ -18,7 +18,8 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+// POSIX leaves declaring it to the program; glibc declares it only under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace zg::testing {
 namespace {
@@ -86,6 +87,7 @@ bool SocketAnswers(const std::string& path) {
 
 std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   return argv;
@@ -235,7 +237,7 @@ std::string CupsTestServer::Client(const std::vector<std::string>& arguments) co
   return output;
 }
 
-void CupsTestServer::AddTextQueue(const std::string& queue) {
+void CupsTestServer::AddTextQueue(const std::string& queue) const {
   Client({"lpadmin", "-p", queue, "-E", "-v", "file://" + OutputOf(queue), "-P", Path("text.ppd")});
 }
 

@@ -28,7 +28,7 @@ class CupsTestServer {
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
 
   // Adds an enabled queue that prints plain text unchanged into OutputOf(queue).
-  void AddTextQueue(const std::string& queue);
+  void AddTextQueue(const std::string& queue) const;
   std::string OutputOf(const std::string& queue) const { return Path(queue + ".out"); }
   // Runs a CUPS client program (lpadmin, lpstat, cupsreject ...) against this
   // server and returns its standard output; throws when it fails.

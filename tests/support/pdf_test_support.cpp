@@ -10,10 +10,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "devices/cp437.h"
 #include "backends/printing/pdf_typesetter.h"
+#include "devices/cp437.h"
 
-extern char** environ;
+// POSIX leaves declaring it to the program; glibc declares it only under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace zg::testing {
 namespace {
@@ -78,6 +79,7 @@ ToolResult RunTool(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;

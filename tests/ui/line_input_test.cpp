@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "support/fake_clock.h"
+#include "support/memory_printer_destination.h"
+#include "support/scripted_keyboard.h"
+
 namespace zg {
 namespace {
 
@@ -91,13 +95,13 @@ TEST_F(InputFixture, DigitInputTakesDigitsOnly) {
   EXPECT_EQ(Field(4), std::string("12") + SQUARE + SQUARE);
 }
 
-TEST_F(InputFixture, AskYesNoRepeatsUntilYOrNInEitherCase) {
+TEST_F(InputFixture, AskYesNoRepeatsUntilYOrNInEitherCaseAndSaysWhichCameFirst) {
   keyboard.Type("\rqy");
-  EXPECT_EQ(AskYesNo(devices, "Are the Above Dates Correct? [Y/N] ", 16), "Y");
+  EXPECT_EQ(AskYesNo(devices, "Are the Above Dates Correct? [Y/N] ", 16), true);
   EXPECT_EQ(screen.RowText(16).substr(21, 36), "Are the Above Dates Correct? [Y/N] y");
   EXPECT_EQ(screen.Foreground(), 14);
   keyboard.Type("N");
-  EXPECT_EQ(AskYesNo(devices, "Q? ", 3), "N");
+  EXPECT_EQ(AskYesNo(devices, "Q? ", 3), false);
 }
 
 TEST_F(InputFixture, WaitForKeyTakesAnyKey) {

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <chrono>
 
-#include "devices/device_failure.h"
 #include "backends/posix/posix_io.h"
+#include "devices/device_failure.h"
 
 namespace zg {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 
+#include "backends/posix/posix_io.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
-#include "backends/posix/posix_io.h"
 
 namespace zg {
 namespace {

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "devices/device_failure.h"
 #include "backends/printing/pdf_page_layout.h"
 #include "backends/printing/pdf_typesetter.h"
+#include "devices/device_failure.h"
 
 namespace zg {
 namespace {

@@ -62,7 +62,7 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
 // that a leak checker sees nothing left behind.
 class FontLibraries {
  public:
-  FontLibraries() : started_(FcInit()) {}
+  FontLibraries() : started_(FcInit() != FcFalse) {}
   ~FontLibraries() {
     cairo_debug_reset_static_data();
     if (started_) FcFini();
@@ -136,7 +136,8 @@ void DrawLine(cairo_t* context, const std::u32string& line, double baseline) {
 
 void DrawPage(cairo_t* context, const PrintedPage& page, double ascent) {
   for (size_t row = 0; row < page.lines.size(); ++row) {
-    DrawLine(context, page.lines[row], PDF_TOP_MARGIN + row * PDF_LINE_PITCH + ascent);
+    DrawLine(context, page.lines[row],
+             PDF_TOP_MARGIN + static_cast<double>(row) * PDF_LINE_PITCH + ascent);
   }
   cairo_show_page(context);
 }

@@ -10,11 +10,12 @@
 #include <cerrno>
 #include <csignal>
 
-#include "devices/device_failure.h"
 #include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
+#include "devices/device_failure.h"
 
-extern char** environ;
+// POSIX leaves declaring it to the program; glibc declares it only under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace zg {
 namespace {
@@ -108,7 +109,7 @@ void PipeDestination::Start() {
   SpawnSetup setup;
   posix_spawn_file_actions_adddup2(&setup.actions, ends[0], STDIN_FILENO);
   for (int stream : {STDOUT_FILENO, STDERR_FILENO}) {
-    if (outputFd_ >= 0 && isatty(stream))
+    if (outputFd_ >= 0 && isatty(stream) != 0)
       posix_spawn_file_actions_adddup2(&setup.actions, outputFd_, stream);
   }
   ResetSignals(setup.attributes);
@@ -124,7 +125,7 @@ void PipeDestination::Start() {
   pipeFd_ = ends[1];
 }
 
-std::string PipeDestination::Finish() {
+std::optional<std::string> PipeDestination::Finish() {
   close(pipeFd_);
   pipeFd_ = -1;
   int status = 0;
@@ -136,7 +137,7 @@ std::string PipeDestination::Finish() {
   std::string said = ReadCapturedOutput(outputFd_);
   close(outputFd_);
   outputFd_ = -1;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
   return DescribeStatus(status) + (said.empty() ? "" : " (" + said + ")");
 }
 
@@ -145,14 +146,13 @@ void PipeDestination::Write(std::string_view bytes) {
   if (pipeFd_ < 0) Start();
   if (int error = WriteAll(pipeFd_, bytes); error != 0) {
     // A command that stopped reading usually failed: its status says more.
-    std::string failure = Finish();
-    Fail(failure.empty() ? "cannot write to the command: " + ErrorText(error) : failure);
+    Fail(Finish().value_or("cannot write to the command: " + ErrorText(error)));
   }
 }
 
 void PipeDestination::ReportComplete() {
   if (pipeFd_ < 0) return;
-  if (std::string failure = Finish(); !failure.empty()) Fail(failure);
+  if (std::optional<std::string> failure = Finish()) Fail(*failure);
 }
 
 }  // namespace zg

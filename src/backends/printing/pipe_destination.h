@@ -3,6 +3,7 @@
 // starts at the report's first byte and must end with exit status 0.
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,9 @@ class PipeDestination : public PrinterDestination {
 
  private:
   void Start();
-  // Closes the pipe and waits; the empty text when the command succeeded,
-  // otherwise what went wrong.
-  std::string Finish();
+  // Closes the pipe and waits; nothing when the command succeeded, otherwise
+  // what went wrong.
+  std::optional<std::string> Finish();
   [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string command_;

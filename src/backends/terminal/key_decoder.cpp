@@ -183,12 +183,12 @@ Decoded DecodeFront(std::string_view bytes, bool afterCarriageReturn) {
   if (first == static_cast<unsigned char>(CTRL_C)) {
     throw DeviceFailure(EXIT_INTERRUPTED, "interrupted");
   }
-  if (first == CARRIAGE_RETURN) return Make(Key(1, KEY_ENTER), 1);
+  if (first == CARRIAGE_RETURN) return Make(Key(1, keys::ENTER), 1);
   // CR LF (a key script written on DOS or Windows) is one Enter, not two.
   if (first == LINE_FEED) {
-    return afterCarriageReturn ? Decoded{Decoded::NOTHING, Key(), 1} : Make(Key(1, KEY_ENTER), 1);
+    return afterCarriageReturn ? Decoded{Decoded::NOTHING, Key(), 1} : Make(Key(1, keys::ENTER), 1);
   }
-  if (first == DELETE) return Make(Key(1, KEY_BACKSPACE), 1);
+  if (first == DELETE) return Make(Key(1, keys::BACKSPACE), 1);
   if (first == ESC) return DecodeEscape(bytes);
   if (first >= FIRST_NON_ASCII) return DecodeUtf8(bytes);
   return Make(Key(1, static_cast<char>(first)), 1);

@@ -1,8 +1,8 @@
 #pragma once
 // Tones and pauses on the real terminal.  A pause first shows the screen, so that
 // the user reads what the program waits over, and sleeps without spinning.
-#include "devices/clock.h"
 #include "backends/terminal/terminal_view.h"
+#include "devices/clock.h"
 
 namespace zg {
 

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "devices/device_failure.h"
 #include "backends/posix/posix_io.h"
+#include "devices/device_failure.h"
 
 namespace zg {
 namespace {

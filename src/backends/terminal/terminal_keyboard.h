@@ -3,8 +3,8 @@
 // keys.  Waiting blocks in poll(); it wakes only to blink text drawn by hand, to
 // take an ESC on its own as the Escape key, and now and then to notice a resize.
 #include "backends/terminal/key_decoder.h"
-#include "devices/keyboard.h"
 #include "backends/terminal/terminal_view.h"
+#include "devices/keyboard.h"
 
 namespace zg {
 

@@ -44,7 +44,7 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 // The screen must not be drawn into a file that standard output was sent to.
 FILE* TerminalOutput() {
-  if (isatty(STDOUT_FILENO)) return stdout;
+  if (isatty(STDOUT_FILENO) != 0) return stdout;
   return std::fopen(TERMINAL_DEVICE, "w");
 }
 
@@ -58,7 +58,9 @@ FILE* TerminalOutput() {
 // on it: nothing would be seen while the program waits for keys.
 bool CanPlaceCursor() {
   const char* cursorAddress = tigetstr("cup");
-  return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+  // curses marks "not a string capability" with the address -1.
+  return cursorAddress != nullptr &&
+         cursorAddress != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // In a locale whose character set has no line or block characters (the C or
@@ -165,6 +167,8 @@ void TerminalView::Close(bool showLastScreen) {
   std::fflush(output_);
 }
 
+// Reads the curses screen this view opened, so it stays a member.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 bool TerminalView::TooSmall() const { return LINES < Screen::ROWS || COLS < Screen::COLUMNS; }
 
 bool TerminalView::BlinksByHand() const {
@@ -184,6 +188,8 @@ void TerminalView::ToggleBlinkPhase() {
 
 void TerminalView::Resized() { everythingStale_ = true; }
 
+// Draws into the curses screen this view opened, so it stays a member.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void TerminalView::DrawNotice() {
   const std::string lines[] = {
       "Zenithgram needs a terminal of at least 80 x 25 characters.",

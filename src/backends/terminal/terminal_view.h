@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "devices/screen.h"
 #include "backends/terminal/terminal_colours.h"
+#include "devices/screen.h"
 
 namespace zg {
 

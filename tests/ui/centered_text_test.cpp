@@ -1,8 +1,10 @@
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "support/memory_printer_destination.h"
 
 namespace zg {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/centred_text.h"
+#include "ui/centered_text.h"
 
 #include <string>
 

@@ -1,0 +1,14 @@
+#pragma once
+// The astrological reading on paper: the Sun sign, the Moon sign and the sign of
+// each planet, each with its interpretation text.
+#include "devices/devices.h"
+#include "report/report_input.h"
+
+namespace zg {
+
+// The printed reading for the printed options; for the on-screen option it shows
+// the reading on the screen instead (ShowReading).  Returns with the printer at the
+// start of a line.
+void PrintReading(Devices& devices, const ReportInput& input);
+
+}  // namespace zg
