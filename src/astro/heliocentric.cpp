@@ -36,11 +36,6 @@ double HelioLatitude(double sinU, double sinI) {
   return std::atan(s / std::sqrt(1 - s * s));
 }
 
-// One step of Kepler's equation in degrees: E = M + e * DEGREES_PER_RADIAN * sin E.
-double KeplerStep(double meanAnomaly, double eccentricity, double anomaly) {
-  return meanAnomaly + eccentricity * DEGREES_PER_RADIAN * std::sin(anomaly / DEGREES_PER_RADIAN);
-}
-
 // True anomaly, radius vector and argument of latitude, once the eccentric anomaly
 // is known.
 void PlaceInOrbitalPlane(Body& body) {
@@ -67,28 +62,16 @@ void PlaceInEcliptic(Body& body) {
 double SolveKepler(double meanAnomaly, double eccentricity) {
   double anomaly = meanAnomaly;
   for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
-    anomaly = KeplerStep(meanAnomaly, eccentricity, anomaly);
+    anomaly =
+        meanAnomaly + eccentricity * DEGREES_PER_RADIAN * std::sin(anomaly / DEGREES_PER_RADIAN);
   }
   return anomaly;
 }
 
-void ComputeHeliocentric(std::span<Body> planets) {
-  // Kepler's equation is solved for all planets together, one step of every planet
-  // before the next step: each of a planet's six sines waits for the one before,
-  // those of different planets do not, and so the processor works on several
-  // planets' chains at once.  Solved one planet after another, a run of the engine
-  // took about 1.7 times its floor (bench/positions_bench.cpp) instead of 1.3.
-  for (Body& planet : planets) planet.eccentricAnomaly = planet.meanAnomaly;
-  for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
-    for (Body& planet : planets) {
-      planet.eccentricAnomaly =
-          KeplerStep(planet.meanAnomaly, planet.eccentricity, planet.eccentricAnomaly);
-    }
-  }
-  for (Body& planet : planets) {
-    PlaceInOrbitalPlane(planet);
-    PlaceInEcliptic(planet);
-  }
+void ComputeHeliocentric(Body& planet) {
+  planet.eccentricAnomaly = SolveKepler(planet.meanAnomaly, planet.eccentricity);
+  PlaceInOrbitalPlane(planet);
+  PlaceInEcliptic(planet);
 }
 
 }  // namespace zg

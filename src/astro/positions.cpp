@@ -1,7 +1,5 @@
 #include "astro/positions.h"
 
-#include <span>
-
 #include "astro/geocentric.h"
 #include "astro/heliocentric.h"
 #include "astro/julian_day.h"
@@ -20,15 +18,14 @@ Ephemeris ComputePositions(const BirthData& birth) {
   ComputeMoon(eph);
 
   const GreatInequality inequality = ComputeGreatInequality(eph.julianCenturies);
-  // The planets take each step in turn, so that Kepler's equation is solved for
-  // all of them together (heliocentric.cpp says why); each planet's figures are
-  // the same bits as when it is computed alone.
+  // Each planet in turn: its elements at the date, its place in its orbit, its
+  // place seen from the Earth.
   for (int p = MERCURY; p <= PLUTO; ++p) {
-    ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, eph.bodies[p]);
+    Body& planet = eph.bodies[p];
+    ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, planet);
+    ComputeHeliocentric(planet);
+    ComputeGeocentric(eph, planet);
   }
-  const std::span<Body> planets(&eph.bodies[MERCURY], PLANET_COUNT);
-  ComputeHeliocentric(planets);
-  for (Body& planet : planets) ComputeGeocentric(eph, planet);
 
   eph.bodies[SUN].geoLongitude = eph.sunLongitude;
   eph.bodies[MOON].geoLongitude = eph.moonLongitude;
