@@ -13,6 +13,10 @@ for keys in "$top"/tests/golden/*.keys; do
     "$case_name" --regenerate
 done
 cd "$top"
+if git diff --quiet -- tests/golden && [ -z "$(git status --porcelain -- tests/golden)" ]; then
+  echo "The golden printouts are unchanged."
+  exit 0
+fi
 git status --short -- tests/golden
 git --no-pager diff --stat -- tests/golden
 git --no-pager diff --text -- tests/golden
