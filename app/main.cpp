@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "backends/posix/signal_events.h"
+#include "batch_run.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
 #include "run_modes.h"
@@ -14,6 +15,7 @@ namespace {
 int Run(const zg::CommandLine& line) {
   try {
     zg::InstallSignalEvents();
+    if (line.WithoutDialogue()) return zg::RunWithoutDialogue(line);
     return line.keys ? zg::RunHeadless(line) : zg::RunInTerminal(line);
   } catch (const zg::DeviceFailure& failure) {
     // Ctrl-C reaches a printer command too, which then fails: the signal that came

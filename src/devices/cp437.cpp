@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "devices/control_characters.h"
+
 namespace zg {
 namespace {
 
@@ -35,14 +37,12 @@ constexpr std::array<char32_t, 128> HIGH_GLYPHS = {
 };
 
 constexpr unsigned char FIRST_HIGH = 128;
-constexpr unsigned char DELETE = 127;
-constexpr unsigned char FIRST_PRINTABLE = 32;
 
 }  // namespace
 
 char32_t ScreenGlyph(unsigned char byte) {
-  if (byte < FIRST_PRINTABLE) return LOW_GLYPHS[byte];
-  if (byte == DELETE) return HOUSE_GLYPH;
+  if (byte < control::FIRST_PRINTABLE) return LOW_GLYPHS[byte];
+  if (byte == control::DELETE) return HOUSE_GLYPH;
   return PrintedGlyph(byte);
 }
 

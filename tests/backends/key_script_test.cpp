@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "devices/device_failure.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
-
-int ExitStatusOf(const std::function<void()>& action, std::string& message) {
-  try {
-    action();
-  } catch (const DeviceFailure& failure) {
-    message = failure.what();
-    return failure.ExitStatus();
-  }
-  return 0;
-}
 
 TEST(KeyScriptTest, KeysAreDecodedAsOnTheTerminalAndTheEndEndsTheProgram) {
   TemporaryFolder folder;
@@ -32,16 +22,15 @@ TEST(KeyScriptTest, KeysAreDecodedAsOnTheTerminalAndTheEndEndsTheProgram) {
   EXPECT_EQ(keys.Wait(), "\b");
   EXPECT_EQ(keys.Wait(), "\x1b");
   EXPECT_EQ(keys.Poll(), "");
-  std::string message;
-  EXPECT_EQ(ExitStatusOf([&] { keys.Wait(); }, message), EXIT_KEYBOARD_ENDED);
-  EXPECT_EQ(message, "keyboard input ended");
+  EXPECT_THAT([&] { keys.Wait(); },
+              ThrowsDeviceFailure(EXIT_KEYBOARD_ENDED, "keyboard input ended"));
 }
 
 TEST(KeyScriptTest, AScriptThatCannotBeOpenedIsReportedWithItsName) {
-  std::string message;
-  EXPECT_EQ(ExitStatusOf([] { KeyScriptKeyboard keys("/no/such/folder/keys"); }, message),
-            EXIT_DEVICE_FAILURE);
-  EXPECT_EQ(message, "cannot open key script \"/no/such/folder/keys\": No such file or directory");
+  EXPECT_THAT([] { KeyScriptKeyboard keys("/no/such/folder/keys"); },
+              ThrowsDeviceFailure(
+                  EXIT_DEVICE_FAILURE,
+                  "cannot open key script \"/no/such/folder/keys\": No such file or directory"));
 }
 
 }  // namespace

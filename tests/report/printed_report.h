@@ -8,6 +8,7 @@
 #include "report/report_input.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
+#include "support/printed_lines.h"
 #include "support/scripted_keyboard.h"
 
 namespace zg::testing {
@@ -25,17 +26,7 @@ struct PrintedReport {
 
   ReportInput Input(ReportOption option) const { return {birth, ephemeris, option}; }
 
-  // The printed lines, split at each CR LF; the text after the last line end
-  // (normally empty) is not a line.
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    const std::string& bytes = destination.Bytes();
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      lines.push_back(bytes.substr(start, end - start));
-    }
-    return lines;
-  }
+  std::vector<std::string> Lines() const { return PrintedLines(destination.Bytes()); }
 };
 
 }  // namespace zg::testing

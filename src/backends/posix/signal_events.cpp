@@ -23,9 +23,6 @@ constexpr std::array<EndingSignal, 3> ENDING_SIGNALS = {{
     {SIGHUP, "the terminal hung up (SIGHUP)"},
 }};
 
-// A process killed by signal N reports 128 + N to its shell.
-constexpr int SIGNAL_STATUS_BASE = 128;
-
 volatile std::sig_atomic_t pendingSignal = 0;
 int eventPipe[2] = {-1, -1};
 
@@ -61,7 +58,7 @@ int SignalEventFd() { return eventPipe[0]; }
 int PendingSignal() { return pendingSignal; }
 
 int SignalExitStatus(int signalNumber) {
-  return signalNumber == SIGINT ? EXIT_INTERRUPTED : SIGNAL_STATUS_BASE + signalNumber;
+  return signalNumber == SIGINT ? EXIT_INTERRUPTED : EXIT_SIGNAL_BASE + signalNumber;
 }
 
 const char* SignalMessage(int signalNumber) {

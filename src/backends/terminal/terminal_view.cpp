@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <string>
 
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
 
@@ -23,8 +24,6 @@ constexpr int CURSOR_VISIBLE = 1;
 constexpr int CURSOR_HIDDEN = 0;
 constexpr const char* TERMINAL_DEVICE = "/dev/tty";
 constexpr char32_t FIRST_NON_ASCII_GLYPH = 0x80;
-// The key decoder's Ctrl-C (its header cannot meet curses', whose key names clash).
-constexpr cc_t CTRL_C_CHARACTER = 3;
 
 bool RowBlinks(const Screen& screen, int row) {
   for (int column = 1; column <= Screen::COLUMNS; ++column) {
@@ -99,7 +98,7 @@ void LetCtrlCInterrupt() {
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
   modes.c_lflag |= ISIG;
-  modes.c_cc[VINTR] = CTRL_C_CHARACTER;
+  modes.c_cc[VINTR] = control::CTRL_C;
   modes.c_cc[VQUIT] = _POSIX_VDISABLE;
   modes.c_cc[VSUSP] = _POSIX_VDISABLE;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
