@@ -4,10 +4,11 @@
 
 #include "astro/ascendant.h"
 #include "astro/ephemeris.h"
+#include "astro/sign_placement.h"
 
 namespace zg {
 namespace {
-constexpr double DEGREES_PER_SIGN = 30;
+
 constexpr double MINUTES_PER_SIGN = 120;  // the ascendant crosses a sign in two hours
 constexpr double MINUTES_PER_HOUR = 60;
 constexpr int HOURS_PER_ROW = 2;
