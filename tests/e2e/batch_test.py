@@ -12,7 +12,7 @@ import tempfile
 import time
 import unittest
 
-from e2e_support import BINARY
+from e2e_support import BINARY, FolderTest, small_disk
 
 TIMEOUT = 60
 ROWS, COLUMNS = 25, 80
@@ -72,13 +72,7 @@ def read(path):
         return f.read()
 
 
-class BatchCase(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.path = self.folder.name
-
-    def tearDown(self):
-        self.folder.cleanup()
+class BatchCase(FolderTest):
 
     def file(self, name, text):
         path = os.path.join(self.path, name)
@@ -228,29 +222,21 @@ class StoppedBatchTest(BatchCase):
         self.assertEqual(read(os.path.join(self.path, "piped.txt")), self.expected_reports(2))
 
     def test_a_full_disk_keeps_every_report_completed_before_it(self):
-        disk = os.path.join(self.path, "disk")
-        os.mkdir(disk)
-        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
-                                 capture_output=True)
-        if mounted.returncode != 0:
-            self.skipTest("cannot mount a small tmpfs here: " + mounted.stderr.decode().strip())
-        try:
-            out = os.path.join(disk, "out.txt")
-            rows = [("1955-03-05", "row %d" % n, "full") for n in range(1, 11)]
-            self.file("people.csv", csv_text(rows))
-            result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
-            self.assertEqual(result.returncode, 1)
-            lines = result.stderr.decode().splitlines()
-            self.assertEqual(lines[0], "zenithgram: cannot write to printer destination \"%s\": "
-                                       "No space left on device; the unfinished report was taken out of "
-                                       "the file" % out)
-            # 64 KiB hold five full reports of about 11 KiB, not six.
-            self.assertEqual(lines[1], "zenithgram: stopped at people.csv:7 (row 6 of 10); complete "
-                                       "before it: 5 reports printed to %s" % out)
-            self.ROWS = rows
-            self.assertTrue(read(out).startswith(self.expected_reports(5)))
-        finally:
-            subprocess.run(["umount", disk])
+        disk = small_disk(self, os.path.join(self.path, "disk"))
+        out = os.path.join(disk, "out.txt")
+        rows = [("1955-03-05", "row %d" % n, "full") for n in range(1, 11)]
+        self.file("people.csv", csv_text(rows))
+        result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
+        self.assertEqual(result.returncode, 1)
+        lines = result.stderr.decode().splitlines()
+        self.assertEqual(lines[0], "zenithgram: cannot write to printer destination \"%s\": "
+                                   "No space left on device; the unfinished report was taken out of "
+                                   "the file" % out)
+        # 64 KiB hold five full reports of about 11 KiB, not six.
+        self.assertEqual(lines[1], "zenithgram: stopped at people.csv:7 (row 6 of 10); complete "
+                                   "before it: 5 reports printed to %s" % out)
+        self.ROWS = rows
+        self.assertTrue(read(out).startswith(self.expected_reports(5)))
 
     def test_ctrl_c_stops_the_batch_with_the_reports_before_it_intact(self):
         self.file("people.csv", csv_text(self.ROWS))

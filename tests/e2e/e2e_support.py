@@ -2,6 +2,8 @@
 import os
 import subprocess
 import sys
+import tempfile
+import unittest
 
 # The path of the built program: the first argument, else ZENITHGRAM_BINARY.
 BINARY = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.environ["ZENITHGRAM_BINARY"])
@@ -44,3 +46,23 @@ def mount_tmpfs(folder, options):
 
 def unmount(folder):
     subprocess.run(["umount", "-l", folder], capture_output=True)
+
+
+def small_disk(test, folder, options="size=64k"):
+    """A tmpfs on a new folder for the length of the test; the test is skipped where
+    mounting is not permitted."""
+    os.mkdir(folder)
+    problem = mount_tmpfs(folder, options)
+    if problem:
+        test.skipTest("cannot mount a small tmpfs: " + problem)
+    test.addCleanup(unmount, folder)
+    return folder
+
+
+class FolderTest(unittest.TestCase):
+    """A test with a fresh folder, self.path, of its own.  The folder goes last, after
+    whatever the test mounted in it."""
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        self.path = self.folder.name

@@ -11,7 +11,7 @@ import time
 import unittest
 
 from e2e_support import (BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, SIGNAL_BOUND,
-                         mount_tmpfs, processes_with, unmount)
+                         FolderTest, processes_with, small_disk)
 
 ROWS, COLUMNS = 25, 80
 SEPARATOR = "-" * COLUMNS
@@ -89,16 +89,6 @@ class ScreenLogTest(unittest.TestCase):
         result = run([], keys="x\x03")
         self.assertEqual(result.returncode, 130)
         self.assertEqual(result.stderr, b"zenithgram: interrupted\n")
-
-
-class FolderTest(unittest.TestCase):
-    """A test with a fresh folder, self.path, of its own."""
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.path = self.folder.name
-
-    def tearDown(self):
-        self.folder.cleanup()
 
 
 class PrinterTest(FolderTest):
@@ -195,29 +185,21 @@ class PdfTest(FolderTest):
         self.assertEqual(os.listdir(self.path), [])
 
     def test_a_full_disk_fails_the_report_once_and_keeps_the_pdf_before_it(self):
-        disk = os.path.join(self.path, "disk")
-        os.mkdir(disk)
-        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
-                                 capture_output=True)
-        if mounted.returncode != 0:
-            self.skipTest("cannot mount a small tmpfs to fill: " + mounted.stderr.decode().strip())
-        try:
-            pdf = os.path.join(disk, "many.pdf")
-            result = run(["--printer", pdf], keys=full_reports(40))
-            self.assertEqual(result.returncode, 1)
-            # The reports that went into the PDF are counted before the failure.
-            self.assertRegex(result.stderr.decode(),
-                             r'^zenithgram: \d+ reports printed to %s\n'
-                             r'zenithgram: cannot print to printer destination "%s": '
-                             r"No space left on device\n$" % (re.escape(pdf), re.escape(pdf)))
-            self.assertEqual(os.listdir(disk), ["many.pdf"])
-            check = subprocess.run(["qpdf", "--check", pdf], capture_output=True)
-            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
-            pages = self.pages(pdf)
-            self.assertGreater(pages, 0)
-            self.assertEqual(pages % 4, 0, "whole reports only")
-        finally:
-            subprocess.run(["umount", disk], check=True)
+        disk = small_disk(self, os.path.join(self.path, "disk"))
+        pdf = os.path.join(disk, "many.pdf")
+        result = run(["--printer", pdf], keys=full_reports(40))
+        self.assertEqual(result.returncode, 1)
+        # The reports that went into the PDF are counted before the failure.
+        self.assertRegex(result.stderr.decode(),
+                         r'^zenithgram: \d+ reports printed to %s\n'
+                         r'zenithgram: cannot print to printer destination "%s": '
+                         r"No space left on device\n$" % (re.escape(pdf), re.escape(pdf)))
+        self.assertEqual(os.listdir(disk), ["many.pdf"])
+        check = subprocess.run(["qpdf", "--check", pdf], capture_output=True)
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+        pages = self.pages(pdf)
+        self.assertGreater(pages, 0)
+        self.assertEqual(pages % 4, 0, "whole reports only")
 
 
 # F_SETPIPE_SZ: a FIFO's buffer made smaller than a report.
@@ -255,27 +237,20 @@ class WherePagesWentTest(FolderTest):
                 self.assertEqual(os.listdir(self.path), [])
 
     def test_a_folder_that_cannot_be_written(self):
-        folder = os.path.join(self.path, "read-only")
-        os.mkdir(folder)
-        problem = mount_tmpfs(folder, "ro,size=16k")
-        if problem:
-            self.skipTest("cannot mount a read-only tmpfs: " + problem)
-        try:
-            # The reading on the screen needs no printout file.
-            self.assertEqual(run([], keys=ON_SCREEN_SESSION, cwd=folder).returncode, 0)
-            # Printed, the report fails with the reason.
-            result = run([], keys=PRINTED_SESSION, cwd=folder)
-            self.assertEqual(result.returncode, 1)
-            self.assertEqual(result.stderr, b'zenithgram: cannot open printer destination '
-                                            b'"zenithgram-printout.txt": Read-only file system\n')
-            # A destination the user names is checked before anything is typed.
-            named = os.path.join(folder, "chart.txt")
-            result = run(["--printer", named], keys="")
-            self.assertEqual(result.returncode, 1)
-            self.assertEqual(result.stderr.decode(),
-                             'zenithgram: cannot open printer destination "%s": Read-only file system\n' % named)
-        finally:
-            unmount(folder)
+        folder = small_disk(self, os.path.join(self.path, "read-only"), "ro,size=16k")
+        # The reading on the screen needs no printout file.
+        self.assertEqual(run([], keys=ON_SCREEN_SESSION, cwd=folder).returncode, 0)
+        # Printed, the report fails with the reason.
+        result = run([], keys=PRINTED_SESSION, cwd=folder)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, b'zenithgram: cannot open printer destination '
+                                        b'"zenithgram-printout.txt": Read-only file system\n')
+        # A destination the user names is checked before anything is typed.
+        named = os.path.join(folder, "chart.txt")
+        result = run(["--printer", named], keys="")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         'zenithgram: cannot open printer destination "%s": Read-only file system\n' % named)
 
     def test_the_screen_log_may_not_be_the_printouts_file(self):
         printout = os.path.join(self.path, "printout.txt")
