@@ -8,7 +8,6 @@ import pty
 import select
 import signal
 import subprocess
-import tempfile
 import time
 import unittest
 
