@@ -37,11 +37,25 @@ TEST(KeyScriptTest, KeysAreDecodedAsOnTheTerminalAndTheEndEndsTheProgram) {
   EXPECT_EQ(message, "keyboard input ended");
 }
 
-TEST(KeyScriptTest, AScriptThatCannotBeOpenedIsReportedWithItsName) {
-  std::string message;
-  EXPECT_EQ(ExitStatusOf([] { KeyScriptKeyboard keys("/no/such/folder/keys"); }, message),
-            EXIT_DEVICE_FAILURE);
-  EXPECT_EQ(message, "cannot open key script \"/no/such/folder/keys\": No such file or directory");
+TEST(KeyScriptTest, AScriptThatCannotBeUsedIsADeviceFailureWithItsName) {
+  TemporaryFolder folder;
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/no/such/folder/keys",
+       "cannot open key script \"/no/such/folder/keys\": No such file or directory"},
+      // A folder opens, but is no more keyboard input that ended than a missing file.
+      {folder.Path(""),
+       "cannot use key script \"" + folder.Path("") + "\": it is a folder, not a file"},
+  };
+  for (const auto& script : cases) {
+    std::string message;
+    EXPECT_EQ(ExitStatusOf([&] { KeyScriptKeyboard keys(script.path); }, message),
+              EXIT_DEVICE_FAILURE)
+        << script.path;
+    EXPECT_EQ(message, script.message);
+  }
 }
 
 }  // namespace
