@@ -3,13 +3,22 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
+#include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
+#include "backends/terminal/terminal_modes.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
+#include "message_text.h"
 #include "run_modes.h"
 
 namespace {
+
+// Every message goes through here, broken into lines a terminal shows whole.
+void PrintMessage(std::string_view message) {
+  std::fputs(zg::MessageText(message).c_str(), stderr);
+}
 
 int Run(const zg::CommandLine& line) {
   try {
@@ -19,26 +28,24 @@ int Run(const zg::CommandLine& line) {
     // Ctrl-C reaches a printer command too, which then fails: the signal that came
     // first is the reason the program ends.
     if (int signalNumber = zg::PendingSignal()) {
-      std::fprintf(stderr, "zenithgram: %s\n", zg::SignalMessage(signalNumber));
+      PrintMessage(zg::SignalMessage(signalNumber));
       return zg::SignalExitStatus(signalNumber);
     }
-    std::fprintf(stderr, "zenithgram: %s\n", failure.what());
+    PrintMessage(failure.what());
     return failure.ExitStatus();
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zenithgram: internal error: %s\n", error.what());
+    PrintMessage(std::string("internal error: ") + error.what());
     return zg::EXIT_DEVICE_FAILURE;
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+int RunCommandLine(int argc, char** argv) {
   zg::CommandLine line;
   try {
     line = zg::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const zg::UsageError& error) {
-    std::fprintf(stderr, "zenithgram: %s\n%s", error.what(), zg::UsageHint().c_str());
+    PrintMessage(error.what());
+    std::fputs(zg::UsageHint().c_str(), stderr);
     return zg::EXIT_USAGE;
   }
   if (line.help) {
@@ -50,4 +57,19 @@ int main(int argc, char** argv) {
     return zg::EXIT_NORMAL;
   }
   return Run(line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // First of all, before the locale's files or anything else is opened: a closed
+  // standard input would otherwise be the signal pipe, read as keys.
+  zg::OpenMissingStandardDescriptors();
+  std::setlocale(LC_ALL, "");
+  const int status = RunCommandLine(argc, argv);
+  // The terminal's own modes come back last, after the last message: until then
+  // no Ctrl-S can stop the output and hold the program.  Keys typed behind a
+  // Ctrl-C (or before a SIGTERM) were meant for the program, not for the shell.
+  zg::GiveBackTerminalModes(zg::PendingSignal() != 0);
+  return status;
 }

@@ -14,3 +14,8 @@ ON_SCREEN_SESSION = HOROSCOPE_START + "5  Nk"
 PRINTED_SESSION = HOROSCOPE_START + "2 Nk"
 FAREWELL = "Thank You for Using Zenithgram"
 FAREWELL_COLUMN = 24  # counted from 0: the line is centred on 80 columns
+
+
+def one_line(text):
+    """A message as one line: the program breaks long ones at blanks."""
+    return " ".join(text.split())

@@ -1,5 +1,6 @@
 #include "backends/posix/posix_io.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 constexpr int WAIT_FOR_EVER = -1;
 constexpr short HANG_UP_EVENTS = POLLHUP | POLLERR | POLLNVAL;
+constexpr const char* NULL_DEVICE = "/dev/null";
 
 // The milliseconds left until the deadline, for poll(); never negative.
 int MillisecondsLeft(SteadyClock::time_point deadline) {
@@ -22,11 +24,13 @@ int MillisecondsLeft(SteadyClock::time_point deadline) {
 }
 
 // One poll() on fd (or on nothing when fd is -1) and on the signal pipe; 0 when
-// the time is up or another signal (a resize) interrupted it.
+// the time is up or another signal (a resize) interrupted it.  The pipe is
+// emptied, so that the next wait blocks until something new happens.
 int PollWithSignals(int fd, short& events, int timeoutMs) {
   ThrowIfSignalled();
   pollfd fds[2] = {{fd, POLLIN, 0}, {SignalEventFd(), POLLIN, 0}};
   int ready = poll(fds, 2, timeoutMs);
+  if (ready > 0 && (fds[1].revents & POLLIN) != 0) DrainSignalEvents();
   ThrowIfSignalled();
   if (ready < 0) return errno == EINTR ? 0 : ready;
   events = fds[0].revents;
@@ -65,5 +69,14 @@ void SleepFor(std::chrono::milliseconds length) {
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
+
+void OpenMissingStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    // open() takes the lowest free number, which is this one.
+    const int opened = open(NULL_DEVICE, fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) close(opened);
+  }
+}
 
 }  // namespace zg
