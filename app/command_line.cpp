@@ -9,17 +9,25 @@ struct ValueOption {
   std::string_view name;
   std::string_view valueName;
   std::optional<std::string> CommandLine::*field;
+  bool mayBeEmpty = false;
 };
 
 // Options that take a value; --printer has a plain text field and is handled apart.
 constexpr std::string_view PRINTER_OPTION = "--printer";
-constexpr std::array<ValueOption, 2> OPTIONAL_VALUE_OPTIONS = {{
+constexpr std::array<ValueOption, 6> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
+    {"--birth", "date (YYYY-MM-DD)", &CommandLine::birth},
+    {"--name", "name", &CommandLine::name, true},
+    {"--report", "report kind", &CommandLine::report},
+    {"--batch", "FILE", &CommandLine::batch},
 }};
 
 constexpr std::string_view USAGE_LINE =
-    "Usage: zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE] [--help] [--version]\n";
+    "Usage: zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE]\n"
+    "       zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]\n"
+    "       zenithgram --batch FILE [--printer DEST]\n"
+    "       zenithgram --help | --version\n";
 
 constexpr std::string_view HELP_BODY =
     R"(An interactive natal horoscope on an 80 x 25 colour text screen, with reports
@@ -35,25 +43,48 @@ Options:
   --help             show this help and exit
   --version          show the version and exit
 
+One horoscope, or many, without the dialogue (no screen is needed):
+  --birth YYYY-MM-DD
+                     the birth date, 1900-01-01 to 2000-12-31 (29 February is
+                     taken in every year, as the dialogue takes it)
+  --name NAME        the name as the name field holds it: in capitals, at most
+                     30 characters; characters the field ignores are left out,
+                     with a warning
+  --report KIND      full, chart, chart-reading or reading: the printed reports
+                     of menu choices 1 to 4; screen: the reading of choice 5 as
+                     text on standard output
+  --batch FILE       one horoscope per row of a CSV file ("-" for standard
+                     input) whose first line names the columns date, name and
+                     report; every row is checked before anything is printed
+
 Printer destinations:
   PATH               the raw printer bytes, appended to the file or device
   PATH.pdf           the pages typeset as a PDF file
-  |COMMAND           each report piped to the shell command, e.g. "|lp -d office"
+  |COMMAND           each report piped to the shell command, e.g. "|lp -d office";
+                     each report is its own run of it, so "|cat > FILE" keeps
+                     only the last report and "|cat >> FILE" keeps them all
   cups, cups:QUEUE   a print job through CUPS, to the default or the named queue
 
 Exit status:
-  0    the session ended normally, after the farewell screen
+  0    the session ended normally, after the farewell screen, or every
+       report without the dialogue was made
   1    a device failed (the printer could not print, or the terminal, the key
        script or the screen log could not be used; the message says why)
-  2    usage error
+  2    usage error, or a date, name, report kind or batch file row that
+       cannot be used (nothing is printed then)
   3    keyboard input ended (the key script ran out or the terminal went away)
   130  interrupted with Ctrl-C
   128+N  ended by signal N (SIGTERM, SIGHUP)
+
+Examples:
+  zenithgram --printer horoscope.pdf
+  zenithgram --birth 1955-03-05 --name "Ada Byron" --report full --printer ada.pdf
+  zenithgram --batch people.csv --printer "|lp -d office"
 )";
 
 // The value of an option: the text after '=', or the next argument.
 std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& index,
-                      std::string_view name, std::string_view valueName) {
+                      std::string_view name, std::string_view valueName, bool mayBeEmpty = false) {
   const std::string& argument = arguments[index];
   std::string value;
   if (argument.size() > name.size()) {
@@ -63,7 +94,7 @@ std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& in
   } else {
     throw UsageError("option " + std::string(name) + " needs a " + std::string(valueName));
   }
-  if (value.empty())
+  if (value.empty() && !mayBeEmpty)
     throw UsageError("option " + std::string(name) + " needs a " + std::string(valueName));
   return value;
 }
@@ -84,11 +115,42 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   }
   for (const ValueOption& option : OPTIONAL_VALUE_OPTIONS) {
     if (Names(argument, option.name)) {
-      line.*option.field = TakeValue(arguments, index, option.name, option.valueName);
+      line.*option.field =
+          TakeValue(arguments, index, option.name, option.valueName, option.mayBeEmpty);
       return true;
     }
   }
   return false;
+}
+
+// The options of the three forms may not be mixed; the message says which go
+// together.
+void CheckForms(const CommandLine& line) {
+  const bool oneHoroscope = line.birth || line.name || line.report;
+  const bool interactive = line.keys || line.screenLog;
+  if (line.batch && oneHoroscope) {
+    throw UsageError(
+        "--batch takes date, name and report from its file; it does not go with --birth, "
+        "--name or --report");
+  }
+  if (interactive && (oneHoroscope || line.batch)) {
+    throw UsageError(
+        "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
+        "--report or --batch, which print without it");
+  }
+  if (oneHoroscope && !(line.birth && line.name && line.report)) {
+    std::string missing;
+    int count = 0;
+    for (auto [given, option] : {std::pair{line.birth.has_value(), "--birth"},
+                                 {line.name.has_value(), "--name"},
+                                 {line.report.has_value(), "--report"}}) {
+      if (given) continue;
+      missing += std::string(count++ == 0 ? "" : " and ") + option;
+    }
+    throw UsageError("--birth, --name and --report go together: " + missing +
+                     (count == 1 ? " is" : " are") + " missing" +
+                     (line.name ? "" : " (--name \"\" gives no name)"));
+  }
 }
 
 }  // namespace
@@ -107,6 +169,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       throw UsageError("unexpected argument \"" + argument + "\"");
     }
   }
+  if (!line.help && !line.version) CheckForms(line);
   return line;
 }
 

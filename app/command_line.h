@@ -1,6 +1,9 @@
 #pragma once
 // The command line of the zenithgram program:
-//   zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE] [--help] [--version]
+//   zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE]
+//   zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]
+//   zenithgram --batch FILE [--printer DEST]
+//   zenithgram --help | --version
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,8 +16,16 @@ struct CommandLine {
   std::string printer;                   // empty: the default destination
   std::optional<std::string> keys;       // a key script: the headless mode
   std::optional<std::string> screenLog;  // where snapshots of the screen go
+  // One horoscope without the dialogue: all three are given, or none.
+  std::optional<std::string> birth;   // YYYY-MM-DD
+  std::optional<std::string> name;    // may be empty
+  std::optional<std::string> report;  // full, chart, chart-reading, reading, screen
+  std::optional<std::string> batch;   // a CSV file of horoscopes, "-" standard input
   bool help = false;
   bool version = false;
+
+  // The two forms that print without the dialogue.
+  bool WithoutDialogue() const { return birth.has_value() || batch.has_value(); }
 };
 
 // A command line that cannot be used; the message says why.
@@ -24,7 +35,9 @@ class UsageError : public std::runtime_error {
 };
 
 // The arguments after the program name; "--option VALUE" and "--option=VALUE" are
-// both accepted, and a later option overrides an earlier one.  Throws UsageError.
+// both accepted, and a later option overrides an earlier one.  Options of
+// different forms together are a usage error, unless --help or --version is
+// given.  Throws UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The full help: options, printer destinations and exit statuses.

@@ -8,6 +8,7 @@
 #include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
 #include "backends/terminal/terminal_modes.h"
+#include "batch_run.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
 #include "message_text.h"
@@ -23,6 +24,7 @@ void PrintMessage(std::string_view message) {
 int Run(const zg::CommandLine& line) {
   try {
     zg::InstallSignalEvents();
+    if (line.WithoutDialogue()) return zg::RunWithoutDialogue(line);
     return line.keys ? zg::RunHeadless(line) : zg::RunInTerminal(line);
   } catch (const zg::DeviceFailure& failure) {
     // Ctrl-C reaches a printer command too, which then fails: the signal that came

@@ -105,7 +105,7 @@ int RunHeadless(const CommandLine& line) {
 }
 
 int RunInTerminal(const CommandLine& line) {
-  if (!isatty(STDIN_FILENO)) {
+  if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
                         "(or --keys - to read them from standard input)");

@@ -90,7 +90,9 @@ Arguments MakeArguments() {
   constexpr double LARGEST_SMALL_QUOTIENT = 0.06;  // the other planets' sin i
   constexpr double UNIT_PER_53_BITS = 0x1.0p-53;
   std::mt19937_64 random(20240601);
-  const auto fraction = [&random] { return (random() >> 11) * UNIT_PER_53_BITS; };  // [0, 1)
+  const auto fraction = [&random] {
+    return static_cast<double>(random() >> 11) * UNIT_PER_53_BITS;
+  };  // [0, 1)
   for (int i = 0; i < ARGUMENT_COUNT; ++i) {
     a.angle[i] = fraction() * TWO_PI;
     a.smallAngle[i] = fraction() * LARGEST_SMALL_ANGLE;

@@ -3,7 +3,7 @@
 
 The table is the dependency direction of the code: a folder may include its own
 headers and those of the folders listed for it, and the system libraries of the
-back-ends (ncursesw, cairo, fontconfig, libcups) only from src/backends.
+back-ends (ncursesw, zlib, libcups) only from src/backends.
 """
 import pathlib
 import re
@@ -19,7 +19,7 @@ MAY_USE = {
     "session": {"astro", "report", "reading", "ui", "devices"},
     "app": {"session", "backends", "devices"},
 }
-BACKEND_LIBRARIES = re.compile(r"^(n?curses|ncursesw/|term\.h|cairo|fontconfig/|cups/|ft2build)")
+BACKEND_LIBRARIES = re.compile(r"^(n?curses|ncursesw/|term\.h|cups/|zlib\.h)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 

@@ -1,15 +1,20 @@
 #!/bin/sh
-# Installs the Debian packages Zenithgram needs to build, run and test, when any
-# is missing.  Needs root (or sudo) only when something has to be installed.
+# Installs the Debian packages Zenithgram needs to build and run it, with
+# --package also to make its Debian package, with --tests also to test it (the
+# tests make the package too), when any is missing.  Needs root (or sudo) only
+# when something has to be installed.
 set -eu
 
-PACKAGES="g++ cmake make pkg-config libncurses-dev libcairo2-dev libfontconfig-dev
-fonts-dejavu-core libcups2-dev"
+PACKAGES="g++ cmake make pkg-config libncurses-dev zlib1g-dev libcups2-dev"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client poppler-utils
-python3 python3-pyte tmux"
+qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy"
+PACKAGE_PACKAGES="dpkg-dev file"
 
 wanted="$PACKAGES"
-if [ "${1:-}" = "--tests" ]; then wanted="$PACKAGES $TEST_PACKAGES"; fi
+case "${1:-}" in
+  --package) wanted="$PACKAGES $PACKAGE_PACKAGES" ;;
+  --tests) wanted="$PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES" ;;
+esac
 
 missing=""
 for package in $wanted; do

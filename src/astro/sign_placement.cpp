@@ -20,7 +20,7 @@ constexpr std::array<double, SIGN_COUNT + 1> SIGN_LOWER_BOUND = [] {
 // longitude in [0, 360]; counted without branches.
 int HighestSign(double longitude) {
   int sign = 1;
-  for (int s = 2; s <= SIGN_COUNT; ++s) sign += SIGN_LOWER_BOUND[s] <= longitude;
+  for (int s = 2; s <= SIGN_COUNT; ++s) sign += static_cast<int>(SIGN_LOWER_BOUND[s] <= longitude);
   return sign;
 }
 

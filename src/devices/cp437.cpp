@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "devices/control_characters.h"
+
 namespace zg {
 namespace {
 
@@ -35,14 +37,12 @@ constexpr std::array<char32_t, 128> HIGH_GLYPHS = {
 };
 
 constexpr unsigned char FIRST_HIGH = 128;
-constexpr unsigned char DELETE = 127;
-constexpr unsigned char FIRST_PRINTABLE = 32;
 
 }  // namespace
 
 char32_t ScreenGlyph(unsigned char byte) {
-  if (byte < FIRST_PRINTABLE) return LOW_GLYPHS[byte];
-  if (byte == DELETE) return HOUSE_GLYPH;
+  if (byte < control::FIRST_PRINTABLE) return LOW_GLYPHS[byte];
+  if (byte == control::DELETE) return HOUSE_GLYPH;
   return PrintedGlyph(byte);
 }
 
@@ -59,22 +59,22 @@ std::optional<unsigned char> Cp437FromUnicode(char32_t codePoint) {
   return std::nullopt;
 }
 
-std::string Utf8(char32_t cp) {
+std::string Utf8(char32_t codePoint) {
   std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
   }
   return out;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "devices/control_characters.h"
+
 namespace zg {
 
 using Key = std::string;
@@ -12,8 +14,8 @@ using Key = std::string;
 // The two control keys the editors act on, by their PC codes.  Scoped, because
 // curses defines KEY_ENTER and KEY_BACKSPACE as macros of its own.
 namespace keys {
-inline constexpr char ENTER = 13;
-inline constexpr char BACKSPACE = 8;
+inline constexpr char ENTER = control::CARRIAGE_RETURN;
+inline constexpr char BACKSPACE = control::BACKSPACE;
 }  // namespace keys
 
 // An extended key: code 0 followed by its scan code.

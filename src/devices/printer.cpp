@@ -1,12 +1,9 @@
 #include "devices/printer.h"
 
+#include "devices/control_characters.h"
 #include "devices/screen.h"
 
 namespace zg {
-namespace {
-constexpr std::string_view LINE_END = "\r\n";
-}
-
 // Each public call hands its bytes to the destination in one piece.
 void Printer::PutChar(char ch) {
   pending_ += ch;
@@ -14,20 +11,32 @@ void Printer::PutChar(char ch) {
 }
 
 void Printer::PutLineEnd() {
-  pending_ += LINE_END;
+  pending_ += control::CR_LF;
   column_ = 1;
 }
 
+// The pending bytes are dropped also when the destination throws; their buffer's
+// room is kept for the next call.
 void Printer::Flush() {
   if (pending_.empty()) return;
-  std::string bytes;
-  bytes.swap(pending_);
-  destination_.Write(bytes);
+  struct Emptied {
+    std::string& bytes;
+    ~Emptied() { bytes.clear(); }
+  } emptied{pending_};
+  destination_.Write(pending_);
 }
 
-void Printer::Write(std::string_view text) {
-  if (column_ - 1 + static_cast<int>(text.size()) > COLUMNS) PutLineEnd();
-  for (char ch : text) PutChar(ch);
+// A text goes to the pending bytes a line's rest at a time.
+void Printer::Write(std::string_view cp437) {
+  if (column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS) PutLineEnd();
+  while (!cp437.empty()) {
+    const int room = COLUMNS - column_ + 1;
+    const std::string_view piece = cp437.substr(0, static_cast<std::size_t>(room));
+    pending_ += piece;
+    column_ += static_cast<int>(piece.size());
+    cp437.remove_prefix(piece.size());
+    if (column_ > COLUMNS) PutLineEnd();
+  }
   Flush();
 }
 
@@ -44,7 +53,7 @@ void Printer::MoveToColumn(int column) {
 }
 
 void Printer::PageBreak() {
-  Write(std::string(1, FORM_FEED));
+  Write(std::string(1, control::FORM_FEED));
   EndLine();
 }
 

@@ -26,7 +26,6 @@ class PrinterDestination {
 class Printer {
  public:
   static constexpr int COLUMNS = 80;
-  static constexpr char FORM_FEED = 12;
 
   explicit Printer(PrinterDestination& destination) : destination_(destination) {}
 

@@ -71,10 +71,10 @@ void Screen::PutChar(unsigned char ch) {
   ++column_;
 }
 
-void Screen::Write(std::string_view text) {
-  if (text.empty()) return;
-  if (column_ - 1 + static_cast<int>(text.size()) > COLUMNS) EndLine();
-  for (char ch : text) PutChar(static_cast<unsigned char>(ch));
+void Screen::Write(std::string_view cp437) {
+  if (cp437.empty()) return;
+  if (column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS) EndLine();
+  for (char ch : cp437) PutChar(static_cast<unsigned char>(ch));
 }
 
 void Screen::MoveToColumn(int column) {

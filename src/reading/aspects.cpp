@@ -6,8 +6,7 @@
 
 namespace zg {
 namespace {
-constexpr double ORB = 5;          // degrees either side of an exact line-up
-constexpr double HALF_TURN = 180;  // degrees
+constexpr double ORB = 5;  // degrees either side of an exact line-up
 
 using PairTest = bool (*)(double difference);
 

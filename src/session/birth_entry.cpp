@@ -3,6 +3,7 @@
 #include <string>
 
 #include "report/number_format.h"
+#include "session/birth_data_rules.h"
 #include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
@@ -22,18 +23,12 @@ constexpr int NAME_QUESTION_ROW = 18;
 constexpr int YEAR_DIGITS = 4;
 constexpr int MONTH_DIGITS = 2;
 constexpr int DAY_DIGITS = 2;
-constexpr int NAME_LENGTH = 30;
 constexpr int MESSAGE_BLANKS = 60;
 
 constexpr float CENTURY = 1900;  // a year of one or two digits is in this century
 constexpr float LAST_SHORT_YEAR = 99;
-constexpr float FIRST_YEAR = 1900;
-constexpr float LAST_YEAR = 2000;
 
 const std::string BLANK_MESSAGE(MESSAGE_BLANKS, ' ');
-
-// Days of each month; February has 29 in every year.
-constexpr int DAY_LIMITS[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 float AskNumber(Devices& devices, int row, std::string_view prompt, int digits) {
   devices.screen.MoveCursor(row, PROMPT_COLUMN);
@@ -67,13 +62,13 @@ float EnterYear(Devices& devices) {
 float EnterMonth(Devices& devices) {
   for (;;) {
     float month = AskNumber(devices, MONTH_ROW, "Month of Birth (1-12) ", MONTH_DIGITS);
-    if (month >= 1 && month <= 12) return month;
+    if (month >= 1 && month <= MONTHS) return month;
     devices.clock.BeepTimes(1);
   }
 }
 
 float EnterDay(Devices& devices, float month) {
-  const int limit = DAY_LIMITS[static_cast<int>(month)];
+  const int limit = DayLimit(static_cast<int>(month));
   for (;;) {
     float day = AskNumber(devices, DAY_ROW, "Day of Birth ", DAY_DIGITS);
     if (day >= 1 && day <= static_cast<float>(limit)) return day;

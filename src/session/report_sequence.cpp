@@ -1,14 +1,8 @@
 #include "session/report_sequence.h"
 
-#include <string>
-
 #include "astro/positions.h"
-#include "reading/ascendant_page.h"
-#include "reading/printed_reading.h"
 #include "reading/screen_reading.h"
-#include "report/data_tables.h"
-#include "report/star_chart.h"
-#include "session/startup.h"
+#include "session/report_sections.h"
 #include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
@@ -25,53 +19,6 @@ void ShowWaitingMessage(Screen& screen) {
   screen.SetForeground(colour::BLINKING_RED);
   PrintCentered(screen, "THE COMPUTER IS THINKING! PLEASE WAIT FOR RESULTS", MESSAGE_ROW);
   screen.SetForeground(colour::BLACK);
-}
-
-// Which sections an option prints; every printed section is followed by a page
-// break, so that the next one (and the next report) starts on a new sheet.
-struct Sections {
-  bool starChart;
-  bool dataTables;
-  bool reading;
-  bool ascendantPage;
-};
-
-Sections SectionsOf(ReportOption option) {
-  switch (option) {
-    case ReportOption::FULL_REPORT:
-      return {true, true, true, true};
-    case ReportOption::STAR_CHART:
-      return {true, false, false, false};
-    case ReportOption::CHART_AND_ANALYSIS:
-      return {true, false, true, false};
-    case ReportOption::ANALYSIS:
-      return {false, false, true, false};
-    default:
-      return {false, false, false, false};
-  }
-}
-
-void PrintSections(Devices& devices, const ReportInput& input) {
-  const Sections sections = SectionsOf(input.option);
-  Printer& printer = devices.printer;
-  printer.ReportStarts(std::string(PRODUCT_NAME) + " - " + input.birth.personName);
-  if (sections.starChart) {
-    PrintStarChart(devices, input);
-    printer.PageBreak();
-  }
-  if (sections.dataTables) {
-    PrintDataTables(printer, input);
-    printer.PageBreak();
-  }
-  if (sections.reading) {
-    PrintReading(devices, input);
-    printer.PageBreak();
-  }
-  if (sections.ascendantPage) {
-    PrintAscendantPage(printer, input);
-    printer.PageBreak();
-  }
-  printer.ReportComplete();
 }
 
 }  // namespace
@@ -92,7 +39,7 @@ void ProduceReport(Devices& devices, Horoscope& horoscope) {
   if (onScreen) {
     ShowReading(devices, horoscope.Input());
   } else {
-    PrintSections(devices, horoscope.Input());
+    PrintReportSections(devices, horoscope.Input());
   }
 }
 

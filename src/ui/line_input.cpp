@@ -13,10 +13,6 @@ constexpr std::string_view KEY_PROMPT = "Press Any Key To Continue";
 
 using KeyFilter = bool (*)(unsigned char);
 
-bool AcceptedByLineInput(unsigned char ch) {
-  return ch == ' ' || ch == '.' || (ch >= '0' && ch <= 'z');
-}
-
 bool AcceptedByDigitInput(unsigned char ch) { return ch >= '0' && ch <= '9'; }
 
 // One step back over the field: the last square is drawn again.
@@ -57,6 +53,10 @@ std::string EditField(Devices& devices, int maximumLength, KeyFilter accepted) {
 }
 
 }  // namespace
+
+bool AcceptedByLineInput(unsigned char ch) {
+  return ch == ' ' || ch == '.' || (ch >= '0' && ch <= 'z');
+}
 
 void WaitForKey(Devices& devices, int row) {
   PrintCentered(devices.screen, KEY_PROMPT, row);

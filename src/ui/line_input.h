@@ -14,7 +14,11 @@ void WaitForKey(Devices& devices, int row);
 // Asks until the answer is Y or N in either case; returns "Y" or "N".
 bool AskYesNo(Devices& devices, std::string_view prompt, int row);
 
-// The text editor: blank, full stop and the codes 48 to 122 are accepted.
+// The characters the text editor takes: blank, full stop and the codes 48 to 122.
+// Every other key is ignored and not shown.
+bool AcceptedByLineInput(unsigned char ch);
+
+// The text editor: the keys AcceptedByLineInput takes, Backspace and Enter.
 std::string LineInput(Devices& devices, int maximumLength);
 
 // The digits-only editor.

@@ -40,6 +40,21 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
       {{"--screen-log", ""}, "option --screen-log needs a FILE"},
       {{"horoscope"}, "unexpected argument \"horoscope\""},
       {{"-"}, "unexpected argument \"-\""},
+      {{"--birth", "1955-03-05", "--report", "full"},
+       "--birth, --name and --report go together: --name is missing (--name \"\" gives no name)"},
+      {{"--name", "ann"},
+       "--birth, --name and --report go together: --birth and --report are missing"},
+      {{"--birth", "1955-03-05", "--name", "", "--report", "full", "--batch", "p.csv"},
+       "--batch takes date, name and report from its file; it does not go with --birth, --name "
+       "or --report"},
+      {{"--batch", "p.csv", "--keys", "k"},
+       "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
+       "--report or --batch, which print without it"},
+      {{"--screen-log", "s", "--birth=1955-03-05", "--name=", "--report=full"},
+       "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
+       "--report or --batch, which print without it"},
+      {{"--birth="}, "option --birth needs a date (YYYY-MM-DD)"},
+      {{"--batch"}, "option --batch needs a FILE"},
   };
   for (const Case& c : cases) {
     try {
@@ -51,11 +66,27 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
   }
 }
 
+TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
+  CommandLine one = ParseCommandLine(
+      {"--birth", "1955-03-05", "--name=", "--report", "screen", "--printer", "x.pdf"});
+  EXPECT_TRUE(one.WithoutDialogue());
+  EXPECT_EQ(one.birth, "1955-03-05");
+  EXPECT_EQ(one.name, "");  // no name, as Enter in an empty name field gives
+  EXPECT_EQ(one.report, "screen");
+  CommandLine batch = ParseCommandLine({"--batch", "-", "--printer", "cups"});
+  EXPECT_TRUE(batch.WithoutDialogue());
+  EXPECT_EQ(batch.batch, "-");
+  EXPECT_FALSE(ParseCommandLine({"--keys", "k"}).WithoutDialogue());
+  // --help is answered even when the rest would not go together.
+  EXPECT_TRUE(ParseCommandLine({"--batch", "p.csv", "--keys", "k", "--help"}).help);
+}
+
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part :
-       {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help", "--version",
-        "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
+  for (const char* part : {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help",
+                           "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND",
+                           "--batch FILE", "chart-reading", "zenithgram --batch people.csv",
+                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "backends/printing/pdf_destination.h"
@@ -20,25 +21,28 @@ namespace {
 using testing::ExpectPdfShowsPrintout;
 using testing::ReadPdfFacts;
 
-// Title key, 5 March 1955, the name, the option and the printer-ready key.
-std::string HoroscopeKeys(char option) { return std::string("x55\r3\r5\rYann\rY") + option + " "; }
+using testing::ExpectValidPdf;
 
-// Hands out the keys of a script and calls a hook just before the key with the
-// given number (counted from 0) is taken.
+// Title key, 5 March 1955, the name, the option and the printer-ready key.
+std::string HoroscopeKeys(char option, const std::string& name = "ann") {
+  return "x55\r3\r5\rY" + name + "\rY" + option + " ";
+}
+
+// Hands out the keys of a script and calls a hook, with the number of keys taken
+// so far, just before each key is taken.
 class HookedKeyboard : public Keyboard {
  public:
-  HookedKeyboard(std::string_view keys, std::size_t hookedKey, std::function<void()> hook)
-      : script_(keys), hookedKey_(hookedKey), hook_(std::move(hook)) {}
+  HookedKeyboard(std::string_view keys, std::function<void(std::size_t)> hook)
+      : script_(keys), hook_(std::move(hook)) {}
   Key Poll() override { return script_.Poll(); }
   Key Wait() override {
-    if (taken_++ == hookedKey_) hook_();
+    hook_(taken_++);
     return script_.Wait();
   }
 
  private:
   ScriptedKeyboard script_;
-  std::size_t hookedKey_;
-  std::function<void()> hook_;
+  std::function<void(std::size_t)> hook_;
   std::size_t taken_ = 0;
 };
 
@@ -66,27 +70,42 @@ TEST(PrintedPdfTest, FullReportShowsTheSamePagesAsThePrinterBytes) {
     PdfDestination destination(pdf);
     RunSession(keyboard, destination);
   }
+  ExpectValidPdf(pdf);
   ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
   const testing::PdfFacts facts = ReadPdfFacts(pdf);
   EXPECT_EQ(facts.pages, 4);  // chart, data tables, reading, ascendant page
   EXPECT_EQ(facts.pageSize, "612 x 792 pts (letter)");
 }
 
-TEST(PrintedPdfTest, TwoHoroscopesInOneSessionGiveOnePdf) {
+// Horoscopes of every printed option, one after the other: at each
+// another-horoscope question the file is a sound PDF of every report so far.
+TEST(PrintedPdfTest, ManyHoroscopesInOneSessionGiveOnePdfCompleteAtEachQuestion) {
   TemporaryFolder folder;
   const std::string pdf = folder.Path("session.pdf");
-  const std::string first = HoroscopeKeys('2');
-  const std::string keys = first + "Y" + HoroscopeKeys('3') + "Nk";
-  int pagesAtTheQuestion = 0;
+  std::string keys;
+  std::map<std::size_t, std::string> questions;  // the key that answers, the session so far
+  for (int horoscope = 0; horoscope < 12; ++horoscope) {
+    keys += HoroscopeKeys(static_cast<char>('1' + horoscope % 4),
+                          "person " + std::string(1, static_cast<char>('a' + horoscope)));
+    questions[keys.size()] = keys + "Nk";
+    keys += "Y";
+  }
+  keys.back() = 'N';
+  keys += "k";
+  int questionsChecked = 0;
   {
-    // The "Y" is the answer to the first another-horoscope question.
-    HookedKeyboard keyboard(keys, first.size(),
-                            [&] { pagesAtTheQuestion = ReadPdfFacts(pdf).pages; });
+    HookedKeyboard keyboard(keys, [&](std::size_t taken) {
+      auto question = questions.find(taken);
+      if (question == questions.end()) return;
+      SCOPED_TRACE("at question " + std::to_string(++questionsChecked));
+      ExpectValidPdf(pdf);
+      ExpectPdfShowsPrintout(pdf, PrinterBytes(question->second));
+    });
     PdfDestination destination(pdf);
     RunSession(keyboard, destination);
   }
-  EXPECT_EQ(pagesAtTheQuestion, 1) << "the first report is complete before the question";
-  EXPECT_EQ(ReadPdfFacts(pdf).pages, 3);
+  EXPECT_EQ(questionsChecked, 12);
+  ExpectValidPdf(pdf);
   ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
 }
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <span>
 
 #include "astro/angles.h"
@@ -124,7 +125,9 @@ TEST(Heliocentric, PlanetsComputedTogetherMatchEachComputedAloneBitForBit) {
     for (double Body::*field :
          {&Body::eccentricAnomaly, &Body::trueAnomaly, &Body::helioDistance,
           &Body::argumentOfLatitude, &Body::helioLongitude, &Body::helioLatitude}) {
-      EXPECT_EQ(std::memcmp(&(together[p].*field), &(alone[p].*field), sizeof(double)), 0) << p;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(together[p].*field),
+                std::bit_cast<std::uint64_t>(alone[p].*field))
+          << p;
     }
     EXPECT_EQ(together[p].eccentricAnomaly,
               SolveKepler(together[p].meanAnomaly, together[p].eccentricity));

@@ -51,6 +51,34 @@ int SignOf(double longitude) {
   return std::min(12, static_cast<int>(std::floor(longitude / 30)) + 1);
 }
 
+// Checks one body of a date; returns a description of the first fault, or "".
+std::string CheckBody(const Ephemeris& eph, int b) {
+  const Body& body = eph.bodies[b];
+  const std::string which = std::string(body.name) + " ";
+  if (!InRange(body.geoLongitude, 0, 360)) return which + "geo longitude";
+  if (body.sign < 1 || body.sign > 12 || body.sign != std::floor(body.sign)) {
+    return which + "sign";
+  }
+  if (body.sign != static_cast<float>(SignOf(body.geoLongitude)))
+    return which + "sign of longitude";
+  const auto& slots = eph.chartSlots[static_cast<int>(body.sign)];
+  if (std::find(slots.begin(), slots.end(), body.code) == slots.end()) return which + "slot";
+  if (b > PLUTO) return "";
+  if (!InRange(body.helioLongitude, 0, 360)) return which + "helio longitude";
+  if (!InRange(body.helioDistance, 0.3, 50)) return which + "helio distance";
+  if (!InRange(body.geoDistance, 0.25, 51)) return which + "geo distance";
+  if (!InRange(std::abs(body.helioLatitude), 0, 0.31)) return which + "helio latitude";
+  if (!InRange(body.eccentricity, 0.006, 0.26)) return which + "eccentricity";
+  if (!InRange(body.inclination, 0.7, 17.2)) return which + "inclination";
+  if (!InRange(body.ascendingNode, 47, 135)) return which + "node";
+  if (!InRange(body.meanLongitude, 0, 360) || body.meanLongitude == 360) return which + "L";
+  if (!InRange(body.meanAnomaly, 0, 360) || body.meanAnomaly == 360) return which + "M";
+  if (!InRange(body.trueAnomaly, 0, 360) || body.trueAnomaly == 360) return which + "nu";
+  if (!std::isfinite(body.eccentricAnomaly) || !std::isfinite(body.argumentOfLatitude))
+    return which + "E or u";
+  return "";
+}
+
 // Checks one date; returns a description of the first fault, or "" when all holds.
 std::string Check(const Ephemeris& eph) {
   if (std::fmod(eph.julianDay, 1.0) != 0.5) return "julian day not at 0 h";
@@ -64,28 +92,7 @@ std::string Check(const Ephemeris& eph) {
   if (!InRange(eph.moonDistanceFromEarth, 0.0023, 0.0028)) return "moon distance";
   if (!InRange(eph.moonHelioDistance, 0.98, 1.02)) return "moon helio distance";
   for (int b = MERCURY; b <= MOON; ++b) {
-    const Body& body = eph.bodies[b];
-    const std::string which = std::string(body.name) + " ";
-    if (!InRange(body.geoLongitude, 0, 360)) return which + "geo longitude";
-    if (body.sign < 1 || body.sign > 12 || body.sign != std::floor(body.sign)) {
-      return which + "sign";
-    }
-    if (body.sign != SignOf(body.geoLongitude)) return which + "sign of longitude";
-    const auto& slots = eph.chartSlots[static_cast<int>(body.sign)];
-    if (std::find(slots.begin(), slots.end(), body.code) == slots.end()) return which + "slot";
-    if (b > PLUTO) continue;
-    if (!InRange(body.helioLongitude, 0, 360)) return which + "helio longitude";
-    if (!InRange(body.helioDistance, 0.3, 50)) return which + "helio distance";
-    if (!InRange(body.geoDistance, 0.25, 51)) return which + "geo distance";
-    if (!InRange(std::abs(body.helioLatitude), 0, 0.31)) return which + "helio latitude";
-    if (!InRange(body.eccentricity, 0.006, 0.26)) return which + "eccentricity";
-    if (!InRange(body.inclination, 0.7, 17.2)) return which + "inclination";
-    if (!InRange(body.ascendingNode, 47, 135)) return which + "node";
-    if (!InRange(body.meanLongitude, 0, 360) || body.meanLongitude == 360) return which + "L";
-    if (!InRange(body.meanAnomaly, 0, 360) || body.meanAnomaly == 360) return which + "M";
-    if (!InRange(body.trueAnomaly, 0, 360) || body.trueAnomaly == 360) return which + "nu";
-    if (!std::isfinite(body.eccentricAnomaly) || !std::isfinite(body.argumentOfLatitude))
-      return which + "E or u";
+    if (std::string fault = CheckBody(eph, b); !fault.empty()) return fault;
   }
   // The inner planets never stray far from the Sun.
   if (std::abs(Separation(eph.sunLongitude, eph.bodies[MERCURY].geoLongitude)) > 28.5)

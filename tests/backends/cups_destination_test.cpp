@@ -4,15 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/cups_test_server.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 
 namespace zg {
 namespace {
@@ -20,13 +20,6 @@ namespace {
 using testing::CupsTestServer;
 
 constexpr auto JOB_LIMIT = std::chrono::seconds(10);
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One scheduler for the whole suite: starting it is the slow part.
 class CupsDestinationTest : public ::testing::Test {
@@ -52,13 +45,13 @@ class CupsDestinationTest : public ::testing::Test {
   }
 
   // A fresh queue per test, so that no test sees another's jobs.
-  std::string NewQueue() {
+  static std::string NewQueue() {
     std::string queue = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     server_->AddTextQueue(queue);
     return queue;
   }
 
-  std::string JobOutput(const std::string& queue) {
+  static std::string JobOutput(const std::string& queue) {
     EXPECT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT)) << "the job did not finish";
     return ReadFile(server_->OutputOf(queue));
   }
@@ -130,32 +123,23 @@ TEST_F(CupsDestinationTest, DefaultQueueOfTheConfiguredServer) {
   EXPECT_EQ(JobOutput(queue), "TO THE DEFAULT QUEUE\r\n");
 }
 
-void ExpectFailureNaming(const DeviceFailure& failure, const std::string& queue,
-                         const std::string& reason) {
-  std::string message = failure.what();
-  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_NE(message.find("printer destination \"cups:" + queue + "\""), std::string::npos)
-      << message;
-  EXPECT_NE(message.find(reason), std::string::npos) << message;
+// A device failure whose message names the queue's destination and the reason.
+auto FailsNaming(const std::string& queue, const std::string& reason) {
+  return ThrowsDeviceFailure(
+      EXIT_DEVICE_FAILURE,
+      ::testing::AllOf(::testing::HasSubstr("printer destination \"cups:" + queue + "\""),
+                       ::testing::HasSubstr(reason)));
 }
 
 TEST_F(CupsDestinationTest, UnknownQueueFailsWhenOpened) {
-  try {
-    CupsDestination destination("no-such-queue", server_->Socket());
-    FAIL() << "opened a queue that does not exist";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, "no-such-queue", "does not exist");
-  }
+  EXPECT_THAT([] { CupsDestination destination("no-such-queue", server_->Socket()); },
+              FailsNaming("no-such-queue", "does not exist"));
 }
 
 TEST_F(CupsDestinationTest, MissingServerFailsWhenOpened) {
   std::string socket = server_->Path("nobody-listens.sock");
-  try {
-    CupsDestination destination("office", socket);
-    FAIL() << "reached a server that does not exist";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, "office", "cannot reach the CUPS server " + socket + " (");
-  }
+  EXPECT_THAT([&] { CupsDestination destination("office", socket); },
+              FailsNaming("office", "cannot reach the CUPS server " + socket + " ("));
 }
 
 TEST_F(CupsDestinationTest, RefusedJobFailsAtReportComplete) {
@@ -163,12 +147,7 @@ TEST_F(CupsDestinationTest, RefusedJobFailsAtReportComplete) {
   CupsDestination destination(queue, server_->Socket());
   server_->Client({"cupsreject", queue});
   destination.Write("NOBODY TAKES THIS\r\n");
-  try {
-    destination.ReportComplete();
-    FAIL() << "a queue that rejects jobs took one";
-  } catch (const DeviceFailure& failure) {
-    ExpectFailureNaming(failure, queue, "not accepting jobs");
-  }
+  EXPECT_THAT([&] { destination.ReportComplete(); }, FailsNaming(queue, "not accepting jobs"));
   server_->Client({"cupsaccept", queue});
   destination.ReportComplete();  // the report is kept and goes out once the queue takes jobs
   EXPECT_EQ(JobOutput(queue), "NOBODY TAKES THIS\r\n");

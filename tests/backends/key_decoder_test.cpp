@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devices/device_failure.h"
+#include "support/device_failure_matcher.h"
 
 namespace zg {
 namespace {
@@ -106,12 +107,7 @@ TEST(KeyDecoderTest, CtrlCEndsTheProgramInsteadOfBeingAKey) {
   KeyDecoder decoder;
   decoder.Feed("a\x03");
   EXPECT_EQ(decoder.Next(), Plain('a'));
-  try {
-    decoder.Next();
-    FAIL() << "Ctrl-C must end the program";
-  } catch (const DeviceFailure& failure) {
-    EXPECT_EQ(failure.ExitStatus(), EXIT_INTERRUPTED);
-  }
+  EXPECT_THAT([&] { decoder.Next(); }, ThrowsDeviceFailure(EXIT_INTERRUPTED));
 }
 
 }  // namespace

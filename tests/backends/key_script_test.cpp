@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "devices/device_failure.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
-
-int ExitStatusOf(const std::function<void()>& action, std::string& message) {
-  try {
-    action();
-  } catch (const DeviceFailure& failure) {
-    message = failure.what();
-    return failure.ExitStatus();
-  }
-  return 0;
-}
 
 TEST(KeyScriptTest, KeysAreDecodedAsOnTheTerminalAndTheEndEndsTheProgram) {
   TemporaryFolder folder;
@@ -32,9 +22,8 @@ TEST(KeyScriptTest, KeysAreDecodedAsOnTheTerminalAndTheEndEndsTheProgram) {
   EXPECT_EQ(keys.Wait(), "\b");
   EXPECT_EQ(keys.Wait(), "\x1b");
   EXPECT_EQ(keys.Poll(), "");
-  std::string message;
-  EXPECT_EQ(ExitStatusOf([&] { keys.Wait(); }, message), EXIT_KEYBOARD_ENDED);
-  EXPECT_EQ(message, "keyboard input ended");
+  EXPECT_THAT([&] { keys.Wait(); },
+              ThrowsDeviceFailure(EXIT_KEYBOARD_ENDED, "keyboard input ended"));
 }
 
 TEST(KeyScriptTest, AScriptThatCannotBeUsedIsADeviceFailureWithItsName) {
@@ -50,11 +39,9 @@ TEST(KeyScriptTest, AScriptThatCannotBeUsedIsADeviceFailureWithItsName) {
        "cannot use key script \"" + folder.Path("") + "\": it is a folder, not a file"},
   };
   for (const auto& script : cases) {
-    std::string message;
-    EXPECT_EQ(ExitStatusOf([&] { KeyScriptKeyboard keys(script.path); }, message),
-              EXIT_DEVICE_FAILURE)
+    EXPECT_THAT([&] { KeyScriptKeyboard keys(script.path); },
+                ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, script.message))
         << script.path;
-    EXPECT_EQ(message, script.message);
   }
 }
 

@@ -4,18 +4,26 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
 #include <sstream>
 
+#include "backends/printing/pdf_page_layout.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/memory_printer_destination.h"
 #include "support/pdf_test_support.h"
+#include "support/small_tmpfs.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
 
 using testing::ExpectPdfShowsPrintout;
+using testing::ExpectValidPdf;
 using testing::ReadPdfFacts;
 
 constexpr const char* LETTER_SIZE = "612 x 792 pts (letter)";
@@ -43,6 +51,24 @@ std::string PageBreak(Printer& printer) {
   return "\f\r\n";
 }
 
+// A sheet of printable characters in no order, which compresses badly and holds
+// every character that PDF strings must escape.
+std::string NoisySheet(unsigned seed) {
+  std::minstd_rand random(seed);
+  std::uniform_int_distribution<int> printable(' ', '~');
+  std::string sheet;
+  for (int line = 0; line < PAGE_LINES - 6; ++line) {
+    for (int column = 0; column < PAGE_COLUMNS - 1; ++column)
+      sheet += static_cast<char>(printable(random));
+    sheet += "\r\n";
+  }
+  return sheet + "\f\r\n";
+}
+
+long FilesIn(const std::string& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
 TEST(PdfDestination, PagesReadBackAsPrinted) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("report.pdf");
@@ -50,19 +76,22 @@ TEST(PdfDestination, PagesReadBackAsPrinted) {
   {
     PdfDestination destination(pdf);
     Printer printer(destination);
-    printer.ReportStarts("Zenithgram - ADA LOVELACE");
-    printed += PrintPage(printer, "STAR CHART FOR ADA LOVELACE", 30);
+    printer.ReportStarts("Zenithgram - ADA (\\) LOVELACE");
+    printed += PrintPage(printer, "STAR CHART FOR ADA (\\) LOVELACE", 30);
     printed += PageBreak(printer);
     printed += PrintPage(printer, "PRECISION DATA", 12);
     printed += PageBreak(printer);
     printer.ReportComplete();
+    ExpectValidPdf(pdf);
     ExpectPdfShowsPrintout(pdf, printed);
     testing::PdfFacts facts = ReadPdfFacts(pdf);
     EXPECT_EQ(facts.pages, 2);
     EXPECT_EQ(facts.pageSize, LETTER_SIZE);
   }
   testing::ToolResult info = testing::RunTool({"pdfinfo", pdf});
-  EXPECT_NE(info.output.find("Zenithgram - ADA LOVELACE"), std::string::npos) << info.output;
+  EXPECT_NE(info.output.find("Title:           Zenithgram - ADA (\\) LOVELACE\n"),
+            std::string::npos)
+      << info.output;
 }
 
 TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
@@ -77,19 +106,52 @@ TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
   ExpectPdfShowsPrintout(pdf, printed);
 }
 
-TEST(PdfDestination, EveryCompletedReportIsInTheOneFile) {
+// Each report is added to the end of the file; what was there stays byte for
+// byte, and the whole is a sound PDF of every page so far after every report.
+TEST(PdfDestination, EveryCompletedReportIsAddedToTheOneFile) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("session.pdf");
   PdfDestination destination(pdf);
   Printer printer(destination);
-  std::string printed = PrintPage(printer, "FIRST HOROSCOPE", 20) + PageBreak(printer);
-  printer.ReportComplete();
-  EXPECT_EQ(ReadPdfFacts(pdf).pages, 1);
-  printed += PrintPage(printer, "SECOND HOROSCOPE", 20) + PageBreak(printer);
-  printed += PrintPage(printer, "ITS SECOND PAGE", 20) + PageBreak(printer);
-  printer.ReportComplete();
-  EXPECT_EQ(ReadPdfFacts(pdf).pages, 3);
-  ExpectPdfShowsPrintout(pdf, printed);
+  std::string printed;
+  std::string before;
+  int pages = 0;
+  for (int report = 1; report <= 12; ++report) {
+    SCOPED_TRACE("report " + std::to_string(report));
+    for (int sheet = 0; sheet < 1 + report % 3; ++sheet, ++pages) {
+      printed += PrintPage(printer, "HOROSCOPE " + std::to_string(report), 10 + 9 * sheet);
+      printed += PageBreak(printer);
+    }
+    printer.ReportComplete();
+    std::string after = ReadFile(pdf);
+    EXPECT_TRUE(after.starts_with(before)) << "the file was rewritten, not added to";
+    before = after;
+    ExpectValidPdf(pdf);
+    EXPECT_EQ(ReadPdfFacts(pdf).pages, pages);
+    ExpectPdfShowsPrintout(pdf, printed);
+  }
+  EXPECT_EQ(FilesIn(folder.Path("")), 1) << "no temporary file is left behind";
+}
+
+// The reports of the run are in the file even when another program removed it,
+// or put another file in its place, between two reports.
+TEST(PdfDestination, AFileTakenAwayBetweenReportsIsMadeAgainWhole) {
+  const std::vector<std::pair<const char*, bool>> cases = {{"removed", false}, {"replaced", true}};
+  for (auto [name, replaced] : cases) {
+    SCOPED_TRACE(name);
+    TemporaryFolder folder;
+    std::string pdf = folder.Path("taken.pdf");
+    PdfDestination destination(pdf);
+    Printer printer(destination);
+    std::string printed = PrintPage(printer, "FIRST", 8) + PageBreak(printer);
+    printer.ReportComplete();
+    std::filesystem::remove(pdf);
+    if (replaced) WriteFile(pdf, "another program's file");
+    printed += PrintPage(printer, "SECOND", 8) + PageBreak(printer);
+    printer.ReportComplete();
+    ExpectValidPdf(pdf);
+    ExpectPdfShowsPrintout(pdf, printed);
+  }
 }
 
 TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
@@ -99,25 +161,45 @@ TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
   {
     PdfDestination destination(pdf);
     Printer printer(destination);
-    printed = PrintPage(printer, "CUT SHORT", 10);
-    EXPECT_FALSE(std::filesystem::exists(pdf)) << "nothing is published before a report completes";
+    printed = PrintPage(printer, "FINISHED", 10) + PageBreak(printer);
+    printer.ReportComplete();
+    printed += PrintPage(printer, "CUT SHORT", 10);
+    EXPECT_EQ(ReadPdfFacts(pdf).pages, 1) << "nothing is published before a report completes";
   }
+  ExpectValidPdf(pdf);
   ExpectPdfShowsPrintout(pdf, printed);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), {}), 1)
-      << "no temporary file is left behind";
+  EXPECT_EQ(FilesIn(folder.Path("")), 1) << "no temporary file is left behind";
 }
 
 TEST(PdfDestination, ReplacesAnOlderFileOnlyOnceSomethingIsPrinted) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("old.pdf");
-  std::ofstream(pdf) << "an older file";
+  WriteFile(pdf, "an older file");
   { PdfDestination unused(pdf); }
-  EXPECT_EQ(std::filesystem::file_size(pdf), std::string("an older file").size());
+  EXPECT_EQ(ReadFile(pdf), "an older file");
   PdfDestination destination(pdf);
   Printer printer(destination);
   std::string printed = PrintPage(printer, "NEW", 5) + PageBreak(printer);
   printer.ReportComplete();
   ExpectPdfShowsPrintout(pdf, printed);
+}
+
+// Reports that print nothing, or only page breaks, make no file at all: no empty
+// PDF, no PDF without pages.
+TEST(PdfDestination, NoFileWhenNothingIsPrinted) {
+  TemporaryFolder folder;
+  std::string pdf = folder.Path("none.pdf");
+  {
+    PdfDestination destination(pdf);
+    Printer printer(destination);
+    printer.ReportStarts("Zenithgram - ON THE SCREEN");
+    printer.ReportComplete();
+    printer.ReportStarts("Zenithgram - ONLY A FORM FEED");
+    printer.PageBreak();
+    printer.ReportComplete();
+    printer.PageBreak();
+  }
+  EXPECT_EQ(FilesIn(folder.Path("")), 0);
 }
 
 TEST(PdfDestination, EveryCodePage437CharacterShowsAsItsUnicodeGlyph) {
@@ -138,16 +220,16 @@ TEST(PdfDestination, EveryCodePage437CharacterShowsAsItsUnicodeGlyph) {
   destination.Write(printed);
   destination.ReportComplete();
   ExpectPdfShowsPrintout(pdf, printed);
-  // Only the one font: none of the characters needed a stand-in.
+  // One font, the standard Courier that every reader has, so nothing is embedded.
   testing::ToolResult fonts = testing::RunTool({"pdffonts", pdf});
   std::istringstream rows(fonts.output);
-  std::string row;
-  std::getline(rows, row);
-  std::getline(rows, row);  // the heading and its rule
-  int fontCount = 0;
-  for (; std::getline(rows, row); ++fontCount)
-    EXPECT_NE(row.find("+DejaVuSansMono "), std::string::npos) << row;
-  EXPECT_GT(fontCount, 0) << fonts.output;
+  std::vector<std::string> lines;
+  for (std::string row; std::getline(rows, row);) lines.push_back(row);
+  ASSERT_EQ(lines.size(), 3u) << fonts.output;  // the heading, its rule and the font
+  std::istringstream font(lines[2]);
+  std::vector<std::string> words{std::istream_iterator<std::string>(font), {}};
+  words.resize(5);  // name, type (two words), encoding, embedded
+  EXPECT_EQ(words, (std::vector<std::string>{"Courier", "Type", "1", "Custom", "no"})) << lines[2];
 }
 
 struct FailureCase {
@@ -164,15 +246,10 @@ TEST_P(PdfDestinationFailure, IsReportedWhenTheDestinationOpens) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("a-folder.pdf"));
   std::string pdf = folder.Path(GetParam().relativePath);
-  try {
-    PdfDestination destination(pdf);
-    FAIL() << "opened " << pdf;
-  } catch (const DeviceFailure& failure) {
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    std::string message = failure.what();
-    EXPECT_NE(message.find(pdf), std::string::npos) << message;
-    EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
-  }
+  EXPECT_THAT([&] { PdfDestination destination(pdf); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                                  ::testing::AllOf(::testing::HasSubstr(pdf),
+                                                   ::testing::HasSubstr(GetParam().reason))));
 }
 
 const FailureCase FAILURE_CASES[] = {
@@ -183,16 +260,83 @@ const FailureCase FAILURE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Paths, PdfDestinationFailure, ::testing::ValuesIn(FAILURE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The folder vanishing while the program runs is reported when a report completes.
-TEST(PdfDestination, FolderGoneLaterFailsAtReportComplete) {
+// The folder vanishing while the program runs is reported when a report
+// completes, once: the destination does not try again when it is closed.
+TEST(PdfDestination, FolderGoneLaterFailsAtReportCompleteOnce) {
   TemporaryFolder folder;
   std::string sub = folder.Path("sub");
   std::filesystem::create_directory(sub);
-  PdfDestination destination(sub + "/out.pdf");
-  destination.Write("TEXT\r\n");
+  std::optional<PdfDestination> destination(std::in_place, sub + "/out.pdf");
+  destination->Write("TEXT\r\n");
   std::filesystem::remove(sub);
-  EXPECT_THROW(destination.ReportComplete(), DeviceFailure);
+  EXPECT_THAT([&] { destination->ReportComplete(); }, ThrowsDeviceFailure(EXIT_DEVICE_FAILURE));
   std::filesystem::create_directory(sub);
+  ::testing::internal::CaptureStderr();
+  destination.reset();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(FilesIn(sub), 0) << "the failed report is not written later";
+}
+
+// A disk of 64 KB: reports go into the PDF until one no longer fits.
+class PdfDestinationOnAFullDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!disk_.Refusal().empty()) GTEST_SKIP() << disk_.Refusal();
+  }
+
+  // The message of the failure that ends the report, or "" when it completes.
+  static std::string Completing(PdfDestination& destination) {
+    try {
+      destination.ReportComplete();
+      return "";
+    } catch (const DeviceFailure& failure) {
+      EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
+      return failure.what();
+    }
+  }
+
+  static std::string DiskFull(const std::string& pdf) {
+    return "cannot print to printer destination \"" + pdf + "\": No space left on device";
+  }
+
+  SmallTmpfs disk_{64};
+};
+
+TEST_F(PdfDestinationOnAFullDisk, KeepsThePdfOfTheReportsBeforeUntouched) {
+  const std::string pdf = disk_.Path("full.pdf");
+  std::optional<PdfDestination> destination(std::in_place, pdf);
+  std::string printed;
+  std::string published;
+  std::string failure;
+  for (unsigned report = 1; report < 100; ++report) {
+    std::string sheet = NoisySheet(report);
+    destination->Write(sheet);
+    failure = Completing(*destination);
+    if (!failure.empty()) break;
+    printed += sheet;
+    published = ReadFile(pdf);
+  }
+  ASSERT_FALSE(printed.empty()) << "not even the first report fitted: " << failure;
+  EXPECT_EQ(failure, DiskFull(pdf));
+  EXPECT_EQ(ReadFile(pdf), published);
+  ::testing::internal::CaptureStderr();
+  destination.reset();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "one failure, one message";
+  EXPECT_EQ(ReadFile(pdf), published) << "the failed report is not written later";
+  ExpectValidPdf(pdf);
+  ExpectPdfShowsPrintout(pdf, printed);
+  EXPECT_EQ(FilesIn(disk_.Path("")), 1) << "no temporary file is left behind";
+}
+
+TEST_F(PdfDestinationOnAFullDisk, AFirstReportThatDoesNotFitLeavesTheOlderFile) {
+  const std::string pdf = disk_.Path("old.pdf");
+  WriteFile(pdf, "an older file");
+  ASSERT_TRUE(FillDiskLeaving(disk_.Path("filler"), 4096));
+  PdfDestination destination(pdf);
+  for (unsigned sheet = 1; sheet <= 4; ++sheet) destination.Write(NoisySheet(sheet));
+  EXPECT_EQ(Completing(destination), DiskFull(pdf));
+  EXPECT_EQ(ReadFile(pdf), "an older file");
+  EXPECT_EQ(FilesIn(disk_.Path("")), 2) << "no temporary file is left behind";
 }
 
 }  // namespace

@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "backends/printing/file_destination.h"
 #include "backends/printing/pipe_destination.h"
 #include "devices/device_failure.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
-
-// The failure an action ends the program with.
-DeviceFailure FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DeviceFailure& failure) {
-    return failure;
-  }
-  ADD_FAILURE() << "the action did not fail";
-  return DeviceFailure(0, "");
-}
 
 TEST(FileDestinationTest, AppendsTheRawBytesAndNeverTruncates) {
   TemporaryFolder folder;
@@ -54,15 +43,14 @@ TEST(FileDestinationTest, FailuresNameTheDestinationAndTheReason) {
        "cannot open printer destination \"" + folder.Path("") + "\": Is a directory"},
   };
   for (const Case& c : openFailures) {
-    DeviceFailure failure = FailureOf([&] { OpenPrinterDestination(c.destination); });
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    EXPECT_EQ(std::string(failure.what()), c.message);
+    EXPECT_THAT([&] { OpenPrinterDestination(c.destination); },
+                ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, c.message));
   }
   auto full = OpenPrinterDestination("/dev/full");
-  DeviceFailure failure = FailureOf([&] { full->Write("x"); });
-  EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-  EXPECT_STREQ(failure.what(),
-               "cannot write to printer destination \"/dev/full\": No space left on device");
+  EXPECT_THAT([&] { full->Write("x"); },
+              ThrowsDeviceFailure(
+                  EXIT_DEVICE_FAILURE,
+                  "cannot write to printer destination \"/dev/full\": No space left on device"));
 }
 
 TEST(PipeDestinationTest, EachReportGoesToItsOwnRunOfTheCommand) {
@@ -101,12 +89,13 @@ TEST(PipeDestinationTest, ACommandThatFailsOrStopsReadingIsAFailure) {
   };
   for (const Case& c : cases) {
     auto destination = OpenPrinterDestination("|" + c.command);
-    DeviceFailure failure = FailureOf([&] {
-      destination->Write(c.bytes);
-      destination->ReportComplete();
-    });
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE) << c.command;
-    EXPECT_EQ(std::string(failure.what()), c.message);
+    EXPECT_THAT(
+        [&] {
+          destination->Write(c.bytes);
+          destination->ReportComplete();
+        },
+        ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, c.message))
+        << c.command;
   }
 }
 
@@ -121,7 +110,7 @@ TEST(PipeDestinationTest, AReportCutShortStillReachesTheCommand) {
 }
 
 TEST(PipeDestinationTest, AnEmptyCommandIsAUsageError) {
-  EXPECT_EQ(FailureOf([] { OpenPrinterDestination("|"); }).ExitStatus(), EXIT_USAGE);
+  EXPECT_THAT([] { OpenPrinterDestination("|"); }, ThrowsDeviceFailure(EXIT_USAGE));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "devices/device_failure.h"
+#include "support/device_failure_matcher.h"
+#include "support/file_contents.h"
 #include "support/scripted_keyboard.h"
 #include "support/temporary_folder.h"
 
@@ -60,15 +62,11 @@ TEST(ScreenLogTest, TakesASnapshotWhenAKeyIsTakenAndTheScreenChanged) {
 }
 
 TEST(ScreenLogTest, AnUnwritableLogIsReportedAtOnce) {
-  try {
-    ScreenLog log("/no/such/folder/screen.log");
-    FAIL() << "the log cannot be opened";
-  } catch (const DeviceFailure& failure) {
-    EXPECT_EQ(failure.ExitStatus(), EXIT_DEVICE_FAILURE);
-    EXPECT_STREQ(
-        failure.what(),
-        "cannot open screen log \"/no/such/folder/screen.log\": No such file or directory");
-  }
+  EXPECT_THAT(
+      [] { ScreenLog log("/no/such/folder/screen.log"); },
+      ThrowsDeviceFailure(
+          EXIT_DEVICE_FAILURE,
+          "cannot open screen log \"/no/such/folder/screen.log\": No such file or directory"));
 }
 
 }  // namespace

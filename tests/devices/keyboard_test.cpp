@@ -4,6 +4,7 @@
 
 #include "devices/clock.h"
 #include "devices/device_failure.h"
+#include "support/device_failure_matcher.h"
 #include "support/fake_clock.h"
 #include "support/scripted_keyboard.h"
 
@@ -17,13 +18,8 @@ TEST(ScriptedKeyboardTest, PollsWaitsAndEndsWhenTheScriptRunsOut) {
   EXPECT_EQ(keyboard.Poll(), "\r");
   EXPECT_EQ(keyboard.Wait(), std::string("\0H", 2));
   EXPECT_EQ(keyboard.Poll(), "");
-  try {
-    keyboard.Wait();
-    FAIL() << "an empty script must end the program";
-  } catch (const DeviceFailure& failure) {
-    EXPECT_EQ(failure.ExitStatus(), EXIT_KEYBOARD_ENDED);
-    EXPECT_STREQ(failure.what(), "keyboard input ended");
-  }
+  EXPECT_THAT([&] { keyboard.Wait(); },
+              ThrowsDeviceFailure(EXIT_KEYBOARD_ENDED, "keyboard input ended"));
 }
 
 TEST(ClockTest, EachBeepOfASeriesIsFollowedByAPause) {

@@ -1,11 +1,13 @@
 """The program run headless from key scripts: screen log, exit statuses, printer
 destinations and the command line."""
 import os
+import re
+import shutil
 import subprocess
 import tempfile
 import unittest
 
-from e2e_support import BINARY, FAREWELL, ON_SCREEN_SESSION, PRINTED_SESSION, one_line
+from e2e_support import BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, one_line
 
 ROWS, COLUMNS = 25, 80
 SEPARATOR = "-" * COLUMNS
@@ -13,7 +15,7 @@ TIMEOUT = 30
 CHART_HEADING = b"ASTROLOGICAL NATAL HOROSCOPE FOR ANN"
 
 
-def run(arguments, keys=None, cwd=None, stdin=None):
+def run(arguments, keys=None, cwd=None, stdin=None, env=None, binary=BINARY):
     """Runs the program; keys (a text) are written to a key script first."""
     with tempfile.TemporaryDirectory() as scratch:
         if keys is not None:
@@ -21,8 +23,8 @@ def run(arguments, keys=None, cwd=None, stdin=None):
             with open(script, "wb") as out:
                 out.write(keys.encode("latin-1"))
             arguments = ["--keys", script, *arguments]
-        return subprocess.run([BINARY, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
-                              stdin=stdin if stdin is not None else subprocess.DEVNULL)
+        return subprocess.run([binary, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
+                              stdin=stdin if stdin is not None else subprocess.DEVNULL, env=env)
 
 
 def snapshots(path):
@@ -98,7 +100,8 @@ class ScreenLogTest(unittest.TestCase):
         self.assertEqual(result.stderr, b"zenithgram: interrupted\n")
 
 
-class PrinterTest(unittest.TestCase):
+class FolderTest(unittest.TestCase):
+    """A test with a fresh folder, self.path, of its own."""
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.path = self.folder.name
@@ -106,6 +109,8 @@ class PrinterTest(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
+
+class PrinterTest(FolderTest):
     def test_reports_are_appended_to_the_default_file(self):
         for _ in range(2):
             result = run([], keys=PRINTED_SESSION, cwd=self.path)
@@ -138,6 +143,82 @@ class PrinterTest(unittest.TestCase):
                 result = run(arguments, keys=keys)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(one_line(result.stderr.decode()), one_line(message))
+
+
+class PrinterModuleTest(FolderTest):
+    """The PDF and CUPS destinations are modules, loaded only by the runs that print there."""
+    LIBRARIES_OF_THE_MODULES = re.compile(rb"file=\S*(libz\.|libcups|libgnutls|libgssapi)")
+
+    def mapped(self, printer):
+        """What the dynamic loader said it mapped for a printed session."""
+        result = run(["--printer", printer], keys=PRINTED_SESSION,
+                     env=dict(os.environ, LD_DEBUG="files"))
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        return result.stderr
+
+    def test_a_session_printing_to_a_file_maps_neither_zlib_nor_cups(self):
+        loaded = self.mapped(os.path.join(self.path, "printout.txt"))
+        self.assertIn(b"file=libc.so", loaded, "the loader's account is read")
+        self.assertIsNone(self.LIBRARIES_OF_THE_MODULES.search(loaded))
+        pdf = os.path.join(self.path, "chart.pdf")
+        loaded = self.mapped(pdf)
+        self.assertRegex(loaded, rb"file=\S*/zenithgram-pdf\.so")
+        self.assertRegex(loaded, rb"file=\S*libz\.so")
+        with open(pdf, "rb") as document:
+            self.assertTrue(document.read().startswith(b"%PDF-"))
+
+    def test_a_missing_module_is_named_with_the_reason(self):
+        # A copy of the program looks for its modules beside itself, where there are none.
+        alone = os.path.join(self.path, "bin", "zenithgram")
+        os.mkdir(os.path.dirname(alone))
+        shutil.copy(BINARY, alone)
+        for printer, module in (("chart.pdf", "zenithgram-pdf.so"), ("cups:office", "zenithgram-cups.so")):
+            with self.subTest(printer=printer):
+                result = run(["--printer", printer], keys="", cwd=self.path, binary=alone)
+                self.assertEqual(result.returncode, 1)
+                message = one_line(result.stderr.decode()) + "\n"
+                self.assertTrue(message.startswith('zenithgram: cannot load the printer module "%s/' % self.path),
+                                message)
+                self.assertTrue(message.endswith('/%s": cannot open shared object file: '
+                                                 'No such file or directory\n' % module), message)
+def full_reports(count):
+    """A session of count full reports, each answered "Y" to another horoscope."""
+    return "Y".join([HOROSCOPE_START + "1 "] * count) + "Nk"
+
+
+class PdfTest(FolderTest):
+    def pages(self, pdf):
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
+        return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+    def test_a_session_that_prints_nothing_makes_no_pdf(self):
+        pdf = os.path.join(self.path, "nothing.pdf")
+        result = run(["--printer", pdf], keys=ON_SCREEN_SESSION)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(os.listdir(self.path), [])
+
+    def test_a_full_disk_fails_the_report_once_and_keeps_the_pdf_before_it(self):
+        disk = os.path.join(self.path, "disk")
+        os.mkdir(disk)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
+                                 capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small tmpfs to fill: " + mounted.stderr.decode().strip())
+        try:
+            pdf = os.path.join(disk, "many.pdf")
+            result = run(["--printer", pdf], keys=full_reports(40))
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(one_line(result.stderr.decode()),
+                             'zenithgram: cannot print to printer destination "%s": '
+                             "No space left on device" % pdf)
+            self.assertEqual(os.listdir(disk), ["many.pdf"])
+            check = subprocess.run(["qpdf", "--check", pdf], capture_output=True)
+            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+            pages = self.pages(pdf)
+            self.assertGreater(pages, 0)
+            self.assertEqual(pages % 4, 0, "whole reports only")
+        finally:
+            subprocess.run(["umount", disk], check=True)
 
 
 class CommandLineTest(unittest.TestCase):

@@ -10,6 +10,9 @@
 #include "report/report_input.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
+#include "support/month_names.h"
+#include "support/page_keyboard.h"
+#include "support/printed_lines.h"
 
 namespace zg::testing {
 
@@ -38,41 +41,8 @@ inline Ephemeris EphemerisAt(const std::array<double, BODY_COUNT + 1>& longitude
   return ephemeris;
 }
 
-inline MonthNames TestMonthNames() {
-  return {"",     "January", "February",  "March",   "April",    "May",     "June",
-          "July", "August",  "September", "October", "November", "December"};
-}
-
-// The printed bytes as lines, without their CR LF ends.
-inline std::vector<std::string> PrintedLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
-
 // The text as a printer or screen line centred by the shared rule.
 std::string Centred(const std::string& text);
-
-// A keyboard that keeps a copy of the screen each time a key is waited for: the
-// pages of a paged display, as the user saw them.
-class PageKeyboard : public Keyboard {
- public:
-  explicit PageKeyboard(const Screen& screen) : screen_(screen) {}
-  Key Poll() override { return Wait(); }
-  Key Wait() override {
-    pages_.push_back(screen_);
-    return " ";
-  }
-  const std::vector<Screen>& Pages() const { return pages_; }
-
- private:
-  const Screen& screen_;
-  std::vector<Screen> pages_;
-};
 
 // The devices of one test, printing into memory.
 struct TestDevices {

@@ -239,8 +239,9 @@ TEST_F(DataTables, LongNamesFollowThePrinterLineRules) {
     report.birth.personName = std::string(c.length, 'N');
     PrintDataTables(report.printer, report.Input(ReportOption::FULL_REPORT));
     auto lines = report.Lines();
-    std::vector<std::string> heading(lines.begin() + HEADING_LINE,
-                                     lines.begin() + HEADING_LINE + c.expected.size());
+    std::vector<std::string> heading(
+        lines.begin() + HEADING_LINE,
+        lines.begin() + HEADING_LINE + static_cast<std::ptrdiff_t>(c.expected.size()));
     EXPECT_EQ(heading, c.expected) << "name of " << c.length;
   }
 }

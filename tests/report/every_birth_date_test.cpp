@@ -31,7 +31,7 @@ constexpr int SUN_ROW = 0;
 // Reads the digits at a position; returns how many there were.
 std::size_t Digits(const std::string& text, std::size_t& at) {
   const std::size_t start = at;
-  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
   return at - start;
 }
 

@@ -238,7 +238,8 @@ std::vector<double> RandomValues() {
     values.push_back(sign * static_cast<float>(v));
     // Whole numbers and halves with 16 digits: exact or exact ties.
     values.push_back(sign * static_cast<double>(big(random)));
-    values.push_back(sign * (static_cast<double>(big(random) / 8) + 0.5));
+    const auto eighth = big(random) / 8;
+    values.push_back(sign * (static_cast<double>(eighth) + 0.5));
   }
   for (double edge : {0.1, 1e16, 1e15, 1.0}) {
     double below = edge;

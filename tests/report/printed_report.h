@@ -8,6 +8,8 @@
 #include "report/report_input.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
+#include "support/month_names.h"
+#include "support/printed_lines.h"
 #include "support/scripted_keyboard.h"
 
 namespace zg::testing {
@@ -21,23 +23,12 @@ struct PrintedReport {
   Devices devices{screen, keyboard, printer, clock};
 
   BirthData birth{1955, 3, 15, "JOHN DOE"};
-  MonthNames monthNames{"",     "January", "February",  "March",   "April",    "May",     "June",
-                        "July", "August",  "September", "October", "November", "December"};
+  MonthNames monthNames = TestMonthNames();
   Ephemeris ephemeris;
 
   ReportInput Input(ReportOption option) const { return {birth, monthNames, ephemeris, option}; }
 
-  // The printed lines, split at each CR LF; the text after the last line end
-  // (normally empty) is not a line.
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    const std::string& bytes = destination.Bytes();
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      lines.push_back(bytes.substr(start, end - start));
-    }
-    return lines;
-  }
+  std::vector<std::string> Lines() const { return PrintedLines(destination.Bytes()); }
 };
 
 }  // namespace zg::testing

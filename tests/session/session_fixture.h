@@ -3,52 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "devices/devices.h"
-#include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
+#include "support/recording_keyboard.h"
 #include "support/scripted_keyboard.h"
+#include "support/watching_clock.h"
 
 namespace zg {
-
-// A clock that also notes what row 11 showed during each pause of a second or
-// more, so that a test sees the message that stood there while the program waited.
-class WatchingClock : public FakeClock {
- public:
-  explicit WatchingClock(const Screen& screen) : screen_(screen) {}
-  void Pause(std::chrono::milliseconds length) override {
-    FakeClock::Pause(length);
-    if (length >= std::chrono::seconds(1)) seenDuringPause_.push_back(screen_.RowText(11));
-  }
-  std::vector<std::string> seenDuringPause_;
-
- private:
-  const Screen& screen_;
-};
-
-// Passes keys on from a script and keeps a copy of the screen as it was when
-// each key was taken.
-class RecordingKeyboard : public Keyboard {
- public:
-  RecordingKeyboard(ScriptedKeyboard& script, const Screen& screen)
-      : script_(script), screen_(screen) {}
-  Key Poll() override { return script_.Poll(); }
-  Key Wait() override {
-    Key key = script_.Wait();
-    seen.push_back({key, screen_});
-    return key;
-  }
-  struct Seen {
-    Key key;
-    Screen screen;
-  };
-  std::vector<Seen> seen;
-
- private:
-  ScriptedKeyboard& script_;
-  const Screen& screen_;
-};
 
 struct SessionFixture : ::testing::Test {
   Screen screen;

@@ -18,14 +18,17 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+#include "support/file_contents.h"
+#include "support/run_tool.h"
 
 namespace zg::testing {
 namespace {
 
+// A socket's path must fit into sockaddr_un: the server's folder sits right in /tmp.
+constexpr const char* SHORT_PARENT = "/tmp";
+constexpr mode_t SERVER_ROOT_MODE = 0755;  // rwxr-xr-x
+
 constexpr const char* SCHEDULER = "/usr/sbin/cupsd";
-// Short, fixed parent folder: a socket path must fit into sockaddr_un.
-constexpr const char* FOLDER_PATTERN = "/tmp/zenithgram-cups-XXXXXX";
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
 constexpr auto START_LIMIT = std::chrono::seconds(10);
 constexpr auto STOP_LIMIT = std::chrono::seconds(5);
@@ -66,13 +69,6 @@ constexpr const char* TEXT_CAPTURE_PPD = R"PPD(*PPD-Adobe: "4.3"
 *PaperDimension Letter: "612 792"
 )PPD";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 bool SocketAnswers(const std::string& path) {
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
@@ -82,13 +78,6 @@ bool SocketAnswers(const std::string& path) {
   bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   close(fd);
   return answered;
-}
-
-std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  return argv;
 }
 
 // Waits for the child a bounded time; true when it has ended.
@@ -106,14 +95,9 @@ bool Reap(pid_t pid, std::chrono::milliseconds limit, int& status) {
 
 bool CupsTestServer::Installed() { return access(SCHEDULER, X_OK) == 0; }
 
-CupsTestServer::CupsTestServer() {
-  std::string pattern = FOLDER_PATTERN;
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot make a folder for cupsd");
-  folder_ = pattern;
-  socket_ = Path("cups.sock");
+CupsTestServer::CupsTestServer() : folder_(SHORT_PARENT), socket_(Path("cups.sock")) {
   // The scheduler refuses a server root that others may not read.
-  chmod(folder_.c_str(), 0755);
+  chmod(folder_.Root().c_str(), SERVER_ROOT_MODE);
   WriteConfiguration();
   std::vector<std::string> arguments = {SCHEDULER,          "-f", "-c",
                                         Path("cupsd.conf"), "-s", Path("cups-files.conf")};
@@ -139,11 +123,8 @@ CupsTestServer::CupsTestServer() {
   }
 }
 
-CupsTestServer::~CupsTestServer() {
-  Stop();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
+// The folder goes after the scheduler has ended.
+CupsTestServer::~CupsTestServer() { Stop(); }
 
 void CupsTestServer::WriteConfiguration() const {
   for (const char* sub : {"spool", "cache", "state", "log", "tmp"})
@@ -157,7 +138,7 @@ void CupsTestServer::WriteConfiguration() const {
       << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
       << "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
       << "  </Limit>\n</Policy>\n";
-  std::ofstream(Path("cups-files.conf")) << "ServerRoot " << folder_ << "\n"
+  std::ofstream(Path("cups-files.conf")) << "ServerRoot " << folder_.Root() << "\n"
                                          << "RequestRoot " << Path("spool") << "\n"
                                          << "CacheDir " << Path("cache") << "\n"
                                          << "StateDir " << Path("state") << "\n"
@@ -167,7 +148,7 @@ void CupsTestServer::WriteConfiguration() const {
                                          << "PageLog " << Path("log/page_log") << "\n"
                                          << "FileDevice Yes\n"
                                          << "Sandboxing Relaxed\n";
-  std::ofstream(Path("text.ppd")) << TEXT_CAPTURE_PPD;
+  WriteFile(Path("text.ppd"), TEXT_CAPTURE_PPD);
 }
 
 void CupsTestServer::WaitUntilAnswering() {
@@ -201,41 +182,19 @@ std::string CupsTestServer::Log() const {
 }
 
 std::string CupsTestServer::Client(const std::vector<std::string>& arguments) const {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry; ++entry) {
-    if (!std::string_view(*entry).starts_with("CUPS_SERVER=")) environment.push_back(*entry);
-  }
-  environment.push_back("CUPS_SERVER=" + socket_);
-  std::vector<char*> envp = ArgumentVector(environment);
-  std::vector<char*> argv = ArgumentVector(arguments);
+  std::vector<std::string> command = {"env", "CUPS_SERVER=" + socket_};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  // Their warnings (deprecated drivers ...) would only clutter the test output.
   std::string clientLog = Path("clients.stderr");
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    // Their warnings (deprecated drivers ...) would only clutter the test output.
-    freopen(clientLog.c_str(), "a", stderr);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    execvpe(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  std::string output;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
-  close(pipeEnds[0]);
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
+  ToolResult result = RunTool(command, clientLog);
+  if (result.exitStatus != 0) {
     throw std::runtime_error(arguments.front() + " failed against the test cupsd:\n" +
                              ReadFile(clientLog));
   }
-  return output;
+  return result.output;
 }
 
-void CupsTestServer::AddTextQueue(const std::string& queue) {
+void CupsTestServer::AddTextQueue(const std::string& queue) const {
   Client({"lpadmin", "-p", queue, "-E", "-v", "file://" + OutputOf(queue), "-P", Path("text.ppd")});
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temporary_folder.h"
+
 namespace zg::testing {
 
 class CupsTestServer {
@@ -25,10 +27,10 @@ class CupsTestServer {
 
   // The socket, as CUPS_SERVER or a server name takes it.
   const std::string& Socket() const { return socket_; }
-  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
 
   // Adds an enabled queue that prints plain text unchanged into OutputOf(queue).
-  void AddTextQueue(const std::string& queue);
+  void AddTextQueue(const std::string& queue) const;
   std::string OutputOf(const std::string& queue) const { return Path(queue + ".out"); }
   // Runs a CUPS client program (lpadmin, lpstat, cupsreject ...) against this
   // server and returns its standard output; throws when it fails.
@@ -46,7 +48,7 @@ class CupsTestServer {
   void Stop();
   std::string Log() const;
 
-  std::string folder_;
+  TemporaryFolder folder_;
   std::string socket_;
   pid_t pid_ = -1;
 };

@@ -1,9 +1,6 @@
 #include "support/pdf_test_support.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,9 +8,8 @@
 #include <sstream>
 
 #include "backends/printing/pdf_typesetter.h"
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
-
-extern char** environ;
 
 namespace zg::testing {
 namespace {
@@ -21,8 +17,6 @@ namespace {
 // pdftotext places text by the grid's own column width, the margin included.
 const std::string COLUMN_PITCH_TEXT = std::to_string(PDF_COLUMN_PITCH);
 const int MARGIN_COLUMNS = static_cast<int>(PDF_LEFT_MARGIN / PDF_COLUMN_PITCH);
-constexpr char FORM_FEED = '\f';
-constexpr std::string_view LINE_END = "\r\n";
 
 std::string TrimRight(std::string line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
@@ -54,7 +48,7 @@ void AddSheets(std::string_view form, std::vector<PageText>& pages) {
   PageText sheet;
   size_t start = 0;
   while (start < form.size()) {
-    size_t end = form.find(LINE_END, start);
+    size_t end = form.find(control::CR_LF, start);
     std::string_view line = form.substr(start, end == std::string_view::npos ? end : end - start);
     sheet.push_back(TrimRight(PrintedUtf8(line)));
     if (static_cast<int>(sheet.size()) == PAGE_LINES) {
@@ -62,39 +56,12 @@ void AddSheets(std::string_view form, std::vector<PageText>& pages) {
       sheet.clear();
     }
     if (end == std::string_view::npos) break;
-    start = end + LINE_END.size();
+    start = end + control::CR_LF.size();
   }
   if (!TrimBlankLines(sheet).empty()) pages.push_back(TrimBlankLines(std::move(sheet)));
 }
 
 }  // namespace
-
-ToolResult RunTool(const std::vector<std::string>& arguments) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  ToolResult result;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    result.output.append(buffer, n);
-  close(pipeEnds[0]);
-  if (spawned != 0) return result;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-  return result;
-}
 
 std::vector<PageText> PdfPageTexts(const std::string& pdfPath) {
   ToolResult text =
@@ -104,7 +71,7 @@ std::vector<PageText> PdfPageTexts(const std::string& pdfPath) {
   std::string_view all = text.output;
   // pdftotext ends every page with a form feed.
   for (size_t start = 0; start < all.size();) {
-    size_t end = all.find(FORM_FEED, start);
+    size_t end = all.find(control::FORM_FEED, start);
     if (end == std::string_view::npos) end = all.size();
     std::istringstream lines{std::string(all.substr(start, end - start))};
     PageText page;
@@ -120,13 +87,14 @@ std::vector<PageText> PrintoutPageTexts(std::string_view printerBytes) {
   std::vector<PageText> pages;
   size_t start = 0;
   while (start <= printerBytes.size()) {
-    size_t end = printerBytes.find(FORM_FEED, start);
+    size_t end = printerBytes.find(control::FORM_FEED, start);
     std::string_view form =
         printerBytes.substr(start, end == std::string_view::npos ? end : end - start);
     AddSheets(form, pages);
     if (end == std::string_view::npos) break;
     start = end + 1;
-    if (printerBytes.substr(start, LINE_END.size()) == LINE_END) start += LINE_END.size();
+    if (printerBytes.substr(start, control::CR_LF.size()) == control::CR_LF)
+      start += control::CR_LF.size();
   }
   return pages;
 }
@@ -143,6 +111,11 @@ PdfFacts ReadPdfFacts(const std::string& pdfPath) {
     if (line.starts_with("Page size:")) facts.pageSize = value;
   }
   return facts;
+}
+
+void ExpectValidPdf(const std::string& pdfPath) {
+  ToolResult check = RunTool({"qpdf", "--check", pdfPath});
+  EXPECT_EQ(check.exitStatus, 0) << pdfPath << ":\n" << check.output;
 }
 
 void ExpectPdfShowsPrintout(const std::string& pdfPath, std::string_view printerBytes) {

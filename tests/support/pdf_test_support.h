@@ -6,15 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "support/run_tool.h"
+
 namespace zg::testing {
-
-struct ToolResult {
-  int exitStatus = -1;  // -1 when the tool could not be started or was killed
-  std::string output;   // standard output
-};
-
-// Runs a program found on PATH with the arguments as given, and waits for it.
-ToolResult RunTool(const std::vector<std::string>& arguments);
 
 // One printed page as lines of UTF-8 text, trailing blanks and the blank lines at
 // the head and the foot of the page left out.
@@ -32,6 +26,10 @@ struct PdfFacts {
   std::string pageSize;  // as pdfinfo gives it, e.g. "612 x 792 pts (letter)"
 };
 PdfFacts ReadPdfFacts(const std::string& pdfPath);
+
+// Fails the current test unless qpdf finds the file a sound PDF: its syntax, its
+// cross-reference sections and every stream.
+void ExpectValidPdf(const std::string& pdfPath);
 
 // Fails the current test unless the PDF shows the printer bytes page for page.
 void ExpectPdfShowsPrintout(const std::string& pdfPath, std::string_view printerBytes);

@@ -1,31 +1,24 @@
 #pragma once
 // A fresh folder for one test's files, removed with everything in it afterwards.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace zg {
 
 class TemporaryFolder {
  public:
+  // Under the system's folder for temporary files.
   TemporaryFolder();
+  // Under the given folder, e.g. a short one when a socket's path must stay short.
+  explicit TemporaryFolder(const std::filesystem::path& parent);
   ~TemporaryFolder();
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
   std::string Path(const std::string& name) const { return (path_ / name).string(); }
+  std::string Root() const { return path_.string(); }
 
  private:
   std::filesystem::path path_;
 };
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 }  // namespace zg

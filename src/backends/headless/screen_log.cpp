@@ -5,16 +5,12 @@
 
 #include <cerrno>
 
+#include "backends/posix/file_modes.h"
 #include "backends/posix/posix_io.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
 
 namespace zg {
-namespace {
-
-constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the user's umask
-
-}  // namespace
 
 std::string ScreenSnapshot(const Screen& screen) {
   std::string text;

@@ -39,9 +39,6 @@ constexpr std::array<EventSignal, 3> EVENT_SIGNALS = {{
 // writing to the terminal from the background.
 constexpr std::array<int, 4> IGNORED_DURING_EXIT = {SIGTSTP, SIGTTIN, SIGTTOU, SIGQUIT};
 
-// A process killed by signal N reports 128 + N to its shell.
-constexpr int SIGNAL_STATUS_BASE = 128;
-
 volatile std::sig_atomic_t pendingSignal = 0;
 volatile std::sig_atomic_t exitBegun = 0;
 // The reason the program ends, as it stood when the exit began.
@@ -121,7 +118,7 @@ void DrainSignalEvents() {
 int PendingSignal() { return exitBegun != 0 ? signalAtExit : pendingSignal; }
 
 int SignalExitStatus(int signalNumber) {
-  return signalNumber == SIGINT ? EXIT_INTERRUPTED : SIGNAL_STATUS_BASE + signalNumber;
+  return signalNumber == SIGINT ? EXIT_INTERRUPTED : EXIT_SIGNAL_BASE + signalNumber;
 }
 
 const char* SignalMessage(int signalNumber) {

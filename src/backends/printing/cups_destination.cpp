@@ -15,7 +15,7 @@ namespace {
 constexpr const char* DEFAULT_TITLE = "Zenithgram";
 constexpr const char* DOCUMENT_NAME = "zenithgram-report.txt";
 constexpr int CONNECT_TIMEOUT_MS = 30000;
-constexpr bool BLOCKING = true;
+constexpr int BLOCKING = 1;
 constexpr int LAST_DOCUMENT = 1;
 
 struct ConnectionCloser {
@@ -29,7 +29,7 @@ using NamedDestination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 
 std::string LastCupsError() {
   const char* reason = cupsLastErrorString();
-  return reason && *reason ? reason : "unknown error";
+  return reason != nullptr && *reason != '\0' ? reason : "unknown error";
 }
 
 // Splits "HOST:PORT"; a socket path or a bare host keeps the default port.
@@ -41,7 +41,7 @@ void SplitServer(const std::string& server, std::string& host, int& port) {
   if (colon == std::string::npos || colon + 1 == server.size()) return;
   if (server.find(']', colon) != std::string::npos) return;  // an IPv6 address
   for (size_t i = colon + 1; i < server.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(server[i]))) return;
+    if (std::isdigit(static_cast<unsigned char>(server[i])) == 0) return;
   }
   host = server.substr(0, colon);
   port = std::stoi(server.substr(colon + 1));
@@ -74,7 +74,7 @@ std::string DestinationName(const std::string& queue) {
 
 }  // namespace
 
-CupsDestination::CupsDestination(std::string queue, std::string server)
+CupsDestination::CupsDestination(std::string queue, const std::string& server)
     : queue_(std::move(queue)), title_(DEFAULT_TITLE) {
   SplitServer(server.empty() ? cupsServer() : server, host_, port_);
   Connection http(httpConnect2(host_.c_str(), port_, nullptr, AF_UNSPEC, cupsEncryption(), BLOCKING,

@@ -14,7 +14,7 @@ class CupsDestination : public PrinterDestination {
   // server CUPS is configured to use (CUPS_SERVER, client.conf, the local one),
   // otherwise "HOST", "HOST:PORT" or the path of a local socket.  Throws
   // DeviceFailure when the server cannot be reached or has no such queue.
-  explicit CupsDestination(std::string queue, std::string server = "");
+  explicit CupsDestination(std::string queue, const std::string& server = "");
   // Sends what was printed since the last completed report; a failure here can
   // only be reported on standard error.
   ~CupsDestination() override;

@@ -5,15 +5,11 @@
 
 #include <cerrno>
 
+#include "backends/posix/file_modes.h"
 #include "backends/posix/posix_io.h"
 #include "devices/device_failure.h"
 
 namespace zg {
-namespace {
-
-constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the user's umask
-
-}  // namespace
 
 FileDestination::FileDestination(std::string path) : path_(std::move(path)) {
   // Appending, never truncating: earlier printouts in the file are kept.

@@ -1,107 +1,79 @@
 #include "backends/printing/pdf_destination.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <ctime>
+#include <exception>
 #include <stdexcept>
 
 #include "backends/printing/pdf_page_layout.h"
-#include "backends/printing/pdf_typesetter.h"
 #include "devices/device_failure.h"
 
 namespace zg {
 namespace {
 
 constexpr const char* DEFAULT_TITLE = "Zenithgram";
-constexpr mode_t NEW_FILE_MODE = 0666;  // narrowed by the user's umask
-constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 
-std::string FolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
-
-// A new, empty file next to the destination, so that the rename stays on one
-// file system; returns its descriptor and fills in its name.
-int CreateTemporaryFile(const std::string& path, std::string& name) {
-  for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-    name = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-// The folder must exist and take new files; trying it is the only sure test.
-void CheckFolderWritable(const std::string& path) {
-  std::string probe;
-  int fd = CreateTemporaryFile(path, probe);
-  if (fd < 0) throw std::runtime_error(std::strerror(errno));
-  close(fd);
-  unlink(probe.c_str());
+// Now, in the form of a PDF date, in Universal Time.
+std::string PdfDateNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char date[32];
+  std::strftime(date, sizeof date, "D:%Y%m%d%H%M%SZ", &utc);
+  return date;
 }
 
 }  // namespace
 
 PdfDestination::PdfDestination(std::string path)
-    : path_(std::move(path)), folder_(FolderOf(path_)), title_(DEFAULT_TITLE) {
+    : path_(std::move(path)), title_(DEFAULT_TITLE), file_(path_) {
   struct stat info {};
   if (stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail("it is a directory");
   try {
-    CheckFolderWritable(path_);
+    CheckFolderTakesNewFiles(path_);
   } catch (const std::runtime_error& error) {
-    Fail("cannot write in " + folder_ + ": " + error.what());
+    Fail(error.what());
   }
 }
 
+// A report that failed has already been reported, and its pages dropped; only
+// one that never completed is left here.
 PdfDestination::~PdfDestination() {
-  if (!unpublished_) return;
+  if (report_.empty()) return;
   try {
     Publish();
-  } catch (const DeviceFailure& failure) {
+  } catch (const std::exception& failure) {
     std::fprintf(stderr, "zenithgram: %s\n", failure.what());
   }
 }
 
-void PdfDestination::Write(std::string_view bytes) {
-  bytes_ += bytes;
-  unpublished_ = true;
-}
+void PdfDestination::Write(std::string_view bytes) { report_ += bytes; }
 
-// The document takes the name of the first report of the run.
+// The document takes the name of the first report of the run that prints.
 void PdfDestination::ReportStarts(std::string_view title) {
-  if (bytes_.empty()) title_ = title;
+  if (!document_ && report_.empty()) title_ = title;
 }
 
 void PdfDestination::ReportComplete() {
-  if (unpublished_) Publish();
+  if (!report_.empty()) Publish();
 }
 
+// The document moves on only once its new section is in the file.
 void PdfDestination::Publish() {
-  std::string temporary;
-  int fd = CreateTemporaryFile(path_, temporary);
-  if (fd < 0) Fail("cannot create a file in " + folder_ + ": " + std::strerror(errno));
-  std::string reason;
+  std::vector<PrintedPage> pages = LayOutPages(report_);
+  report_.clear();
+  if (pages.empty()) return;
+  PdfDocument document = document_ ? *document_ : PdfDocument(title_, PdfDateNow());
   try {
-    TypesetPdf(LayOutPages(bytes_), title_, fd);
-    if (fsync(fd) != 0) reason = std::strerror(errno);
+    file_.Append(document.AddPages(pages, file_.Size()));
+  } catch (const DeviceFailure&) {
+    throw;  // a signal, which is the program's reason to end
   } catch (const std::runtime_error& error) {
-    reason = error.what();
+    Fail(error.what());
   }
-  if (close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
-  if (reason.empty() && rename(temporary.c_str(), path_.c_str()) != 0)
-    reason = std::strerror(errno);
-  if (!reason.empty()) {
-    unlink(temporary.c_str());
-    Fail(reason);
-  }
-  unpublished_ = false;
+  document_ = std::move(document);
 }
 
 void PdfDestination::Fail(const std::string& reason) const {

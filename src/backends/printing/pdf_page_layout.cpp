@@ -1,15 +1,11 @@
 #include "backends/printing/pdf_page_layout.h"
 
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 
 namespace zg {
 namespace {
 
-constexpr unsigned char CARRIAGE_RETURN = 13;
-constexpr unsigned char LINE_FEED = 10;
-constexpr unsigned char FORM_FEED = 12;
-constexpr unsigned char FIRST_PRINTABLE = 32;
-constexpr unsigned char DELETE = 127;
 constexpr char32_t BLANK = U' ';
 
 // The print head over the page being filled.
@@ -17,17 +13,17 @@ class PageLayout {
  public:
   void Put(unsigned char byte) {
     switch (byte) {
-      case CARRIAGE_RETURN:
+      case control::CARRIAGE_RETURN:
         column_ = 0;
         break;
-      case LINE_FEED:
+      case control::LINE_FEED:
         LineFeed();
         break;
-      case FORM_FEED:
+      case control::FORM_FEED:
         FormFeed();
         break;
       default:
-        if (byte >= FIRST_PRINTABLE && byte != DELETE) Print(PrintedGlyph(byte));
+        if (byte >= control::FIRST_PRINTABLE && byte != control::DELETE) Print(PrintedGlyph(byte));
         break;
     }
   }

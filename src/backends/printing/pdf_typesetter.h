@@ -1,8 +1,7 @@
 #pragma once
-// Draws laid-out printer pages into a PDF: US Letter sheets, a monospace font, one
-// character per column of the printer's grid.
+// Draws laid-out printer pages as PDF page content: US Letter sheets, each line
+// of the printer's grid set in Courier, one character per column.
 #include <string>
-#include <vector>
 
 #include "backends/printing/pdf_page_layout.h"
 
@@ -21,9 +20,7 @@ constexpr double PDF_LINE_PITCH = POINTS_PER_INCH / 6.0 * PDF_GRID_SCALE;
 constexpr double PDF_LEFT_MARGIN = (PDF_PAGE_WIDTH - PAGE_COLUMNS * PDF_COLUMN_PITCH) / 2.0;
 constexpr double PDF_TOP_MARGIN = (PDF_PAGE_HEIGHT - PAGE_LINES * PDF_LINE_PITCH) / 2.0;
 
-// Writes a complete PDF of the pages (at least one sheet) to the open file
-// descriptor, with the title as its document title.  Throws std::runtime_error
-// with the reason when the font cannot be found or the file cannot be written.
-void TypesetPdf(const std::vector<PrintedPage>& pages, const std::string& title, int fd);
+// The content stream of one sheet: its lines as text, top to bottom.
+std::string PageContent(const PrintedPage& page);
 
 }  // namespace zg

@@ -14,7 +14,8 @@
 #include "backends/posix/signal_events.h"
 #include "devices/device_failure.h"
 
-extern char** environ;
+// POSIX leaves declaring it to the program; glibc declares it only under _GNU_SOURCE.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace zg {
 namespace {
@@ -108,7 +109,7 @@ void PipeDestination::Start() {
   SpawnSetup setup;
   posix_spawn_file_actions_adddup2(&setup.actions, ends[0], STDIN_FILENO);
   for (int stream : {STDOUT_FILENO, STDERR_FILENO}) {
-    if (outputFd_ >= 0 && isatty(stream))
+    if (outputFd_ >= 0 && isatty(stream) != 0)
       posix_spawn_file_actions_adddup2(&setup.actions, outputFd_, stream);
   }
   ResetSignals(setup.attributes);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "backends/printing/cups_destination.h"
 #include "backends/printing/file_destination.h"
-#include "backends/printing/pdf_destination.h"
+#include "backends/printing/module_destination.h"
 #include "backends/printing/pipe_destination.h"
 
 namespace zg {
@@ -25,17 +24,18 @@ bool HasPdfSuffix(std::string_view path) {
   });
 }
 
-// CUPS branch: "cups" is the user's default queue, "cups:QUEUE" a named one.
+// CUPS branch: "cups" is the user's default queue, "cups:QUEUE" a named one.  The
+// CUPS destination is a module, loaded only by the runs that print through CUPS.
 std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination) {
   std::string queue;
   if (destination.starts_with(CUPS_QUEUE_PREFIX))
     queue = destination.substr(CUPS_QUEUE_PREFIX.size());
-  return std::make_unique<CupsDestination>(queue);
+  return OpenModuleDestination(ZENITHGRAM_CUPS_MODULE, queue);
 }
 
-// PDF branch: the pages typeset into the file.
+// PDF branch: the pages typeset into the file, by a module loaded only for a PDF.
 std::unique_ptr<PrinterDestination> OpenPdf(const std::string& path) {
-  return std::make_unique<PdfDestination>(path);
+  return OpenModuleDestination(ZENITHGRAM_PDF_MODULE, path);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
+#include "devices/utf8.h"
 
 namespace zg {
 namespace {
 
-constexpr unsigned char ESC = 27;
-constexpr unsigned char CARRIAGE_RETURN = 13;
-constexpr unsigned char LINE_FEED = 10;
-constexpr unsigned char DELETE = 127;
 constexpr unsigned char CSI_INTRODUCER = '[';
 constexpr unsigned char SS3_INTRODUCER = 'O';
 // The Linux console sends F1-F5 as ESC [ [ A to ESC [ [ E.
@@ -127,30 +125,8 @@ Decoded DecodeEscape(std::string_view bytes) {
     return FromLetter(LETTER_KEYS, bytes[2], 3);
   }
   // ESC before an ordinary key (Alt+key): the Escape key, then that key.
-  return Make(Key(1, KEY_ESCAPE), 1);
+  return Make(Key(1, control::ESCAPE), 1);
 }
-
-struct Utf8Lead {
-  unsigned char first;
-  unsigned char last;
-  std::size_t length;
-  unsigned char payloadMask;
-  char32_t smallest;  // anything below is an overlong form
-};
-
-constexpr std::array<Utf8Lead, 3> UTF8_LEADS = {{
-    {0xC2, 0xDF, 2, 0x1F, 0x80},
-    {0xE0, 0xEF, 3, 0x0F, 0x800},
-    {0xF0, 0xF4, 4, 0x07, 0x10000},
-}};
-
-constexpr unsigned char CONTINUATION_MASK = 0xC0;
-constexpr unsigned char CONTINUATION_TAG = 0x80;
-constexpr unsigned char CONTINUATION_PAYLOAD = 0x3F;
-constexpr int CONTINUATION_BITS = 6;
-constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
-constexpr char32_t FIRST_SURROGATE = 0xD800;
-constexpr char32_t LAST_SURROGATE = 0xDFFF;
 
 Key KeyForCodePoint(char32_t codePoint) {
   if (auto byte = Cp437FromUnicode(codePoint)) return Key(1, static_cast<char>(*byte));
@@ -158,39 +134,28 @@ Key KeyForCodePoint(char32_t codePoint) {
 }
 
 // A character of two to four bytes; broken ones become one unknown key.
-Decoded DecodeUtf8(std::string_view bytes) {
-  const auto first = static_cast<unsigned char>(bytes[0]);
-  for (const Utf8Lead& lead : UTF8_LEADS) {
-    if (first < lead.first || first > lead.last) continue;
-    char32_t codePoint = first & lead.payloadMask;
-    for (std::size_t at = 1; at < lead.length; ++at) {
-      if (at >= bytes.size()) return Unfinished();
-      const auto next = static_cast<unsigned char>(bytes[at]);
-      if ((next & CONTINUATION_MASK) != CONTINUATION_TAG) return Make(UnknownKey(), at);
-      codePoint = (codePoint << CONTINUATION_BITS) | (next & CONTINUATION_PAYLOAD);
-    }
-    const bool valid = codePoint >= lead.smallest && codePoint <= LAST_CODE_POINT &&
-                       (codePoint < FIRST_SURROGATE || codePoint > LAST_SURROGATE);
-    return Make(valid ? KeyForCodePoint(codePoint) : UnknownKey(), lead.length);
-  }
-  return Make(UnknownKey(), 1);
+Decoded DecodeCharacter(std::string_view bytes) {
+  const Utf8Front front = DecodeUtf8Front(bytes);
+  if (front.kind == Utf8Front::UNFINISHED) return Unfinished();
+  return Make(front.kind == Utf8Front::CHARACTER ? KeyForCodePoint(front.code) : UnknownKey(),
+              front.length);
 }
 
 constexpr unsigned char FIRST_NON_ASCII = 0x80;
 
 Decoded DecodeFront(std::string_view bytes, bool afterCarriageReturn) {
   const auto first = static_cast<unsigned char>(bytes[0]);
-  if (first == static_cast<unsigned char>(CTRL_C)) {
+  if (first == control::CTRL_C) {
     throw DeviceFailure(EXIT_INTERRUPTED, "interrupted");
   }
-  if (first == CARRIAGE_RETURN) return Make(Key(1, keys::ENTER), 1);
+  if (first == control::CARRIAGE_RETURN) return Make(Key(1, keys::ENTER), 1);
   // CR LF (a key script written on DOS or Windows) is one Enter, not two.
-  if (first == LINE_FEED) {
+  if (first == control::LINE_FEED) {
     return afterCarriageReturn ? Decoded{Decoded::NOTHING, Key(), 1} : Make(Key(1, keys::ENTER), 1);
   }
-  if (first == DELETE) return Make(Key(1, keys::BACKSPACE), 1);
-  if (first == ESC) return DecodeEscape(bytes);
-  if (first >= FIRST_NON_ASCII) return DecodeUtf8(bytes);
+  if (first == control::DELETE) return Make(Key(1, keys::BACKSPACE), 1);
+  if (first == control::ESCAPE) return DecodeEscape(bytes);
+  if (first >= FIRST_NON_ASCII) return DecodeCharacter(bytes);
   return Make(Key(1, static_cast<char>(first)), 1);
 }
 
@@ -209,10 +174,10 @@ std::optional<Key> KeyDecoder::Next() {
     if (decoded.kind == Decoded::UNFINISHED) {
       if (!flushing_) return std::nullopt;
       // Cut short: an ESC on its own is Escape, a broken character is unknown.
-      decoded = static_cast<unsigned char>(buffer_[0]) == ESC ? Make(Key(1, KEY_ESCAPE), 1)
-                                                              : Make(UnknownKey(), buffer_.size());
+      decoded = buffer_[0] == control::ESCAPE ? Make(Key(1, control::ESCAPE), 1)
+                                              : Make(UnknownKey(), buffer_.size());
     }
-    afterCarriageReturn_ = static_cast<unsigned char>(buffer_[0]) == CARRIAGE_RETURN;
+    afterCarriageReturn_ = buffer_[0] == control::CARRIAGE_RETURN;
     buffer_.erase(0, decoded.length);
     if (decoded.kind == Decoded::KEY) return decoded.key;
   }

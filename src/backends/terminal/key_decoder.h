@@ -37,10 +37,6 @@ enum ScanCode : unsigned char {
   SCAN_F12 = 134,
 };
 
-constexpr char KEY_ESCAPE = 27;
-// Ctrl-C is no key: it ends the program.
-constexpr char CTRL_C = 3;
-
 // A key the PC keyboard has no code for (an unknown escape sequence, a character
 // outside code page 437): extended, with scan code 0, so that editors ignore it.
 Key UnknownKey();

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "backends/posix/posix_io.h"
+#include "devices/control_characters.h"
 #include "devices/device_failure.h"
 
 namespace zg {
@@ -24,9 +25,6 @@ constexpr milliseconds ESCAPE_WAIT{50};
 constexpr milliseconds BLINK_INTERVAL{500};
 constexpr milliseconds WAIT_FOR_EVER{-1};
 constexpr int LAST_BYTE = 255;
-// The terminal sends Ctrl-Z as a byte (its suspend character is switched off), so
-// that a printer command of ours never stops in the middle of a report.
-constexpr int CTRL_Z = 26;
 
 // Until the nearer of the deadlines, or for ever when there is none.
 milliseconds TimeUntil(Deadline first, Deadline second) {
@@ -62,7 +60,9 @@ bool TerminalKeyboard::ReadAvailable() {
     any = true;
     if (ch == KEY_RESIZE) {
       view_.Resized();
-    } else if (ch == CTRL_Z) {
+    } else if (ch == control::CTRL_Z) {
+      // A byte, as the terminal's suspend character is switched off: so that a
+      // printer command of ours never stops in the middle of a report.
       suspend = true;
     } else if (ch >= 0 && ch <= LAST_BYTE) {
       bytes += static_cast<char>(ch);

@@ -16,6 +16,7 @@
 
 #include "backends/posix/signal_events.h"
 #include "backends/terminal/terminal_modes.h"
+#include "devices/control_characters.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
 
@@ -28,8 +29,6 @@ constexpr int CURSOR_VISIBLE = 1;
 constexpr int CURSOR_HIDDEN = 0;
 constexpr const char* TERMINAL_DEVICE = "/dev/tty";
 constexpr char32_t FIRST_NON_ASCII_GLYPH = 0x80;
-// The key decoder's Ctrl-C (its header cannot meet curses', whose key names clash).
-constexpr cc_t CTRL_C_CHARACTER = 3;
 
 bool RowBlinks(const Screen& screen, int row) {
   for (int column = 1; column <= Screen::COLUMNS; ++column) {
@@ -49,7 +48,7 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 // The screen must not be drawn into a file that standard output was sent to.
 FILE* TerminalOutput() {
-  if (isatty(STDOUT_FILENO)) return stdout;
+  if (isatty(STDOUT_FILENO) != 0) return stdout;
   return std::fopen(TERMINAL_DEVICE, "w");
 }
 
@@ -80,7 +79,9 @@ void LeaveCurses() {
 // on it: nothing would be seen while the program waits for keys.
 bool CanPlaceCursor() {
   const char* cursorAddress = tigetstr("cup");
-  return cursorAddress != nullptr && cursorAddress != reinterpret_cast<const char*>(-1);
+  // curses marks "not a string capability" with the address -1.
+  return cursorAddress != nullptr &&
+         cursorAddress != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // In a locale whose character set has no line or block characters (the C or
@@ -121,7 +122,7 @@ void LetCtrlCInterrupt() {
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
   modes.c_lflag |= ISIG;
-  modes.c_cc[VINTR] = CTRL_C_CHARACTER;
+  modes.c_cc[VINTR] = control::CTRL_C;
   modes.c_cc[VQUIT] = _POSIX_VDISABLE;
   modes.c_cc[VSUSP] = _POSIX_VDISABLE;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
@@ -198,6 +199,8 @@ void TerminalView::Close(bool showLastScreen) {
   std::fflush(output_);
 }
 
+// Reads the curses screen this view opened, so it stays a member.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 bool TerminalView::TooSmall() const { return LINES < Screen::ROWS || COLS < Screen::COLUMNS; }
 
 void TerminalView::KeysIgnored(int count) {
@@ -266,7 +269,7 @@ void TerminalView::Suspend() {
   ApplyWindowSize();
 }
 
-void TerminalView::DrawNotice() {
+void TerminalView::DrawNotice() const {
   const std::string ignored =
       ignoredKeys_ > 0 ? " (" + std::to_string(ignoredKeys_) + " so far)" : std::string();
   const std::string lines[] = {

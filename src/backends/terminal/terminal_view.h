@@ -51,7 +51,7 @@ class TerminalView {
  private:
   void AttendToSignals();
   void ApplyWindowSize();
-  void DrawNotice();
+  void DrawNotice() const;
   void DrawMargin();
   void DrawRow(int row);
   void PlaceCursor();

@@ -1,0 +1,35 @@
+#pragma once
+// A horoscope asked for without the dialogue: a date, a name and a report kind as
+// text, checked by the rules the dialogue applies to what is typed.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/horoscope.h"
+
+namespace zg {
+
+struct HoroscopeRequest {
+  BirthData birth;
+  ReportOption option = ReportOption::NONE;
+};
+
+// What the checks found.  Each error and the warning start with the value they
+// are about, e.g. "date 1955-04-31: April has 30 days".
+struct CheckedRequest {
+  std::optional<HoroscopeRequest> request;  // set when there is no error
+  std::vector<std::string> errors;
+  std::string warning;  // the characters the name field leaves out, if any
+};
+
+// The date as YYYY-MM-DD from 1900-01-01 to 2000-12-31 with the dialogue's day
+// limits; the name in UTF-8 as the name field would hold it typed; the kind one
+// of full, chart, chart-reading, reading and screen (in any case).  Blanks around
+// the date and the kind do not count; in the name they are typed blanks.
+CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind);
+
+// The report kinds by name in menu order: "full, chart, ... or screen".
+std::string ReportKindList();
+
+}  // namespace zg

@@ -1,0 +1,22 @@
+# The Debian package, made by CPack from the install rules: the program, its
+# printer modules and the manual page.  scripts/package.sh builds it.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zenithgram)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Zenithgram maintainers <maintainers@zenithgram.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive natal horoscope generator for the text console")
+# The summary is the description's first line; this is the text below it.
+set(CPACK_PACKAGE_DESCRIPTION "On an 80 x 25 colour text screen you type a birth date
+(1900 to 2000) and a name, pick one of five outputs, and get a printed star
+chart, a page of precision astronomical data, an astrological reading and an
+ascendant page.  Printed pages go to a file, a PDF, a shell command or a CUPS
+printer.")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries come from dpkg-shlibdeps; the PDF uses a standard font that every
+# reader supplies, so no font package is needed.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

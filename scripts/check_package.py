@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Checks the Debian package that scripts/package.sh made: its name and fields,
+the run-time dependencies it declares, that it holds the program, the printer
+modules and the manual page and nothing else, and that the program it holds runs
+from where the package puts it (a PDF needs the module found beside it).
+
+    python3 scripts/check_package.py zenithgram_VERSION_ARCH.deb
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# The files of the package, as paths below the root; the module folder may have
+# the architecture's folder in it.
+EXPECTED_FILES = {
+    "program": re.compile(r"usr/bin/zenithgram"),
+    "PDF module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-pdf\.so"),
+    "CUPS module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-cups\.so"),
+    "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1(?:\.gz)?"),
+}
+# Debian packages every run or destination needs.
+EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "zlib1g", "libcups2"]
+# Title key, 5 March 1955, the name ann, option 2 (the star chart), the
+# printer-ready key, no to another horoscope, the key of the closing screen.
+STAR_CHART_KEYS = b"x55\r3\r5\rYann\rY2 Nk"
+
+
+def dpkg_deb(*arguments):
+    return subprocess.run(["dpkg-deb", *arguments], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def field_problems(package):
+    name = os.path.basename(package)
+    fields = {field: dpkg_deb("-f", package, field).strip()
+              for field in ("Package", "Version", "Architecture", "Depends")}
+    if fields["Package"] != "zenithgram":
+        yield "the package is called %r" % fields["Package"]
+    expected_name = "zenithgram_%s_%s.deb" % (fields["Version"], fields["Architecture"])
+    if name != expected_name:
+        yield "the file is called %s, not %s" % (name, expected_name)
+    declared = {re.split(r"[ (]", item.strip())[0] for item in fields["Depends"].split(",")}
+    for dependency in EXPECTED_DEPENDENCIES:
+        if dependency not in declared:
+            yield "no dependency on %s (Depends: %s)" % (dependency, fields["Depends"])
+
+
+def content_problems(package):
+    """Every regular file must be one of the expected ones, and each must be there."""
+    listing = dpkg_deb("-c", package).splitlines()
+    files = [line.split()[-1].removeprefix("./") for line in listing if line.startswith("-")]
+    for path in files:
+        if not any(pattern.fullmatch(path) for pattern in EXPECTED_FILES.values()):
+            yield "the package holds %s, which it should not" % path
+    for what, pattern in EXPECTED_FILES.items():
+        if not any(pattern.fullmatch(path) for path in files):
+            yield "the package has no %s" % what
+
+
+def run_problems(package):
+    """The unpacked program prints its version and makes a PDF through its module."""
+    with tempfile.TemporaryDirectory() as root:
+        dpkg_deb("-x", package, root)
+        program = os.path.join(root, "usr", "bin", "zenithgram")
+        version = subprocess.run([program, "--version"], capture_output=True, text=True)
+        if version.returncode != 0 or not version.stdout.startswith("zenithgram "):
+            yield "--version of the packaged program: %r %r" % (version.stdout, version.stderr)
+        pdf = os.path.join(root, "chart.pdf")
+        chart = subprocess.run([program, "--keys", "-", "--printer", pdf], input=STAR_CHART_KEYS,
+                               capture_output=True)
+        if chart.returncode != 0:
+            yield "the packaged program could not print a PDF: %s" % chart.stderr.decode()
+        elif not open(pdf, "rb").read().startswith(b"%PDF-"):
+            yield "the packaged program's PDF is no PDF"
+
+
+def main():
+    package = sys.argv[1]
+    problems = [*field_problems(package), *content_problems(package), *run_problems(package)]
+    for problem in problems:
+        print("%s: %s" % (os.path.basename(package), problem))
+    if not problems:
+        print("%s: fields, dependencies, contents and the packaged program are as they should be"
+              % os.path.basename(package))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds the Debian package zenithgram_VERSION_ARCH.deb from the install rules:
+# the program, its printer modules and the manual page.  It is written into the
+# folder given as the argument, by default the top of the working copy; install
+# it with `sudo apt install ./zenithgram_*.deb`.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "${1:-$top}"
+out=$(cd "${1:-$top}" && pwd)
+sh "$top/scripts/install-deps.sh" --package
+build="$top/build-package"
+
+# Built as the tests build it, installed under /usr; the package's files are stripped.
+quietly() {
+  log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "package.sh: failed: $*" >&2
+    exit 1
+  fi
+}
+mkdir -p "$build"
+quietly "$build/configure.log" cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_INSTALL_PREFIX=/usr -DZENITHGRAM_BUILD_TESTS=OFF -DZENITHGRAM_BUILD_BENCHMARKS=OFF
+quietly "$build/build.log" cmake --build "$build" -j"$(nproc)"
+rm -f "$build"/zenithgram_*.deb
+quietly "$build/cpack.log" sh -c 'cd "$1" && cpack -G DEB' sh "$build"
+for package in "$build"/zenithgram_*.deb; do
+  [ "$out" = "$build" ] || mv -f "$package" "$out/"
+  echo "$out/$(basename "$package")"
+done

@@ -1,0 +1,56 @@
+#pragma once
+/* The plain C interface between the program and a printer module (the PDF and the
+ * CUPS destinations, loaded at run time so that a run printing to a file or a pipe
+ * never maps their libraries).  Only C types cross it: no exception, no standard
+ * library object, so the two sides need not agree on anything else.  A failure
+ * comes back as an exit status and a message.  Both sides share the program's
+ * signal state: a module leaves the signal functions undefined, and the program
+ * exports them. */
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Changes whenever the table below changes; the program refuses another version. */
+#define ZG_PRINTER_MODULE_VERSION 1
+/* The one symbol a module exports: a function returning its table. */
+#define ZG_PRINTER_MODULE_ENTRY "zenithgram_printer_module"
+
+/* Room for a message naming a path of PATH_MAX bytes and its reason. */
+enum { ZG_MODULE_MESSAGE_SIZE = 8192 };
+
+/* What a call that can fail fills in: status 0 when it did not fail, otherwise the
+ * exit status the failure ends the program with and a NUL-terminated message. */
+typedef struct ZgModuleError {
+  int status;
+  char message[ZG_MODULE_MESSAGE_SIZE];
+} ZgModuleError;
+
+/* A destination the module opened; the program only hands it back. */
+typedef struct ZgPrinterHandle ZgPrinterHandle;
+
+/* Receives a text that the module owns for the duration of the call. */
+typedef void (*ZgTextSink)(void* context, const char* text, size_t length);
+
+typedef struct ZgPrinterModule {
+  int version;
+  /* Opens the destination the argument names (a path, a queue); returns NULL and
+   * fills in the error when it cannot. */
+  ZgPrinterHandle* (*open)(const char* argument, ZgModuleError* error);
+  /* PrinterDestination's Write, ReportStarts and ReportComplete. */
+  void (*write)(ZgPrinterHandle* handle, const char* bytes, size_t length, ZgModuleError* error);
+  void (*report_starts)(ZgPrinterHandle* handle, const char* title, size_t length,
+                        ZgModuleError* error);
+  void (*report_complete)(ZgPrinterHandle* handle, ZgModuleError* error);
+  /* Hands PrinterDestination's Describe() to the sink. */
+  void (*describe)(const ZgPrinterHandle* handle, ZgTextSink sink, void* context);
+  /* Closes the destination; it reports its own last failures on standard error. */
+  void (*close)(ZgPrinterHandle* handle);
+} ZgPrinterModule;
+
+typedef const ZgPrinterModule* (*ZgPrinterModuleEntry)(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,43 @@
+#pragma once
+// A file that grows by whole appends and is never seen half written by a failure:
+// an append is on disk in full when it returns, or the file is as it was before.
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace zg {
+
+// The folder of the path must exist and take new files; throws std::runtime_error
+// that names the folder and the reason when it does not.
+void CheckFolderTakesNewFiles(const std::string& path);
+
+class PdfGrowingFile {
+ public:
+  explicit PdfGrowingFile(std::string path);
+  ~PdfGrowingFile();
+  PdfGrowingFile(const PdfGrowingFile&) = delete;
+  PdfGrowingFile& operator=(const PdfGrowingFile&) = delete;
+
+  // The first append makes a new file next to the path and renames it over
+  // whatever had the name once all its bytes are on disk; later appends add to
+  // that file and are synced.  A failed append leaves the file at the path as it
+  // was and throws std::runtime_error with the reason.  When the path no longer
+  // names the file (it was removed, replaced or changed by another program), the
+  // file is made again, from what it held, with the bytes appended.
+  void Append(std::string_view bytes);
+
+  // The bytes appended so far.
+  off_t Size() const { return size_; }
+
+ private:
+  bool StillAtPath() const;
+  void AppendInPlace(std::string_view bytes);
+  void MakeAgain(std::string_view bytes);
+
+  std::string path_;
+  int fd_ = -1;
+  off_t size_ = 0;
+};
+
+}  // namespace zg

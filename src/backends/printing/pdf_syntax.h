@@ -1,0 +1,26 @@
+#pragma once
+// The few pieces of PDF syntax the writer needs: numbers, references, strings
+// and compressed streams.
+#include <string>
+#include <string_view>
+
+namespace zg {
+
+// A real number with at most three decimals, without trailing zeros ("35.28").
+std::string PdfNumber(double value);
+
+// "12 0 R": a reference to an object of generation 0.
+std::string PdfReference(int object);
+
+// A literal string "(...)" of the bytes as they are, with ( ) and \ escaped.
+std::string PdfLiteralString(std::string_view bytes);
+
+// A text string for the document information: a literal string when the text is
+// printable ASCII, otherwise UTF-16BE as a hexadecimal string.  The text is in
+// code page 437, as the printer's texts are.
+std::string PdfTextString(std::string_view cp437);
+
+// The bytes compressed for a stream with /Filter /FlateDecode.
+std::string FlateCompressed(std::string_view bytes);
+
+}  // namespace zg

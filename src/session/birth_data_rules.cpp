@@ -1,0 +1,34 @@
+#include "session/birth_data_rules.h"
+
+#include <array>
+
+#include "ui/line_input.h"
+#include "ui/upper_case.h"
+
+namespace zg {
+namespace {
+
+constexpr char32_t LAST_ASCII = 127;
+
+// Days of each month by number; February has 29 in every year.
+constexpr std::array<int, MONTHS + 1> DAY_LIMITS = {0,  31, 29, 31, 30, 31, 30,
+                                                    31, 31, 30, 31, 30, 31};
+
+}  // namespace
+
+int DayLimit(int month) { return month >= 1 && month <= MONTHS ? DAY_LIMITS[month] : 0; }
+
+TypedName NameAsTyped(std::u32string_view characters) {
+  TypedName name;
+  for (char32_t ch : characters) {
+    if (ch <= LAST_ASCII && AcceptedByLineInput(static_cast<unsigned char>(ch))) {
+      name.text += static_cast<char>(ch);
+    } else if (name.ignored.find(ch) == std::u32string::npos) {
+      name.ignored += ch;
+    }
+  }
+  name.text = UpperCase(std::move(name.text));
+  return name;
+}
+
+}  // namespace zg

@@ -1,0 +1,28 @@
+#pragma once
+// The rules by which a birth date and a name are taken: the dialogue applies them
+// key by key, the command line and the batch file to whole values.
+#include <string>
+#include <string_view>
+
+namespace zg {
+
+constexpr int FIRST_YEAR = 1900;
+constexpr int LAST_YEAR = 2000;
+constexpr int MONTHS = 12;
+constexpr int NAME_LENGTH = 30;  // the width of the name field
+
+// The last day of a month 1..12: 30 for April, June, September and November, 29
+// for February in every year (there is no leap-year rule), 31 for the others.
+int DayLimit(int month);
+
+// A name as the name field holds it when its characters are typed one by one.
+struct TypedName {
+  std::string text;        // the characters the field takes, upper case
+  std::u32string ignored;  // the characters it ignores, each once, in order
+};
+
+// The field takes the characters the text editor accepts and upper-cases the
+// letters; the length is not limited here.
+TypedName NameAsTyped(std::u32string_view characters);
+
+}  // namespace zg

@@ -1,0 +1,14 @@
+#pragma once
+// The printed sections of a report option, in their order, each followed by a
+// page break, framed as one report at the printer.
+#include "devices/devices.h"
+#include "report/report_input.h"
+
+namespace zg {
+
+// Prints the sections of a printed option (1 to 4) for positions already
+// computed: one report at the destination, titled after the person.  The star
+// chart shows its printing notice on the screen; nothing waits for a key.
+void PrintReportSections(Devices& devices, const ReportInput& input);
+
+}  // namespace zg

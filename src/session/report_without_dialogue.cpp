@@ -1,0 +1,85 @@
+#include "session/report_without_dialogue.h"
+
+#include "astro/positions.h"
+#include "devices/devices.h"
+#include "reading/screen_reading.h"
+#include "session/report_sections.h"
+#include "session/startup.h"
+
+namespace zg {
+namespace {
+
+// Nobody is there to hear a tone or to wait out a pause.
+class SilentClock : public Clock {
+ public:
+  void Beep() override {}
+  void Pause(std::chrono::milliseconds /*length*/) override {}
+};
+
+// A printer that takes nothing: the on-screen reading prints nothing.
+class NoPaper : public PrinterDestination {
+ public:
+  void Write(std::string_view /*bytes*/) override {}
+};
+
+// Answers every key wait at once, keeping the screen as it stood when the key was
+// asked for.  The key prompt is what was written last, so it stands on the
+// cursor's row; that row is left blank.
+class PageTakingKeyboard : public Keyboard {
+ public:
+  explicit PageTakingKeyboard(const Screen& screen) : screen_(screen) {}
+  Key Poll() override { return ANY_KEY; }
+  Key Wait() override {
+    pages.push_back(PageOf(screen_));
+    pages.back()[screen_.CursorRow() - 1] = std::string(Screen::COLUMNS, ' ');
+    return ANY_KEY;
+  }
+  static ScreenPage PageOf(const Screen& screen) {
+    ScreenPage page;
+    for (int row = 1; row <= Screen::ROWS; ++row) page[row - 1] = screen.RowText(row);
+    return page;
+  }
+  std::vector<ScreenPage> pages;
+
+ private:
+  static constexpr char ANY_KEY[] = " ";
+  const Screen& screen_;
+};
+
+// The devices of a report nobody watches: a screen in memory and a keyboard that
+// answers at once, around the given printer.
+struct UnwatchedDevices {
+  explicit UnwatchedDevices(Printer& printer) : devices{screen, keyboard, printer, clock} {}
+  Screen screen;
+  PageTakingKeyboard keyboard{screen};
+  SilentClock clock;
+  Devices devices;
+};
+
+}  // namespace
+
+Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option) {
+  Horoscope horoscope;
+  horoscope.monthNames = LoadMonthNames();
+  horoscope.birth = birth;
+  horoscope.option = option;
+  horoscope.ephemeris = ComputePositions(horoscope.birth);
+  return horoscope;
+}
+
+void PrintWithoutScreen(Printer& printer, const Horoscope& horoscope) {
+  UnwatchedDevices unwatched(printer);
+  PrintReportSections(unwatched.devices, horoscope.Input());
+}
+
+std::vector<ScreenPage> ReadingPages(const Horoscope& horoscope) {
+  NoPaper noPaper;
+  Printer printer(noPaper);
+  UnwatchedDevices unwatched(printer);
+  ShowReading(unwatched.devices, horoscope.Input());
+  std::vector<ScreenPage> pages = std::move(unwatched.keyboard.pages);
+  pages.push_back(PageTakingKeyboard::PageOf(unwatched.screen));
+  return pages;
+}
+
+}  // namespace zg

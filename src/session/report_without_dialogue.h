@@ -1,0 +1,30 @@
+#pragma once
+// Horoscopes without the dialogue: the report for a birth date, a name and an
+// option, made by the same sections as the dialogue's report, with nobody at the
+// screen.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "devices/printer.h"
+#include "devices/screen.h"
+#include "session/horoscope.h"
+
+namespace zg {
+
+// A fresh horoscope for the birth data and the option, its positions computed.
+Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option);
+
+// Prints the report of a printed option (1 to 4): the bytes, page breaks and
+// report framing the dialogue prints, without its printer-ready warning and
+// waiting message.
+void PrintWithoutScreen(Printer& printer, const Horoscope& horoscope);
+
+// One page of the on-screen reading: the 25 rows of 80 code page 437 characters.
+using ScreenPage = std::array<std::string, Screen::ROWS>;
+
+// The on-screen reading (option 5) as the screen shows its three pages, with the
+// key prompt under the first two left out.
+std::vector<ScreenPage> ReadingPages(const Horoscope& horoscope);
+
+}  // namespace zg

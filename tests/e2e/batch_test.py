@@ -1,0 +1,309 @@
+"""Horoscopes without the dialogue (--birth/--name/--report and --batch): the same
+bytes as the dialogue, the reading as text, the checks before printing, and what
+is left at the destination when printing stops."""
+import csv
+import io
+import os
+import pty
+import select
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from e2e_support import BINARY
+
+TIMEOUT = 60
+ROWS, COLUMNS = 25, 80
+SEPARATOR = "-" * COLUMNS
+OPTIONS = {"full": "1", "chart": "2", "chart-reading": "3", "reading": "4", "screen": "5"}
+NAME_FIELD = 30
+# A spread of printed horoscopes: the years' limits, 29 February of a common year,
+# names with characters the name field leaves out, a full name field, no name.
+PRINTED_ROWS = [
+    ("1955-03-05", "ann", "full"),
+    ("1900-01-01", "Mary-Jane O'Brien", "chart"),
+    ("2000-12-31", "", "chart-reading"),
+    ("1955-02-29", "abcdefghijklmnopqrstuvwxyz1234", "reading"),
+    ("1937-06-15", "Doe, Jane", "full"),
+    ("1983-11-30", "Jos\u00e9 \u00d1\u00fa\u00f1ez", "chart-reading"),
+]
+FULL_REPORT_BYTES = 11000  # a little less than one option-1 report
+
+
+def taken_by_name_field(name):
+    return sum(1 for ch in name if ch in " ." or "0" <= ch <= "z")
+
+
+def session_keys(rows):
+    """The dialogue's keys for the rows, one horoscope after another: four year
+    digits and two month and two day digits end their fields without Enter."""
+    keys = []
+    for date, name, kind in rows:
+        year, month, day = date.split("-")
+        horoscope = "x" + year + month + day + "Y" + name
+        if taken_by_name_field(name) < NAME_FIELD:
+            horoscope += "\r"
+        horoscope += "Y" + OPTIONS[kind] + ("  " if kind == "screen" else " ")
+        keys.append(horoscope)
+    return "Y".join(keys) + "Nk"
+
+
+def csv_text(rows, header=("report", "name", "date")):
+    """The rows as a spreadsheet saves them: a byte-order mark, CR LF, quotes where
+    needed, the columns in the header's order."""
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\r\n")
+    writer.writerow(header)
+    for date, name, kind in rows:
+        values = {"date": date, "name": name, "report": kind}
+        writer.writerow([values[column] for column in header])
+    return "\ufeff" + out.getvalue()
+
+
+def run(arguments, cwd=None, stdin=None, timeout=TIMEOUT):
+    return subprocess.run([BINARY, *arguments], cwd=cwd, capture_output=True, timeout=timeout,
+                          input=stdin)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class BatchCase(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def file(self, name, text):
+        path = os.path.join(self.path, name)
+        with open(path, "w", encoding="utf-8", newline="") as out:
+            out.write(text)
+        return path
+
+    def headless(self, keys, *arguments):
+        script = os.path.join(self.path, "keys")
+        with open(script, "wb") as out:
+            out.write(keys.encode("utf-8"))
+        result = run(["--keys", script, *arguments])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result
+
+
+class SameBytesTest(BatchCase):
+    def test_both_forms_print_the_bytes_the_dialogue_prints(self):
+        dialogue = os.path.join(self.path, "dialogue.txt")
+        self.headless(session_keys(PRINTED_ROWS), "--printer", dialogue)
+
+        batch = os.path.join(self.path, "batch.txt")
+        result = run(["--batch", self.file("people.csv", csv_text(PRINTED_ROWS)), "--printer", batch])
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+        one_by_one = os.path.join(self.path, "one.txt")
+        for date, name, kind in PRINTED_ROWS:
+            result = run(["--birth", date, "--name", name, "--report", kind, "--printer", one_by_one])
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+        paper = read(dialogue)
+        for name in (b"ANN", b"MARYJANE OBRIEN", b"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", b"DOE JANE", b"JOS EZ"):
+            self.assertIn(name, paper)
+        self.assertEqual(read(batch), paper)
+        self.assertEqual(read(one_by_one), paper)
+
+    def test_the_reading_on_standard_output_is_the_screen_of_the_dialogue(self):
+        log = os.path.join(self.path, "screen.log")
+        row = ("1961-08-04", "Barack", "screen")
+        self.headless(session_keys([row]), "--screen-log", log, "--printer", os.path.join(self.path, "p"))
+        with open(log, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        snapshots = [lines[i:i + ROWS] for i in range(0, len(lines) - 1, ROWS + 1)]
+        self.assertTrue(all(lines[i + ROWS] == SEPARATOR for i in range(0, len(lines) - 1, ROWS + 1)))
+        pages = []
+        for marker in ("Your Sun Sign", "The Planet Mercury", "The Planet Saturn"):
+            screen = next(s for s in snapshots if any(marker in r for r in s))
+            rows = [r.rstrip() for r in screen
+                    if "Press Any Key To Continue" not in r and "ANOTHER HOROSCOPE" not in r]
+            while rows and not rows[-1]:
+                rows.pop()
+            pages.append("\n".join(rows) + "\n")
+        expected = "\n".join(pages)
+
+        result = run(["--birth", row[0], "--name", row[1], "--report", "screen"], cwd=self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        self.assertEqual(result.stdout.decode("utf-8"), expected)
+        self.assertIn("ASTROLOGICAL READING FOR BARACK", expected)
+        self.assertFalse(os.path.exists(os.path.join(self.path, "zenithgram-printout.txt")),
+                         "a reading on the screen opens no printer")
+
+        # Several readings in a batch follow one another, a blank line apart.
+        twice = run(["--batch", "-"], cwd=self.path, stdin=csv_text([row, row]).encode())
+        self.assertEqual(twice.returncode, 0, twice.stderr)
+        self.assertEqual(twice.stdout.decode("utf-8"), expected + "\n" + expected)
+
+
+class CheckedFirstTest(BatchCase):
+    def test_wrong_rows_are_all_named_and_nothing_is_printed(self):
+        self.file("people.csv", "date,name,report\r\n"
+                                "1955-03-05,ann,full\r\n"
+                                "1955-02-30,\"Doe, Jane\",chart\r\n"
+                                "1961-08-04,b,screen\r\n"
+                                "\r\n"
+                                "1955-04-31,\"two\r\nlines\",fulll\r\n"
+                                "2000-12-31,c,reading\r\n")
+        result = run(["--batch", "people.csv", "--printer", "out.pdf"], cwd=self.path)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr.decode(),
+                         "people.csv:3: warning: name \"Doe, Jane\": the name field leaves out the comma (,), "
+                         "giving \"DOE JANE\"\n"
+                         "people.csv:3: date 1955-02-30: February has 29 days at most (the 29th is taken in every year)\n"
+                         "people.csv:6: warning: name \"two<U+000D><U+000A>lines\": the name field leaves out the "
+                         "carriage return and the line break, giving \"TWOLINES\"\n"
+                         "people.csv:6: date 1955-04-31: April has 30 days\n"
+                         "people.csv:6: report fulll: not one of full, chart, chart-reading, reading or screen\n"
+                         "zenithgram: people.csv: 2 of 5 rows are wrong; nothing printed\n")
+        self.assertEqual(sorted(os.listdir(self.path)), ["people.csv"])
+
+    def test_files_that_are_no_batch_and_wrong_arguments_print_nothing(self):
+        cases = [
+            (["--batch", "missing.csv"], "zenithgram: cannot read the batch file \"missing.csv\": No such file or directory\n"),
+            (["--batch", self.file("latin1.csv", "date,name,report\n") and "latin1.csv"], None),
+            (["--birth", "1955-02-30", "--name", "ann", "--report", "full"],
+             "zenithgram: date 1955-02-30: February has 29 days at most (the 29th is taken in every year)\n"),
+            (["--birth", "1955-03-05", "--name", "x" * 31, "--report", "chart"],
+             "zenithgram: name \"%s\": 31 characters; the name field holds 30\n" % ("x" * 31)),
+            (["--birth", "1955-03-05", "--report", "chart"], None),
+        ]
+        with open(os.path.join(self.path, "latin1.csv"), "wb") as out:
+            out.write(b"date,name,report\n1955-03-05,Jos\xe9,full\n")
+        for arguments, message in cases:
+            with self.subTest(arguments=arguments):
+                result = run([*arguments, "--printer", "out.txt"], cwd=self.path)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                if message:
+                    self.assertEqual(result.stderr.decode(), message)
+                self.assertFalse(os.path.exists(os.path.join(self.path, "out.txt")))
+        self.assertIn(b"latin1.csv:2: not UTF-8 text", run(["--batch", "latin1.csv"], cwd=self.path).stderr)
+        self.assertIn(b"go together: --name is missing",
+                      run(["--birth", "1955-03-05", "--report", "chart"], cwd=self.path).stderr)
+
+    def test_a_name_with_characters_the_field_leaves_out_is_printed_with_a_warning(self):
+        out = os.path.join(self.path, "out.txt")
+        result = run(["--birth", "1955-03-05", "--name", "Mary-Jane O'Brien", "--report", "chart",
+                      "--printer", out])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr.decode(),
+                         "zenithgram: warning: name \"Mary-Jane O'Brien\": the name field leaves out the "
+                         "minus sign (-) and the apostrophe ('), giving \"MARYJANE OBRIEN\"\n")
+        self.assertIn(b"HOROSCOPE FOR MARYJANE OBRIEN\r\n", read(out))
+
+
+class StoppedBatchTest(BatchCase):
+    ROWS = [("1955-03-05", "row %d" % n, "full") for n in range(1, 6)]
+
+    def expected_reports(self, count):
+        """The bytes of the first count rows, printed to a file that takes them all."""
+        path = os.path.join(self.path, "expected-%d.txt" % count)
+        self.file("first.csv", csv_text(self.ROWS[:count]))
+        self.assertEqual(run(["--batch", "first.csv", "--printer", path], cwd=self.path).returncode, 0)
+        return read(path)
+
+    def test_a_command_that_fails_on_row_3_keeps_the_two_reports_before_it(self):
+        self.file("people.csv", csv_text(self.ROWS))
+        command = ("|n=$(cat count 2>/dev/null || echo 0); n=$((n + 1)); echo $n > count; "
+                   "[ $n -lt 3 ] || exit 7; cat >> piped.txt")
+        result = run(["--batch", "people.csv", "--printer", command], cwd=self.path)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         "zenithgram: printer destination \"%s\" failed: the command ended with exit "
+                         "status 7\n"
+                         "zenithgram: stopped at people.csv:4 (row 3 of 5); complete before it: 2 reports "
+                         "printed to \"%s\"\n" % (command, command))
+        self.assertEqual(read(os.path.join(self.path, "piped.txt")), self.expected_reports(2))
+
+    def test_a_full_disk_keeps_every_report_completed_before_it(self):
+        disk = os.path.join(self.path, "disk")
+        os.mkdir(disk)
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
+                                 capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small tmpfs here: " + mounted.stderr.decode().strip())
+        try:
+            out = os.path.join(disk, "out.txt")
+            rows = [("1955-03-05", "row %d" % n, "full") for n in range(1, 11)]
+            self.file("people.csv", csv_text(rows))
+            result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
+            self.assertEqual(result.returncode, 1)
+            lines = result.stderr.decode().splitlines()
+            self.assertEqual(lines[0], "zenithgram: cannot write to printer destination \"%s\": "
+                                       "No space left on device" % out)
+            # 64 KiB hold five full reports of about 11 KiB, not six.
+            self.assertEqual(lines[1], "zenithgram: stopped at people.csv:7 (row 6 of 10); complete "
+                                       "before it: 5 reports printed to \"%s\"" % out)
+            self.ROWS = rows
+            self.assertTrue(read(out).startswith(self.expected_reports(5)))
+        finally:
+            subprocess.run(["umount", disk])
+
+    def test_ctrl_c_stops_the_batch_with_the_reports_before_it_intact(self):
+        self.file("people.csv", csv_text(self.ROWS))
+        # The second report is held at the printer until the test is over.
+        command = ("|n=$(cat count 2>/dev/null || echo 0); echo $((n + 1)) > count; cat >> piped.txt; "
+                   "[ $n -eq 0 ] || while [ -d %s ]; do sleep 0.05; done" % self.path)
+        # Standard error goes to a file: the held command keeps a pipe open.
+        errors_path = os.path.join(self.path, "errors")
+        with open(errors_path, "wb") as errors_file:
+            program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", command],
+                                       cwd=self.path, stdout=subprocess.DEVNULL, stderr=errors_file)
+        deadline = time.monotonic() + TIMEOUT
+        count = os.path.join(self.path, "count")
+        while time.monotonic() < deadline and not (os.path.exists(count) and read(count) == b"2\n"):
+            time.sleep(0.02)
+        program.send_signal(signal.SIGINT)
+        self.assertEqual(program.wait(timeout=TIMEOUT), 130)
+        self.assertEqual(read(errors_path).decode(),
+                         "zenithgram: interrupted\n"
+                         "zenithgram: stopped at people.csv:3 (row 2 of 5); complete before it: 1 report "
+                         "printed to \"%s\"\n" % command)
+        self.assertTrue(read(os.path.join(self.path, "piped.txt")).startswith(self.expected_reports(1)))
+
+
+class ProgressTest(BatchCase):
+    def test_a_terminal_sees_the_progress_line_and_where_the_reports_went(self):
+        self.file("people.csv", csv_text(PRINTED_ROWS[:3]))
+        out = os.path.join(self.path, "out.txt")
+        master, slave = pty.openpty()
+        program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", out], cwd=self.path,
+                                   stdout=subprocess.DEVNULL, stderr=slave)
+        os.close(slave)
+        seen = b""
+        while True:
+            ready, _, _ = select.select([master], [], [], TIMEOUT)
+            try:
+                data = os.read(master, 4096) if ready else b""
+            except OSError:
+                data = b""
+            if not data:
+                break
+            seen += data
+        os.close(master)
+        self.assertEqual(program.wait(timeout=TIMEOUT), 0)
+        self.assertIn(b"OBRIEN\"\r\n\r\x1b[Kprinting 1 of 3: ANN\r\x1b[K", seen)
+        self.assertTrue(seen.endswith(b"\r\x1b[Kzenithgram: 3 reports printed to \"%s\"\r\n" % out.encode()),
+                        seen)
+
+        # Not on a terminal: nothing but the warnings.
+        result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr.decode().count("\n"), 1, result.stderr)
+        self.assertIn("people.csv:3: warning: name \"Mary-Jane O'Brien\"", result.stderr.decode())
+
+
+if __name__ == "__main__":
+    unittest.main()
