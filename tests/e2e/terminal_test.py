@@ -51,6 +51,19 @@ class TerminalCase(unittest.TestCase):
                                       environment={"TERM": "xterm-256color"})
         return self.terminal
 
+    def half_way_through_the_year(self):
+        """From the title screen to the year with two digits typed: the year's row
+        and the picture of the screen."""
+        self.terminal.wait_for(TITLE_HEADING)
+        self.terminal.type("x19")
+        return self.terminal.wait_for("Year of Birth"), self.picture()
+
+    def finish_the_year(self, row):
+        """The input goes on where it was: two more digits complete the year."""
+        self.terminal.type("55")
+        self.terminal.wait_for("Month of Birth")
+        self.assertIn("(Example : 1955) 1955", self.terminal.screen.display[row])
+
     def picture(self):
         """What the terminal shows of the program's screen: every cell's character
         and colours, and where the cursor is."""
@@ -155,18 +168,13 @@ class SmallTerminalTest(TerminalCase):
 
     def test_a_terminal_made_small_mid_session_takes_no_keys_and_shows_the_same_screen_after(self):
         terminal = self.start()
-        terminal.wait_for(TITLE_HEADING)
-        terminal.type("x19")
-        row = terminal.wait_for("Year of Birth")
-        screen = self.picture()
+        row, screen = self.half_way_through_the_year()
         terminal.resize(70, 20)
         terminal.wait_for(SMALL_NOTICE)
         self.throw_away(["5", "5"], 2)
         terminal.resize(COLUMNS, ROWS)
         self.assertScreenBack(screen)
-        terminal.type("55")
-        terminal.wait_for("Month of Birth")
-        self.assertIn("(Example : 1955) 1955", terminal.screen.display[row])
+        self.finish_the_year(row)
         # Shown again, the notice has no old count.
         terminal.resize(70, 20)
         terminal.wait_for("Keys typed meanwhile are ignored.")
@@ -195,18 +203,13 @@ class SuspendTest(TerminalCase):
 
     def test_ctrl_z_stops_the_program_and_fg_brings_back_the_screen_and_the_input(self):
         terminal = self.start_from_shell()
-        terminal.wait_for(TITLE_HEADING)
-        terminal.type("x19")
-        row = terminal.wait_for("Year of Birth")
-        screen = self.picture()
+        row, screen = self.half_way_through_the_year()
         for _ in range(2):
             self.suspend()
             terminal.type("fg\r")
             self.assertScreenBack(screen)
             self.assertEqual(terminal.state(terminal.program), "S")
-        terminal.type("55")
-        terminal.wait_for("Month of Birth")
-        self.assertIn("(Example : 1955) 1955", terminal.screen.display[row])
+        self.finish_the_year(row)
 
     def test_the_notice_of_a_small_terminal_comes_back_after_fg(self):
         terminal = self.start_from_shell()
@@ -277,12 +280,19 @@ class PrintingTest(TerminalCase):
                 terminal.close()
                 self.terminal = None
 
-    def test_ctrl_z_while_printing_stops_the_program_once_the_printer_operation_is_done(self):
+    def print_a_held_chart(self, start):
+        """Starts the program (with start) and prints a chart to a held printer
+        command; the path of the file that lets it go."""
         command, started, release = self.held_printer()
-        terminal = self.start_from_shell("--printer", command)
+        terminal = start("--printer", command)
         terminal.wait_for(TITLE_HEADING)
         terminal.type(HOROSCOPE_START + "2 ")
         self.wait_until_printing(started)
+        return release
+
+    def test_ctrl_z_while_printing_stops_the_program_once_the_printer_operation_is_done(self):
+        release = self.print_a_held_chart(self.start_from_shell)
+        terminal = self.terminal
         terminal.type(CTRL_Z)
         for _ in range(10):
             terminal.pump(0.05)
@@ -299,11 +309,8 @@ class PrintingTest(TerminalCase):
         terminal.wait_for("Press Any Key To Continue")
 
     def test_ctrl_c_ends_the_program_while_a_report_is_held_at_the_printer(self):
-        command, started, _ = self.held_printer()
-        terminal = self.start("--printer", command)
-        terminal.wait_for(TITLE_HEADING)
-        terminal.type(HOROSCOPE_START + "2 ")
-        self.wait_until_printing(started)
+        self.print_a_held_chart(self.start)
+        terminal = self.terminal
         terminal.type("\x03")
         self.assertEqual(terminal.wait_exit(), 130)
         self.assertRestored()

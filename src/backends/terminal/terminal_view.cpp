@@ -68,6 +68,16 @@ constexpr const char* TERM_ADVICE = "set TERM to the terminal's type, for exampl
                                                TERMINAL_DEVICE + ": " + std::strerror(error));
 }
 
+// curses prepares a screen for newterm() and loses it when the terminal type is
+// unknown; the program would end with it leaked.  It is given back here.
+bool OpenCurses(FILE* output) {
+  SCREEN* prepared = new_prescr();
+  if (prepared == nullptr) return false;
+  if (newterm_sp(prepared, nullptr, output, stdin) != nullptr) return true;
+  std::free(prepared);  // NOLINT(cppcoreguidelines-no-malloc): curses allocated it with calloc()
+  return false;
+}
+
 // The exit begins with the curses session's end: no key or signal may bring the
 // program modes back after it.
 void LeaveCurses() {
@@ -152,7 +162,7 @@ TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   TakeOverTerminalModes(STDIN_FILENO);
   output_ = TerminalOutput();
   if (output_ == nullptr) CannotOpenTerminal(errno);
-  if (newterm(nullptr, output_, stdin) == nullptr) CannotUseTerminal("");
+  if (!OpenCurses(output_)) CannotUseTerminal("");
   if (!CanPlaceCursor()) {
     LeaveCurses();
     CannotUseTerminal("it cannot place the cursor; ");
