@@ -177,6 +177,8 @@ TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   nodelay(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(ESCAPE_DELAY_MS);
+  // Every refresh is drawn whole, keys or not: no look at the input first.
+  typeahead(-1);
   depth_ = StartColours();
   if (depth_ != ColourDepth::NONE) SetUpColours(depth_);
   terminalBlinks_ = (termattrs() & A_BLINK) != 0;
