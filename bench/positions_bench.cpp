@@ -1,16 +1,20 @@
-// How long one run of the astronomy engine takes, beside the cost of only the
-// transcendental function calls that one run makes: the engine should spend
-// little beyond them.
+// How long one run of the astronomy engine takes, beside its floor: the calls to
+// the mathematical library that the same run makes, made on their own with the
+// same arguments, and nothing else.  The floor is recorded from the engine's
+// compiled code on every start of the benchmark (math_call_recorder.h), so it
+// follows the code as it changes; the engine should spend little beyond it.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "astro/positions.h"
+#include "math_call_recorder.h"
 
 namespace {
+
+using zg::bench::MathCallRecorder;
+using zg::bench::MathCalls;
 
 // Dates spread over the century, a little more than a month apart, so that every
 // angle is met in every quadrant.
@@ -31,8 +35,13 @@ std::vector<zg::BirthData> CenturyOfDates() {
   return dates;
 }
 
+const std::vector<zg::BirthData>& Dates() {
+  static const std::vector<zg::BirthData> dates = CenturyOfDates();
+  return dates;
+}
+
 void BM_ComputePositions(benchmark::State& state) {
-  const std::vector<zg::BirthData> dates = CenturyOfDates();
+  const std::vector<zg::BirthData>& dates = Dates();
   std::size_t next = 0;
   for (auto _ : state) {
     zg::Ephemeris eph = zg::ComputePositions(dates[next]);
@@ -42,110 +51,62 @@ void BM_ComputePositions(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputePositions);
 
-// The calls one ComputePositions makes, counted from the engine's object code (the
-// compiler turns a sine and a cosine of one angle into a single sincos call):
-//   Sun: 3 sin (equation of the centre), 1 cos (distance).
-//   Moon: 9 + 1 sin (longitude terms, distance), 4 sincos (the longitude terms
-//     whose angles the parallax shares), 1 cos (heliocentric distance).
-//   Great inequality: 1 sin (2V), 3 sincos (S, V, Q).
-//   Each of 8 planets: 6 sin (Kepler); 3 cos (radius vector, latitude, distance);
-//     3 sincos (argument of latitude, inclination, elongation from the Sun);
-//     1 tan and 4 atan (true anomaly, latitude, heliocentric and geocentric
-//     quadrant angles); 3 sqrt (true anomaly, latitude, distance).
-constexpr int PLANETS = 8;
-constexpr int SINE_CALLS = 3 + 10 + 1 + PLANETS * 6;
-constexpr int COSINE_CALLS = 1 + 1 + PLANETS * 3;
-constexpr int SINCOS_CALLS = 4 + 3 + PLANETS * 3;
-constexpr int TANGENT_CALLS = PLANETS * 1;
-constexpr int ARCTANGENT_CALLS = PLANETS * 4;
-constexpr int SQUARE_ROOT_CALLS = PLANETS * 3;
-// Of those, the calls on small angles and quotients, which take the library's
-// short paths: the Moon's parallax; each planet's latitude and inclination.
-constexpr int SMALL_SINE_CALLS = 1;
-constexpr int SMALL_COSINE_CALLS = PLANETS;
-constexpr int SMALL_SINCOS_CALLS = PLANETS;
-constexpr int SMALL_ARCTANGENT_CALLS = PLANETS;
-
-// Arguments of the same kinds as the engine's: angles in radians within a turn
-// (either sign takes the same path), small angles such as latitudes and
-// inclinations, half angles for the tangent, quotients of any size and the small
-// quotients of the latitudes for the arctangent, and positive sums for the square
-// root.  They are drawn at random: the engine's arguments switch between the
-// library's paths unpredictably, and an evenly stepped sequence would let the
-// processor learn its branches.
-constexpr int ARGUMENT_COUNT = 4096;
-struct Arguments {
-  std::array<double, ARGUMENT_COUNT> angle;
-  std::array<double, ARGUMENT_COUNT> smallAngle;
-  std::array<double, ARGUMENT_COUNT> halfAngle;
-  std::array<double, ARGUMENT_COUNT> quotient;
-  std::array<double, ARGUMENT_COUNT> smallQuotient;
-  std::array<double, ARGUMENT_COUNT> positive;
-};
-
-Arguments MakeArguments() {
-  Arguments a{};
-  constexpr double TWO_PI = 6.283185307179586;
-  constexpr double LARGEST_SMALL_ANGLE = 0.3;      // Pluto's inclination, radians
-  constexpr double LARGEST_SMALL_QUOTIENT = 0.06;  // the other planets' sin i
-  constexpr double UNIT_PER_53_BITS = 0x1.0p-53;
-  std::mt19937_64 random(20240601);
-  const auto fraction = [&random] {
-    return static_cast<double>(random() >> 11) * UNIT_PER_53_BITS;
-  };  // [0, 1)
-  for (int i = 0; i < ARGUMENT_COUNT; ++i) {
-    a.angle[i] = fraction() * TWO_PI;
-    a.smallAngle[i] = fraction() * LARGEST_SMALL_ANGLE;
-    a.halfAngle[i] = fraction() * TWO_PI / 2;
-    a.quotient[i] = std::tan((fraction() - 0.5) * 3.1);
-    a.smallQuotient[i] = (fraction() - 0.5) * 2 * LARGEST_SMALL_QUOTIENT;
-    a.positive[i] = 0.01 + fraction() * 1500;
-  }
-  return a;
+// The library calls of one ComputePositions for each date, recorded once.
+const std::vector<MathCalls>& RecordedCalls() {
+  static const std::vector<MathCalls> calls = [] {
+    std::vector<MathCalls> byDate;
+    MathCallRecorder recorder;
+    for (const zg::BirthData& date : Dates()) {
+      benchmark::DoNotOptimize(zg::ComputePositions(date));
+      byDate.push_back(recorder.Take());
+    }
+    return byDate;
+  }();
+  return calls;
 }
 
-// One argument list read from a moving start, so that every run meets new values.
-double Argument(const std::array<double, ARGUMENT_COUNT>& list, std::size_t next, int i) {
-  return list[(next + i) % ARGUMENT_COUNT];
+template <typename Call>
+void ReplayEach(const std::vector<double>& arguments, Call call) {
+  for (double x : arguments) call(x);
 }
 
-// The sine and cosine of one angle, written as the engine writes them, so that the
-// compiler makes the same single sincos call.
-void SineAndCosine(double x) {
-  const double sine = std::sin(x);
-  const double cosine = std::cos(x);
-  benchmark::DoNotOptimize(sine);
-  benchmark::DoNotOptimize(cosine);
+// One run's calls, each function's calls in the order the engine made them.  The
+// arguments are the engine's own, so the library takes the same paths through
+// its code as it does for the engine.
+static_assert(zg::bench::MATH_FUNCTION_COUNT == 5, "every recorded function is replayed");
+void Replay(const MathCalls& calls) {
+  ReplayEach(calls[zg::bench::SIN], [](double x) { benchmark::DoNotOptimize(std::sin(x)); });
+  ReplayEach(calls[zg::bench::COS], [](double x) { benchmark::DoNotOptimize(std::cos(x)); });
+  ReplayEach(calls[zg::bench::SINCOS], [](double x) {
+    double sine;
+    double cosine;
+    ::sincos(x, &sine, &cosine);
+    benchmark::DoNotOptimize(sine);
+    benchmark::DoNotOptimize(cosine);
+  });
+  ReplayEach(calls[zg::bench::TAN], [](double x) { benchmark::DoNotOptimize(std::tan(x)); });
+  ReplayEach(calls[zg::bench::ATAN], [](double x) { benchmark::DoNotOptimize(std::atan(x)); });
+}
+
+// The number of calls of one function in one run, on average over the dates.
+double CallsPerRun(const std::vector<MathCalls>& calls, zg::bench::MathFunction function) {
+  double total = 0;
+  for (const MathCalls& run : calls) total += static_cast<double>(run[function].size());
+  return total / static_cast<double>(calls.size());
 }
 
 void BM_TranscendentalFloor(benchmark::State& state) {
-  static const Arguments args = MakeArguments();
+  const std::vector<MathCalls>& calls = RecordedCalls();
   std::size_t next = 0;
   for (auto _ : state) {
-    for (int i = 0; i < SINE_CALLS; ++i) {
-      const auto& list = i < SMALL_SINE_CALLS ? args.smallAngle : args.angle;
-      benchmark::DoNotOptimize(std::sin(Argument(list, next, i)));
-    }
-    for (int i = 0; i < COSINE_CALLS; ++i) {
-      const auto& list = i < SMALL_COSINE_CALLS ? args.smallAngle : args.angle;
-      benchmark::DoNotOptimize(std::cos(Argument(list, next + 7, i)));
-    }
-    for (int i = 0; i < SINCOS_CALLS; ++i) {
-      const auto& list = i < SMALL_SINCOS_CALLS ? args.smallAngle : args.angle;
-      SineAndCosine(Argument(list, next + 13, i));
-    }
-    for (int i = 0; i < TANGENT_CALLS; ++i) {
-      benchmark::DoNotOptimize(std::tan(Argument(args.halfAngle, next, i)));
-    }
-    for (int i = 0; i < ARCTANGENT_CALLS; ++i) {
-      const auto& list = i < SMALL_ARCTANGENT_CALLS ? args.smallQuotient : args.quotient;
-      benchmark::DoNotOptimize(std::atan(Argument(list, next, i)));
-    }
-    for (int i = 0; i < SQUARE_ROOT_CALLS; ++i) {
-      benchmark::DoNotOptimize(std::sqrt(Argument(args.positive, next, i)));
-    }
-    next = (next + SINE_CALLS) % ARGUMENT_COUNT;
+    Replay(calls[next]);
+    next = (next + 1) % calls.size();
   }
+  state.counters["sin"] = CallsPerRun(calls, zg::bench::SIN);
+  state.counters["cos"] = CallsPerRun(calls, zg::bench::COS);
+  state.counters["sincos"] = CallsPerRun(calls, zg::bench::SINCOS);
+  state.counters["tan"] = CallsPerRun(calls, zg::bench::TAN);
+  state.counters["atan"] = CallsPerRun(calls, zg::bench::ATAN);
 }
 BENCHMARK(BM_TranscendentalFloor);
 

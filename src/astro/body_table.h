@@ -1,5 +1,6 @@
 #pragma once
-// The fixed names and chart codes of the ten bodies, in BodyIndex order.
+// The fixed names and chart codes of the ten bodies, in BodyIndex order: read
+// from here wherever a body is named or drawn.
 #include <array>
 #include <string_view>
 
@@ -26,9 +27,5 @@ inline constexpr std::array<BodyLabel, BODY_COUNT + 1> BODY_TABLE = {{
     {"Sun", "SU"},      // SUN
     {"Moon", "MO"},     // MOON
 }};
-
-// SetBodyNames / SetBodyCodes: copy the constant texts into bodies 1..10.
-void SetBodyNames(Ephemeris& eph);
-void SetBodyCodes(Ephemeris& eph);
 
 }  // namespace zg

@@ -24,9 +24,9 @@ constexpr int PLANET_COUNT = 8;
 constexpr int SIGN_COUNT = 12;
 constexpr int SLOTS_PER_SIGN = 10;
 
+// The figures of one body; its name and chart code are constants of the body
+// table (astro/body_table.h), not part of the results.
 struct Body {
-  std::string_view name;    // constant texts of the body table
-  std::string_view code;    // two capital letters, drawn into the star chart
   double geoLongitude = 0;  // [0, 360]
   float sign = 0;           // 1 Aries .. 12 Pisces, 0 until placed
   // Planets only (bodies 1..8):
@@ -77,6 +77,9 @@ struct Ephemeris {
 };
 
 // Sign names by number, 1 "Aries" .. 12 "Pisces"; entry 0 is empty.
-extern const std::array<const char*, SIGN_COUNT + 1> SIGN_NAMES;
+inline constexpr std::array<std::string_view, SIGN_COUNT + 1> SIGN_NAMES = {
+    "",      "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",    "Virgo",
+    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces",
+};
 
 }  // namespace zg

@@ -12,11 +12,8 @@ constexpr double HALF_ANGLE_RATIO = 2;
 
 // True anomaly from the eccentric anomaly (radians): tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
 double TrueAnomaly(double eccentricAnomalyRadians, double e) {
-  // The factor of the eccentricity is written first so that its division and
-  // square root run while the tangent is computed, not after it.
-  const double factor = std::sqrt((1 + e) / (1 - e));
   const double halfE = eccentricAnomalyRadians / HALF_ANGLE_RATIO;
-  const double tanHalfNu = std::tan(halfE) * factor;
+  const double tanHalfNu = std::tan(halfE) * std::sqrt((1 + e) / (1 - e));
   const double nu = HALF_ANGLE_RATIO * std::atan(tanHalfNu) * DEGREES_PER_RADIAN;
   return FoldAngle(nu);
 }
@@ -39,13 +36,8 @@ double HelioLatitude(double sinU, double sinI) {
   return std::atan(s / std::sqrt(1 - s * s));
 }
 
-// One step of Kepler's equation in degrees: E = M + e * DEGREES_PER_RADIAN * sin E.
-double KeplerStep(double meanAnomaly, double eccentricity, double anomaly) {
-  return meanAnomaly + eccentricity * DEGREES_PER_RADIAN * std::sin(anomaly / DEGREES_PER_RADIAN);
-}
-
 // True anomaly, radius vector and argument of latitude, once the eccentric anomaly
-// is known; it is converted to radians once for both of its uses.
+// is known.
 void PlaceInOrbitalPlane(Body& body) {
   const double e = body.eccentricity;
   const double eccentricAnomalyRadians = body.eccentricAnomaly / DEGREES_PER_RADIAN;
@@ -70,23 +62,16 @@ void PlaceInEcliptic(Body& body) {
 double SolveKepler(double meanAnomaly, double eccentricity) {
   double anomaly = meanAnomaly;
   for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
-    anomaly = KeplerStep(meanAnomaly, eccentricity, anomaly);
+    anomaly =
+        meanAnomaly + eccentricity * DEGREES_PER_RADIAN * std::sin(anomaly / DEGREES_PER_RADIAN);
   }
   return anomaly;
 }
 
-void ComputeHeliocentric(std::span<Body> planets) {
-  for (Body& body : planets) body.eccentricAnomaly = body.meanAnomaly;
-  for (int i = 0; i < KEPLER_ITERATIONS; ++i) {
-    for (Body& body : planets) {
-      body.eccentricAnomaly =
-          KeplerStep(body.meanAnomaly, body.eccentricity, body.eccentricAnomaly);
-    }
-  }
-  // Each step runs for every planet before the next, so that the processor finds
-  // independent calls side by side instead of one planet's chain of them.
-  for (Body& body : planets) PlaceInOrbitalPlane(body);
-  for (Body& body : planets) PlaceInEcliptic(body);
+void ComputeHeliocentric(Body& planet) {
+  planet.eccentricAnomaly = SolveKepler(planet.meanAnomaly, planet.eccentricity);
+  PlaceInOrbitalPlane(planet);
+  PlaceInEcliptic(planet);
 }
 
 }  // namespace zg

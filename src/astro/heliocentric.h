@@ -1,7 +1,5 @@
 #pragma once
 // Kepler's equation and a planet's place in its orbit, seen from the Sun.
-#include <span>
-
 #include "astro/ephemeris.h"
 
 namespace zg {
@@ -17,15 +15,12 @@ inline constexpr int KEPLER_ITERATIONS = 6;
 double SolveKepler(double meanAnomaly, double eccentricity);
 
 // ComputeHeliocentric
-//   Given in each planet: meanLongitude, semiMajorAxis, eccentricity, inclination,
+//   Given in planet: meanLongitude, semiMajorAxis, eccentricity, inclination,
 //            ascendingNode and meanAnomaly (the planet's elements at the date).
-//   Sets in each planet: eccentricAnomaly (degrees, not reduced), trueAnomaly
-//            (degrees, [0, 360)), helioDistance (astronomical units),
-//            argumentOfLatitude (degrees, not reduced), helioLongitude (degrees,
-//            [0, 360]) and helioLatitude (radians, within the inclination).
-//   The planets are independent; their Kepler iterations run side by side so that
-//   the processor can overlap the chains of sines.  Each planet's values are the
-//   same bits as when it is computed alone.
-void ComputeHeliocentric(std::span<Body> planets);
+//   Sets in planet: eccentricAnomaly (degrees, not reduced), trueAnomaly (degrees,
+//            [0, 360)), helioDistance (astronomical units), argumentOfLatitude
+//            (degrees, not reduced), helioLongitude (degrees, [0, 360]) and
+//            helioLatitude (radians, within the inclination).
+void ComputeHeliocentric(Body& planet);
 
 }  // namespace zg

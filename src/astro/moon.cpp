@@ -56,19 +56,6 @@ constexpr std::array<MoonTerm, 4> PARALLAX_TERMS = {{
     {0.002824, 0, 0, 2, 0, false},   // cos 2M'
 }};
 
-// The parallax terms have the arguments of the first longitude terms, in the same
-// order, so each of those angles is converted once and gives its sine and cosine.
-constexpr bool SameArgument(const MoonTerm& a, const MoonTerm& b) {
-  return a.d == b.d && a.nu == b.nu && a.mPrime == b.mPrime && a.f == b.f;
-}
-constexpr bool ParallaxSharesLongitudeArguments() {
-  for (std::size_t k = 0; k < PARALLAX_TERMS.size(); ++k) {
-    if (!SameArgument(PARALLAX_TERMS[k], LONGITUDE_TERMS[k])) return false;
-  }
-  return true;
-}
-static_assert(ParallaxSharesLongitudeArguments());
-
 constexpr double EARTH_EQUATORIAL_RADIUS_KM = 6378.14;
 constexpr double KM_PER_ASTRONOMICAL_UNIT = 149600000;
 // The phase angle counts from the full moon: a Moon at the Sun stands at 180.
@@ -95,27 +82,23 @@ double LongitudeTerm(const MoonTerm& term, double sine, float eccentricityFactor
   return term.coefficient * sine;
 }
 
-// The sums of the longitude terms and of the parallax terms, degrees, each added
-// in its table's order.
-struct PeriodicSums {
-  double longitude;
-  double parallax;
-};
+// The longitude, degrees: the mean longitude plus the thirteen terms, added in
+// the table's order.
+double LongitudeSum(const MoonArguments& a, double meanLongitude, float eccentricityFactor) {
+  double longitude = meanLongitude;
+  for (const MoonTerm& term : LONGITUDE_TERMS) {
+    longitude += LongitudeTerm(term, std::sin(TermRadians(term, a)), eccentricityFactor);
+  }
+  return longitude;
+}
 
-PeriodicSums SumPeriodicTerms(const MoonArguments& a, double meanLongitude,
-                              float eccentricityFactor) {
-  PeriodicSums sums = {meanLongitude, MEAN_PARALLAX};
-  const std::size_t shared = PARALLAX_TERMS.size();
-  for (std::size_t k = 0; k < shared; ++k) {
-    const double angle = TermRadians(LONGITUDE_TERMS[k], a);
-    sums.longitude += LongitudeTerm(LONGITUDE_TERMS[k], std::sin(angle), eccentricityFactor);
-    sums.parallax += PARALLAX_TERMS[k].coefficient * std::cos(angle);
+// The horizontal parallax, degrees: the mean value plus the four cosine terms.
+double ParallaxSum(const MoonArguments& a) {
+  double parallax = MEAN_PARALLAX;
+  for (const MoonTerm& term : PARALLAX_TERMS) {
+    parallax += term.coefficient * std::cos(TermRadians(term, a));
   }
-  for (std::size_t k = shared; k < LONGITUDE_TERMS.size(); ++k) {
-    const double angle = TermRadians(LONGITUDE_TERMS[k], a);
-    sums.longitude += LongitudeTerm(LONGITUDE_TERMS[k], std::sin(angle), eccentricityFactor);
-  }
-  return sums;
+  return parallax;
 }
 
 }  // namespace
@@ -136,13 +119,12 @@ void ComputeMoon(Ephemeris& eph) {
 
   const MoonArguments arguments = {eph.moonElongation, eph.sunTrueAnomaly, eph.moonMeanAnomaly,
                                    eph.moonArgumentOfLatitude};
-  const PeriodicSums sums =
-      SumPeriodicTerms(arguments, eph.moonMeanLongitude, eph.moonEccentricityFactor);
-  eph.moonLongitude = FoldAngle(sums.longitude);
+  eph.moonLongitude =
+      FoldAngle(LongitudeSum(arguments, eph.moonMeanLongitude, eph.moonEccentricityFactor));
 
   eph.moonPhaseAngle = MoonPhaseAngle(eph.sunLongitude, eph.moonLongitude);
 
-  eph.moonParallax = static_cast<float>(sums.parallax / DEGREES_PER_RADIAN);
+  eph.moonParallax = static_cast<float>(ParallaxSum(arguments) / DEGREES_PER_RADIAN);
   // The single-precision values are widened before use: float arithmetic and the
   // float overloads of sin and cos would lose digits the double results keep.
   const double parallax = eph.moonParallax;

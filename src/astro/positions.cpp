@@ -1,8 +1,5 @@
 #include "astro/positions.h"
 
-#include <span>
-
-#include "astro/body_table.h"
 #include "astro/geocentric.h"
 #include "astro/heliocentric.h"
 #include "astro/julian_day.h"
@@ -20,21 +17,18 @@ Ephemeris ComputePositions(const BirthData& birth) {
   ComputeSun(eph);
   ComputeMoon(eph);
 
-  SetBodyNames(eph);
   const GreatInequality inequality = ComputeGreatInequality(eph.julianCenturies);
-  // Each planet's elements, orbit and geocentric longitude depend on nothing of
-  // the other planets, so each step runs for all eight before the next: the
-  // results are the same bits, and the independent chains of sines overlap.
+  // Each planet in turn: its elements at the date, its place in its orbit, its
+  // place seen from the Earth.
   for (int p = MERCURY; p <= PLUTO; ++p) {
-    ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, eph.bodies[p]);
+    Body& planet = eph.bodies[p];
+    ComputePlanetElements(static_cast<BodyIndex>(p), eph, inequality, planet);
+    ComputeHeliocentric(planet);
+    ComputeGeocentric(eph, planet);
   }
-  const std::span<Body> planets(&eph.bodies[MERCURY], PLANET_COUNT);
-  ComputeHeliocentric(planets);
-  for (Body& planet : planets) ComputeGeocentric(eph, planet);
 
   eph.bodies[SUN].geoLongitude = eph.sunLongitude;
   eph.bodies[MOON].geoLongitude = eph.moonLongitude;
-  SetBodyCodes(eph);
   PlaceBodiesInSigns(eph);
   return eph;
 }

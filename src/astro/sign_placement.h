@@ -8,12 +8,11 @@ namespace zg {
 inline constexpr double DEGREES_PER_SIGN = 30.0;
 
 // PlaceBodiesInSigns
-//   Given:   geoLongitude (degrees, [0, 360]) and code of bodies 1..10; chartSlots
-//            empty.
+//   Given:   geoLongitude (degrees, [0, 360]) of bodies 1..10; chartSlots empty.
 //   Sets:    each body's sign, 1..12: sign s covers [30 (s - 1), 30 s], both ends
 //            included, and a longitude on a boundary takes the higher sign (0 is
-//            Aries, 360 is Pisces).  Fills chartSlots[s][1..] with the codes of the
-//            bodies that match sign s, in BodyIndex order, without gaps; a body on a
+//            Aries, 360 is Pisces).  Fills chartSlots[s][1..] with the body table's
+//            codes of the bodies that match sign s, in BodyIndex order, without gaps; a body on a
 //            boundary stands in both sectors.
 void PlaceBodiesInSigns(Ephemeris& eph);
 

@@ -2,33 +2,17 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
+#include "astro/ascendant.h"
 #include "astro/ephemeris.h"
+#include "astro/sign_placement.h"
 
 namespace zg {
 namespace {
-constexpr double OBLIQUITY = 23.45;  // degrees, the tilt of the ecliptic
-constexpr double LATITUDE = 40;      // degrees north, the table's place of birth
-constexpr double RIGHT_ANGLE = 90;   // degrees
-constexpr double DEGREES_PER_SIGN = 30;
+
 constexpr double MINUTES_PER_SIGN = 120;  // the ascendant crosses a sign in two hours
 constexpr double MINUTES_PER_HOUR = 60;
 constexpr int HOURS_PER_ROW = 2;
 constexpr int HOURS_PER_DAY = 24;
-
-double Sine(double degrees) { return std::sin(degrees / DEGREES_PER_RADIAN); }
-
-// The ascendant at 0:00 is the Sun's longitude less 90 degrees, corrected for
-// latitude 40, brought into [0, 360).
-float AscendantAngle(double sunLongitude) {
-  float angle = static_cast<float>(sunLongitude -
-                                   (RIGHT_ANGLE - OBLIQUITY * Sine(LATITUDE) * Sine(sunLongitude)));
-  if (angle < 0) angle = static_cast<float>(angle + FULL_TURN);
-  // A hair below 0 rounds to 360 in single precision; that is 0, the start of Aries,
-  // and not a thirteenth sign.
-  if (angle >= FULL_TURN) angle = 0;
-  return angle;
-}
 
 // Sign k places after the start sign, counting on from 12 to 1.
 int SignAfter(int startSign, int places) { return (startSign - 1 + places) % SIGN_COUNT + 1; }

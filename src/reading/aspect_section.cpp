@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/body_table.h"
 #include "reading/aspects.h"
 #include "ui/centered_text.h"
 
@@ -31,12 +32,12 @@ void PrintLines(Printer& printer, const auto& lines) {
   for (std::string_view line : lines) PrintLineOnPrinter(printer, line);
 }
 
-void PrintPairs(Printer& printer, const Ephemeris& ephemeris, const std::vector<BodyPair>& pairs,
-                std::string_view joiner, std::string_view verdict) {
+void PrintPairs(Printer& printer, const std::vector<BodyPair>& pairs, std::string_view joiner,
+                std::string_view verdict) {
   for (const BodyPair& pair : pairs) {
     printer.MoveToColumn(PAIR_COLUMN);
-    printer.Write(std::string(ephemeris.bodies[pair.first].name) + std::string(joiner) +
-                  std::string(ephemeris.bodies[pair.second].name) + std::string(verdict));
+    printer.Write(std::string(BODY_TABLE[pair.first].name) + std::string(joiner) +
+                  std::string(BODY_TABLE[pair.second].name) + std::string(verdict));
     printer.EndLine();
   }
 }
@@ -46,8 +47,8 @@ void PrintPairs(Printer& printer, const Ephemeris& ephemeris, const std::vector<
 void PrintAspectSection(Printer& printer, const Ephemeris& ephemeris) {
   PrintLines(printer, EXPLANATION);
   PrinterBlankLines(printer, LINES_AFTER_EXPLANATION);
-  PrintPairs(printer, ephemeris, FindOppositions(ephemeris), " and ", " Are in Opposition");
-  PrintPairs(printer, ephemeris, FindConjunctions(ephemeris), " And ", " Are in Conjunction.");
+  PrintPairs(printer, FindOppositions(ephemeris), " and ", " Are in Opposition");
+  PrintPairs(printer, FindConjunctions(ephemeris), " And ", " Are in Conjunction.");
   printer.EndLine();
   PrintCenteredOnPrinter(printer, NOTE_HEADING);
   printer.EndLine();

@@ -28,7 +28,7 @@ void PrintText(Printer& printer, std::string_view text, int lineEnds) {
 void PrintTitle(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_TITLE);
   PrintCenteredOnPrinter(printer, std::string(READING_TITLE) + input.birth.personName);
-  PrintCenteredOnPrinter(printer, "BIRTHDATE: " + BirthDateText(input.birth, input.monthNames));
+  PrintCenteredOnPrinter(printer, "BIRTHDATE: " + BirthDateText(input.birth));
   PrinterBlankLines(printer, LINES_AFTER_BIRTH_DATE);
 }
 

@@ -1,5 +1,6 @@
 #include "reading/reading_lines.h"
 
+#include "astro/body_table.h"
 #include "reading/interpretation_texts.h"
 #include "reading/text_lookup.h"
 
@@ -27,9 +28,8 @@ std::string MoonSignHeading(const Ephemeris& ephemeris) {
 }
 
 std::string PlanetHeading(const Ephemeris& ephemeris, int planet) {
-  const Body& body = ephemeris.bodies[static_cast<std::size_t>(planet)];
-  return "The Planet " + std::string(body.name) + " was in the Constellation " +
-         std::string(PlacedSignName(ephemeris, planet));
+  return "The Planet " + std::string(BODY_TABLE[static_cast<std::size_t>(planet)].name) +
+         " was in the Constellation " + std::string(PlacedSignName(ephemeris, planet));
 }
 
 }  // namespace zg

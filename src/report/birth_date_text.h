@@ -8,7 +8,7 @@
 namespace zg {
 
 // Day, month name and year as every birth-date line shows them: " 15 March  1955".
-std::string BirthDateText(const BirthData& birth, const MonthNames& monthNames);
+std::string BirthDateText(const BirthData& birth);
 
 // The birth-date line of the chart, the data page and the ascendant page:
 // "Birthdate: " and the birth-date text.

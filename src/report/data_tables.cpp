@@ -3,9 +3,10 @@
 #include <array>
 #include <string>
 
+#include "astro/body_table.h"
+#include "astro/moon_orbit.h"
 #include "report/birth_date_text.h"
 #include "report/data_table_texts.h"
-#include "report/moon_orbit.h"
 #include "report/number_format.h"
 #include "report/picture_text.h"
 #include "ui/centered_text.h"
@@ -54,7 +55,7 @@ float DistanceFromEarth(const Ephemeris& ephemeris, BodyIndex index) {
 void PrintGeocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex index) {
   const Body& body = ephemeris.bodies[index];
   printer.MoveToColumn(GEO_NAME_COLUMN);
-  printer.Write(body.name);
+  printer.Write(BODY_TABLE[index].name);
   printer.MoveToColumn(GEO_LONGITUDE_COLUMN);
   printer.Write(NumberItem(static_cast<float>(body.geoLongitude)));
   printer.MoveToColumn(GEO_DISTANCE_COLUMN);
@@ -99,7 +100,7 @@ void PrintSunHelioCells(Printer& printer, const Ephemeris& ephemeris) {
 }
 
 void PrintHeliocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex index) {
-  printer.Write(ephemeris.bodies[index].name);
+  printer.Write(BODY_TABLE[index].name);
   if (index == SUN) {
     PrintSunHelioCells(printer, ephemeris);
   } else {

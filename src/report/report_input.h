@@ -1,9 +1,7 @@
 #pragma once
-// What every report section reads: the birth data, the month names, the computed
-// positions and the chosen output option.
-#include <array>
+// What every report section reads: the birth data, the computed positions and
+// the chosen output option.
 #include <cstdint>
-#include <string>
 
 #include "astro/birth_data.h"
 #include "astro/ephemeris.h"
@@ -20,12 +18,8 @@ enum class ReportOption : std::int16_t {
   ANALYSIS_ON_SCREEN = 5,
 };
 
-// Month names by number, 1 "January" .. 12 "December"; entry 0 is empty.
-using MonthNames = std::array<std::string, 13>;
-
 struct ReportInput {
   const BirthData& birth;
-  const MonthNames& monthNames;
   const Ephemeris& ephemeris;
   ReportOption option;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "report/month_names.h"
 #include "report/number_format.h"
 #include "session/birth_data_rules.h"
 #include "ui/centered_text.h"
@@ -77,11 +78,11 @@ float EnterDay(Devices& devices, float month) {
 }
 
 // "Name of Person Born On March 5 , 1955 ": the date as number items.
-void WriteNameLine(Screen& screen, const MonthNames& monthNames, const BirthData& birth) {
+void WriteNameLine(Screen& screen, const BirthData& birth) {
   screen.MoveCursor(NAME_ROW, 1);
   screen.SetForeground(colour::GREEN);
   screen.Write("Name of Person Born On ");
-  screen.Write(monthNames[static_cast<int>(birth.month)]);
+  screen.Write(MONTH_NAMES[static_cast<int>(birth.month)]);
   screen.Write(NumberItem(birth.day));
   screen.Write(",");
   screen.Write(NumberItem(birth.year));
@@ -104,10 +105,10 @@ void EnterBirthDate(Devices& devices, BirthData& birth) {
   }
 }
 
-void EnterPersonName(Devices& devices, const MonthNames& monthNames, BirthData& birth) {
+void EnterPersonName(Devices& devices, BirthData& birth) {
   for (;;) {
     PrintCentered(devices.screen, BLANK_MESSAGE, DATE_QUESTION_ROW);
-    WriteNameLine(devices.screen, monthNames, birth);
+    WriteNameLine(devices.screen, birth);
     std::string typed = LineInput(devices, NAME_LENGTH);
     devices.screen.SetForeground(colour::GREEN);
     birth.personName = UpperCase(typed);

@@ -10,6 +10,6 @@ void EnterBirthDate(Devices& devices, BirthData& birth);
 
 // Asks the name under the date line until the user confirms it; stores it in
 // upper case.
-void EnterPersonName(Devices& devices, const MonthNames& monthNames, BirthData& birth);
+void EnterPersonName(Devices& devices, BirthData& birth);
 
 }  // namespace zg

@@ -8,12 +8,11 @@
 namespace zg {
 
 struct Horoscope {
-  MonthNames monthNames;
   BirthData birth;
   ReportOption option = ReportOption::NONE;
   Ephemeris ephemeris;
 
-  ReportInput Input() const { return ReportInput{birth, monthNames, ephemeris, option}; }
+  ReportInput Input() const { return ReportInput{birth, ephemeris, option}; }
 };
 
 }  // namespace zg

@@ -7,7 +7,6 @@
 #include "session/horoscope.h"
 #include "session/options_menu.h"
 #include "session/report_sequence.h"
-#include "session/startup.h"
 #include "session/title_screens.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
@@ -34,19 +33,11 @@ bool AskAnotherHoroscope(Devices& devices, ReportOption option) {
   return AskYesNo(devices, ANOTHER_HOROSCOPE_PROMPT, row);
 }
 
-// Every start and every restart begins from a fresh value: month names read again
-// from the first entry of their list, everything else zero or empty.
-Horoscope StartUp() {
-  Horoscope horoscope;
-  horoscope.monthNames = LoadMonthNames();
-  return horoscope;
-}
-
 // One pass: title, dates, name, menu, report.  Returns the chosen option.
 ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope) {
   ShowTitleScreen(devices);
   EnterBirthDate(devices, horoscope.birth);
-  EnterPersonName(devices, horoscope.monthNames, horoscope.birth);
+  EnterPersonName(devices, horoscope.birth);
   horoscope.option = ChooseReportOption(devices);
   ProduceReport(devices, horoscope);
   return horoscope.option;
@@ -56,7 +47,8 @@ ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope) {
 
 void RunProgram(Devices& devices) {
   for (;;) {
-    Horoscope horoscope = StartUp();
+    // Every start and every restart begins from a fresh value: zero or empty.
+    Horoscope horoscope;
     ReportOption option = MakeHoroscope(devices, horoscope);
     if (!AskAnotherHoroscope(devices, option)) break;
   }

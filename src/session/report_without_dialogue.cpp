@@ -4,7 +4,6 @@
 #include "devices/devices.h"
 #include "reading/screen_reading.h"
 #include "session/report_sections.h"
-#include "session/startup.h"
 
 namespace zg {
 namespace {
@@ -60,7 +59,6 @@ struct UnwatchedDevices {
 
 Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option) {
   Horoscope horoscope;
-  horoscope.monthNames = LoadMonthNames();
   horoscope.birth = birth;
   horoscope.option = option;
   horoscope.ephemeris = ComputePositions(horoscope.birth);

@@ -1,15 +1,8 @@
 #include "session/startup.h"
 
+#include "report/month_names.h"
+
 namespace zg {
-namespace {
-
-// The stored list of month names, in calendar order.
-constexpr std::array<std::string_view, 12> MONTH_NAME_LIST = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
-
-}  // namespace
 
 // Each letter is at most six columns of full (219), lower-half (220) and
 // upper-half (223) blocks, two blank columns apart, after two leading blanks:
@@ -34,8 +27,9 @@ const std::array<std::string_view, LOGO_ROW_COUNT> LOGO_ROWS = {
 
 MonthNames LoadMonthNames() {
   MonthNames names;
-  int entry = 1;
-  for (std::string_view name : MONTH_NAME_LIST) names[entry++] = std::string(name);
+  for (std::size_t month = 0; month < names.size(); ++month) {
+    names[month] = std::string(MONTH_NAMES[month]);
+  }
   return names;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
-// What the program sets up at every start: the product name, its block-letter logo
-// and the month names read from their stored list.
+// The product's name and its block-letter logo, and the month names as texts.
 #include <array>
+#include <string>
 #include <string_view>
-
-#include "report/report_input.h"
 
 namespace zg {
 
@@ -14,7 +12,11 @@ constexpr int LOGO_ROW_COUNT = 5;
 // The product name in capital block letters, five character rows high.
 extern const std::array<std::string_view, LOGO_ROW_COUNT> LOGO_ROWS;
 
-// The month names, read entry by entry from the first entry of the stored list.
+// Month names by number, 1 "January" .. 12 "December"; entry 0 is empty.
+using MonthNames = std::array<std::string, 13>;
+
+// The constant month names (report/month_names.h) as texts, for a message that
+// builds on them.
 MonthNames LoadMonthNames();
 
 }  // namespace zg

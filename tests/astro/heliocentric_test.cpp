@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <span>
 
 #include "astro/angles.h"
 
@@ -14,8 +10,6 @@ namespace zg {
 namespace {
 
 double Radians(double degrees) { return degrees / DEGREES_PER_RADIAN; }
-
-void PlaceAlone(Body& body) { ComputeHeliocentric(std::span<Body>(&body, 1)); }
 
 Body Orbit(double meanAnomaly, double eccentricity, double node = 0, double inclination = 0,
            double meanLongitude = -1) {
@@ -59,7 +53,7 @@ TEST(Heliocentric, OrbitGeometryHoldsInEveryQuadrant) {
   for (double e : {0.0463, 0.250236}) {
     for (double m : {0.5, 60.0, 135.0, 179.0, 181.0, 250.0, 300.0, 359.5}) {
       Body body = Orbit(m, e);
-      PlaceAlone(body);
+      ComputeHeliocentric(body);
       const double nu = Radians(body.trueAnomaly);
       const double bigE = Radians(body.eccentricAnomaly);
       const double a = body.semiMajorAxis;
@@ -75,7 +69,7 @@ TEST(Heliocentric, OrbitGeometryHoldsInEveryQuadrant) {
 
 TEST(Heliocentric, SecondHalfOfTheOrbitGivesTrueAnomalyAbove180) {
   Body body = Orbit(270, 0.1);
-  PlaceAlone(body);
+  ComputeHeliocentric(body);
   EXPECT_GT(body.eccentricAnomaly, 180);
   EXPECT_GT(body.trueAnomaly, 180);
   EXPECT_LT(body.trueAnomaly, 360);
@@ -83,7 +77,7 @@ TEST(Heliocentric, SecondHalfOfTheOrbitGivesTrueAnomalyAbove180) {
 
 TEST(Heliocentric, ZeroArgumentOfLatitudeGivesTheNode) {
   Body body = Orbit(0, 0.1, 47.5, 7.0, 47.5);
-  PlaceAlone(body);
+  ComputeHeliocentric(body);
   EXPECT_EQ(body.argumentOfLatitude, 0);
   EXPECT_EQ(body.helioLongitude, 47.5);
   EXPECT_EQ(body.helioLatitude, 0);
@@ -97,7 +91,7 @@ TEST(Heliocentric, InclinedOrbitMatchesTheRotatedVector) {
   const double inclination = 17.1699;
   for (double m = 10; m < 360; m += 50) {
     Body body = Orbit(m, 0.25, node, inclination, m + node + 30);
-    PlaceAlone(body);
+    ComputeHeliocentric(body);
     const double u = Radians(body.argumentOfLatitude);
     const double i = Radians(inclination);
     const double x = std::cos(u);
@@ -110,27 +104,6 @@ TEST(Heliocentric, InclinedOrbitMatchesTheRotatedVector) {
     EXPECT_NEAR(body.helioLatitude, std::asin(z), 1e-9) << m;
     EXPECT_GE(body.helioLongitude, 0);
     EXPECT_LE(body.helioLongitude, 360);
-  }
-}
-
-TEST(Heliocentric, PlanetsComputedTogetherMatchEachComputedAloneBitForBit) {
-  std::array<Body, 8> together;
-  for (int p = 0; p < 8; ++p) {
-    together[p] = Orbit(17 + 43 * p, 0.02 + 0.03 * p, 40 + 10 * p, 0.5 + 2 * p, 100 + 31 * p);
-  }
-  std::array<Body, 8> alone = together;
-  ComputeHeliocentric(together);
-  for (Body& body : alone) PlaceAlone(body);
-  for (int p = 0; p < 8; ++p) {
-    for (double Body::*field :
-         {&Body::eccentricAnomaly, &Body::trueAnomaly, &Body::helioDistance,
-          &Body::argumentOfLatitude, &Body::helioLongitude, &Body::helioLatitude}) {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(together[p].*field),
-                std::bit_cast<std::uint64_t>(alone[p].*field))
-          << p;
-    }
-    EXPECT_EQ(together[p].eccentricAnomaly,
-              SolveKepler(together[p].meanAnomaly, together[p].eccentricity));
   }
 }
 

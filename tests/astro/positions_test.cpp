@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "astro/body_table.h"
+
 namespace zg {
 namespace {
 
@@ -39,8 +41,6 @@ TEST(Positions, SunAndMoonAreEnteredAsBodiesNineAndTen) {
   EXPECT_EQ(eph.bodies[SUN].geoLongitude, eph.sunLongitude);
   EXPECT_EQ(eph.bodies[MOON].geoLongitude, eph.moonLongitude);
   EXPECT_EQ(eph.bodies[SUN].sign, 4);  // Cancer in late July
-  EXPECT_EQ(eph.bodies[SUN].name, "Sun");
-  EXPECT_EQ(eph.bodies[MOON].code, "MO");
 }
 
 bool InRange(double value, double low, double high) {
@@ -54,7 +54,7 @@ int SignOf(double longitude) {
 // Checks one body of a date; returns a description of the first fault, or "".
 std::string CheckBody(const Ephemeris& eph, int b) {
   const Body& body = eph.bodies[b];
-  const std::string which = std::string(body.name) + " ";
+  const std::string which = std::string(BODY_TABLE[b].name) + " ";
   if (!InRange(body.geoLongitude, 0, 360)) return which + "geo longitude";
   if (body.sign < 1 || body.sign > 12 || body.sign != std::floor(body.sign)) {
     return which + "sign";
@@ -62,7 +62,9 @@ std::string CheckBody(const Ephemeris& eph, int b) {
   if (body.sign != static_cast<float>(SignOf(body.geoLongitude)))
     return which + "sign of longitude";
   const auto& slots = eph.chartSlots[static_cast<int>(body.sign)];
-  if (std::find(slots.begin(), slots.end(), body.code) == slots.end()) return which + "slot";
+  if (std::find(slots.begin(), slots.end(), BODY_TABLE[b].code) == slots.end()) {
+    return which + "slot";
+  }
   if (b > PLUTO) return "";
   if (!InRange(body.helioLongitude, 0, 360)) return which + "helio longitude";
   if (!InRange(body.helioDistance, 0.3, 50)) return which + "helio distance";

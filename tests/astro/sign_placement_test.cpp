@@ -14,8 +14,6 @@ namespace {
 // Every body at 200 (Libra, sign 7) except the ones a test moves.
 Ephemeris Bodies() {
   Ephemeris eph;
-  SetBodyNames(eph);
-  SetBodyCodes(eph);
   for (int b = MERCURY; b <= MOON; ++b) eph.bodies[b].geoLongitude = 200;
   return eph;
 }
@@ -93,15 +91,12 @@ TEST(SignPlacement, EightBodiesInASignAllGetTheirSign) {
 }
 
 TEST(BodyTable, NamesAndCodesInBodyOrder) {
-  Ephemeris eph;
-  SetBodyNames(eph);
-  SetBodyCodes(eph);
   const char* names[] = {"Mercury", "Venus",   "Mars",  "Jupiter", "Saturn",
                          "Uranus",  "Neptune", "Pluto", "Sun",     "Moon"};
   const char* codes[] = {"ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "SU", "MO"};
   for (int b = MERCURY; b <= MOON; ++b) {
-    EXPECT_EQ(eph.bodies[b].name, names[b - 1]);
-    EXPECT_EQ(eph.bodies[b].code, codes[b - 1]);
+    EXPECT_EQ(BODY_TABLE[b].name, names[b - 1]);
+    EXPECT_EQ(BODY_TABLE[b].code, codes[b - 1]);
   }
 }
 

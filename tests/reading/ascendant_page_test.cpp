@@ -22,14 +22,12 @@ class AscendantPageTest : public ::testing::Test {
  protected:
   std::vector<std::string> Print(double sunLongitude) {
     ephemeris.sunLongitude = sunLongitude;
-    PrintAscendantPage(test.printer,
-                       ReportInput{birth, monthNames, ephemeris, ReportOption::FULL_REPORT});
+    PrintAscendantPage(test.printer, ReportInput{birth, ephemeris, ReportOption::FULL_REPORT});
     EXPECT_EQ(test.printer.Column(), 1);
     return test.Lines();
   }
 
   BirthData birth{1955, 3, 5, "ANNA LEE"};
-  MonthNames monthNames = testing::TestMonthNames();
   Ephemeris ephemeris = EphemerisAt(NO_PAIRS);
   TestDevices test;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Hand-built horoscopes for the reading tests: body names, signs and longitudes
-// set directly, and the printed lines and screen pages the tests compare.
+// Hand-built horoscopes for the reading tests: signs and longitudes set directly,
+// and the printed lines and screen pages the tests compare.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,32 +10,24 @@
 #include "report/report_input.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
-#include "support/month_names.h"
 #include "support/page_keyboard.h"
 #include "support/printed_lines.h"
 
 namespace zg::testing {
 
-inline constexpr std::array<const char*, BODY_COUNT + 1> BODY_NAMES = {
-    "",       "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
-    "Uranus", "Neptune", "Pluto", "Sun",  "Moon",
-};
-
-// An ephemeris whose bodies have their names and the given signs (index 1..10).
+// An ephemeris whose bodies have the given signs (index 1..10).
 inline Ephemeris PlacedEphemeris(const std::array<int, BODY_COUNT + 1>& signs) {
   Ephemeris ephemeris;
   for (int b = 1; b <= BODY_COUNT; ++b) {
-    ephemeris.bodies[b].name = BODY_NAMES[b];
     ephemeris.bodies[b].sign = static_cast<float>(signs[b]);
   }
   return ephemeris;
 }
 
-// An ephemeris whose bodies have their names and the given longitudes.
+// An ephemeris whose bodies have the given longitudes.
 inline Ephemeris EphemerisAt(const std::array<double, BODY_COUNT + 1>& longitudes) {
   Ephemeris ephemeris;
   for (int b = 1; b <= BODY_COUNT; ++b) {
-    ephemeris.bodies[b].name = BODY_NAMES[b];
     ephemeris.bodies[b].geoLongitude = longitudes[b];
   }
   return ephemeris;

@@ -25,12 +25,9 @@ constexpr std::array<int, BODY_COUNT + 1> CHOSEN_SIGNS = {0, 7, 1, 1, 5, 2, 4, 1
 
 class ReadingTest : public ::testing::Test {
  protected:
-  ReportInput Input(ReportOption option) {
-    return ReportInput{birth, monthNames, ephemeris, option};
-  }
+  ReportInput Input(ReportOption option) { return ReportInput{birth, ephemeris, option}; }
 
   BirthData birth{1955, 3, 5, "ANNA LEE"};
-  MonthNames monthNames = testing::TestMonthNames();
   Ephemeris ephemeris = PlacedEphemeris(CHOSEN_SIGNS);
   TestDevices test;
 };

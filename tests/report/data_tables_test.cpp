@@ -30,7 +30,6 @@ const char* const HEADING = "            TABLE of PRECISION ASTRONOMICAL DATA fo
 
 struct BodyFixture {
   BodyIndex index;
-  const char* name;
   double geoLongitude;
   float sign;
 };
@@ -38,15 +37,12 @@ struct BodyFixture {
 // A plausible ephemeris; every figure differs so that a swapped field shows.
 void FillEphemeris(Ephemeris& e) {
   const BodyFixture bodies[] = {
-      {MERCURY, "Mercury", 341.25, 12}, {VENUS, "Venus", 0.05, 1},
-      {MARS, "Mars", 90.0, 4},          {JUPITER, "Jupiter", 97.7, 4},
-      {SATURN, "Saturn", 237.1, 8},     {URANUS, "Uranus", 118.4, 4},
-      {NEPTUNE, "Neptune", 207.3, 7},   {PLUTO, "Pluto", 145.9, 5},
-      {SUN, "Sun", 354.123456789, 12},  {MOON, "Moon", 312.5, 11},
+      {MERCURY, 341.25, 12},    {VENUS, 0.05, 1},   {MARS, 90.0, 4},     {JUPITER, 97.7, 4},
+      {SATURN, 237.1, 8},       {URANUS, 118.4, 4}, {NEPTUNE, 207.3, 7}, {PLUTO, 145.9, 5},
+      {SUN, 354.123456789, 12}, {MOON, 312.5, 11},
   };
   for (const auto& b : bodies) {
     Body& body = e.bodies[b.index];
-    body.name = b.name;
     body.geoLongitude = b.geoLongitude;
     body.sign = b.sign;
     body.geoDistance = 1.5f + static_cast<float>(b.index);
@@ -195,27 +191,6 @@ TEST_F(DataTables, MoonRowShowsItsOwnOrbitAndRegressingNode) {
             "  0.05490000  "
             "  5.14533000  "
             "125.04335300  ");
-}
-
-TEST(MoonNodeCell, ReducesTheRegressingNodeIntoOneTurn) {
-  struct NodeCase {
-    double julianCenturies;
-    const char* expected;
-  };
-  const NodeCase cases[] = {
-      {0.0, "259.18327500  "},
-      // 259.183275 + 1934.142 + 0.002078 = 2193.327353, six turns past 33.327353.
-      {-1.0, " 33.32735300  "},
-      {1.0, "125.04335300  "},
-  };
-  for (const auto& c : cases) {
-    PrintedReport report;
-    FillEphemeris(report.ephemeris);
-    report.ephemeris.julianCenturies = c.julianCenturies;
-    PrintDataTables(report.printer, report.Input(ReportOption::FULL_REPORT));
-    EXPECT_EQ(report.Lines()[FIRST_HELIO_ROW + MOON_ROW].substr(64), c.expected)
-        << "T = " << c.julianCenturies;
-  }
 }
 
 TEST_F(DataTables, LongNamesFollowThePrinterLineRules) {

@@ -1,6 +1,6 @@
 #pragma once
-// A report section's surroundings for tests: in-memory devices, a birth, month
-// names and an ephemeris to fill in, and the printed bytes read back as lines.
+// A report section's surroundings for tests: in-memory devices, a birth and an
+// ephemeris to fill in, and the printed bytes read back as lines.
 #include <string>
 #include <vector>
 
@@ -8,7 +8,6 @@
 #include "report/report_input.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
-#include "support/month_names.h"
 #include "support/printed_lines.h"
 #include "support/scripted_keyboard.h"
 
@@ -23,10 +22,9 @@ struct PrintedReport {
   Devices devices{screen, keyboard, printer, clock};
 
   BirthData birth{1955, 3, 15, "JOHN DOE"};
-  MonthNames monthNames = TestMonthNames();
   Ephemeris ephemeris;
 
-  ReportInput Input(ReportOption option) const { return {birth, monthNames, ephemeris, option}; }
+  ReportInput Input(ReportOption option) const { return {birth, ephemeris, option}; }
 
   std::vector<std::string> Lines() const { return PrintedLines(destination.Bytes()); }
 };

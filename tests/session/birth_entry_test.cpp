@@ -1,7 +1,6 @@
 #include "session/birth_entry.h"
 
 #include "session/session_fixture.h"
-#include "session/startup.h"
 #include "support/scripted_keyboard.h"
 
 namespace zg {
@@ -97,12 +96,11 @@ TEST_F(BirthEntryTest, NameEntryTable) {
        "abcdefghijklmnopqrstuvwxyzabcd"},  // 30 characters end the entry without Enter
       {"ann\rNbo\rY", "BO", "bo"},
   };
-  const MonthNames months = LoadMonthNames();
   for (const NameCase& c : cases) {
     ScriptedKeyboard keys(c.keys);
     Devices session{screen, keys, printer, clock};
     BirthData birth{1955, 3, 5, ""};
-    EnterPersonName(session, months, birth);
+    EnterPersonName(session, birth);
     EXPECT_EQ(birth.personName, c.stored) << c.keys;
     std::string field = screen.RowText(16).substr(39, c.shown.size());
     EXPECT_EQ(field, c.shown) << c.keys;
@@ -112,7 +110,6 @@ TEST_F(BirthEntryTest, NameEntryTable) {
 }
 
 TEST_F(BirthEntryTest, NameLineEndsRightBeforeTheField) {
-  const MonthNames months = LoadMonthNames();
   struct Case {
     BirthData birth;
     std::string line;
@@ -126,7 +123,7 @@ TEST_F(BirthEntryTest, NameLineEndsRightBeforeTheField) {
     ScriptedKeyboard keys("\rY");
     Devices session{screen, keys, printer, clock};
     BirthData birth = c.birth;
-    EnterPersonName(session, months, birth);
+    EnterPersonName(session, birth);
     EXPECT_EQ(screen.RowText(16).substr(0, c.line.size()), c.line);
     EXPECT_EQ(screen.At(16, static_cast<int>(c.line.size()) + 1).ch, 0xFE) << c.line;
     EXPECT_EQ(Fg(16, 1), 2);

@@ -1,6 +1,7 @@
 #pragma once
-// The Moon's orbital figures shown on the data page, which the engine does not
-// compute.
+// The Moon's mean orbit as the data page shows it: fixed eccentricity and
+// inclination, and the ascending node regressing with time.  The engine's Moon
+// works from the periodic terms instead and needs none of them.
 
 namespace zg {
 
