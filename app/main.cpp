@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
+#include "backends/terminal/terminal_modes.h"
 #include "batch_run.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
@@ -49,15 +51,13 @@ int Run(const zg::CommandLine& line) {
   return ending.status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
+int RunCommandLine(int argc, char** argv) {
   zg::CommandLine line;
   try {
     line = zg::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const zg::UsageError& error) {
-    std::fprintf(stderr, "zenithgram: %s\n%s", error.what(), zg::UsageHint().c_str());
+    zg::PrintMessage(error.what());
+    std::fputs(zg::UsageHint().c_str(), stderr);
     return zg::EXIT_USAGE;
   }
   if (line.help) {
@@ -69,4 +69,19 @@ int main(int argc, char** argv) {
     return zg::EXIT_NORMAL;
   }
   return Run(line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // First of all, before the locale's files or anything else is opened: a closed
+  // standard input would otherwise be the signal pipe, read as keys.
+  zg::OpenMissingStandardDescriptors();
+  std::setlocale(LC_ALL, "");
+  const int status = RunCommandLine(argc, argv);
+  // The terminal's own modes come back last, after the last message: until then
+  // no Ctrl-S can stop the output and hold the program.  Keys typed behind a
+  // Ctrl-C (or before a SIGTERM) were meant for the program, not for the shell.
+  zg::GiveBackTerminalModes(zg::PendingSignal() != 0);
+  return status;
 }

@@ -10,9 +10,11 @@
 #include "backends/headless/key_script.h"
 #include "backends/headless/screen_log.h"
 #include "backends/posix/file_identity.h"
+#include "backends/posix/signal_events.h"
 #include "backends/printing/printer_destinations.h"
 #include "backends/terminal/terminal_clock.h"
 #include "backends/terminal/terminal_keyboard.h"
+#include "backends/terminal/terminal_modes.h"
 #include "backends/terminal/terminal_view.h"
 #include "devices/device_failure.h"
 #include "devices/devices.h"
@@ -78,26 +80,29 @@ class LoggedKeys {
 // Printing can take a while as well (a command, a CUPS server, a slow device), so
 // the screen is shown before every printer operation: the waiting message and the
 // printing notice are in view while the pages go out, not the screen before them.
+// Between two operations the terminal is attended to as at a key wait: a resize,
+// a Ctrl-Z (the operation in progress has finished, the next waits until fg).
 class ScreenShownWhilePrinting : public PrinterDestination {
  public:
-  ScreenShownWhilePrinting(PrinterDestination& destination, TerminalView& view)
-      : destination_(destination), view_(view) {}
+  ScreenShownWhilePrinting(PrinterDestination& destination, TerminalKeyboard& keys)
+      : destination_(destination), keys_(keys) {}
   void Write(std::string_view bytes) override {
-    view_.Refresh();
+    keys_.Attend();
     destination_.Write(bytes);
   }
   void ReportStarts(std::string_view title) override {
-    view_.Refresh();
+    keys_.Attend();
     destination_.ReportStarts(title);
   }
   void ReportComplete() override {
-    view_.Refresh();
+    keys_.Attend();
     destination_.ReportComplete();
   }
+  std::string Describe() const override { return destination_.Describe(); }
 
  private:
   PrinterDestination& destination_;
-  TerminalView& view_;
+  TerminalKeyboard& keys_;
 };
 
 void RunLogged(Devices& devices, LoggedKeys& keys) {
@@ -137,12 +142,18 @@ int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
                         "(or --keys - to read them from standard input)");
   }
   RefuseSharedFile(line);
+  // Before anything is written to the terminal, a message included: a Ctrl-S
+  // typed at start-up must not stop the output.
+  TakeOverTerminalModes(STDIN_FILENO);
   Screen screen;
   CountedPrinter destination(line, printed, &printed.commandOutput);
+  // A resize, Ctrl-Z and fg reach the key loop as events; ncurses, which would
+  // act on them inside its signal handlers, leaves them alone when ours are there.
+  InstallTerminalEvents();
   TerminalView view(screen);
-  ScreenShownWhilePrinting shownDestination(destination.Destination(), view);
-  Printer printer(shownDestination);
   TerminalKeyboard terminalKeys(view);
+  ScreenShownWhilePrinting shownDestination(destination.Destination(), terminalKeys);
+  Printer printer(shownDestination);
   LoggedKeys keys(line, terminalKeys, screen);
   TerminalClock clock(view);
   Devices devices{screen, keys.Keys(), printer, clock};

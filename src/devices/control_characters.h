@@ -11,6 +11,7 @@ inline constexpr char BACKSPACE = 8;         // BS
 inline constexpr char LINE_FEED = 10;        // LF
 inline constexpr char FORM_FEED = 12;        // FF
 inline constexpr char CARRIAGE_RETURN = 13;  // CR
+inline constexpr char CTRL_Z = 26;           // SUB: Ctrl-Z
 inline constexpr char ESCAPE = 27;           // ESC
 inline constexpr char DELETE = 127;          // DEL
 // Codes below the space are controls.

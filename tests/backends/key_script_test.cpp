@@ -26,11 +26,23 @@ TEST(KeyScriptTest, KeysAreDecodedAsOnTheTerminalAndTheEndEndsTheProgram) {
               ThrowsDeviceFailure(EXIT_KEYBOARD_ENDED, "keyboard input ended"));
 }
 
-TEST(KeyScriptTest, AScriptThatCannotBeOpenedIsReportedWithItsName) {
-  EXPECT_THAT([] { KeyScriptKeyboard keys("/no/such/folder/keys"); },
-              ThrowsDeviceFailure(
-                  EXIT_DEVICE_FAILURE,
-                  "cannot open key script \"/no/such/folder/keys\": No such file or directory"));
+TEST(KeyScriptTest, AScriptThatCannotBeUsedIsADeviceFailureWithItsName) {
+  TemporaryFolder folder;
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/no/such/folder/keys",
+       "cannot open key script \"/no/such/folder/keys\": No such file or directory"},
+      // A folder opens, but is no more keyboard input that ended than a missing file.
+      {folder.Path(""),
+       "cannot use key script \"" + folder.Path("") + "\": it is a folder, not a file"},
+  };
+  for (const auto& script : cases) {
+    EXPECT_THAT([&] { KeyScriptKeyboard keys(script.path); },
+                ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, script.message))
+        << script.path;
+  }
 }
 
 }  // namespace

@@ -66,3 +66,8 @@ class FolderTest(unittest.TestCase):
         self.folder = tempfile.TemporaryDirectory()
         self.addCleanup(self.folder.cleanup)
         self.path = self.folder.name
+
+
+def one_line(text):
+    """A message as one line: the program breaks long ones at blanks."""
+    return " ".join(text.split())

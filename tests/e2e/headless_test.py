@@ -11,7 +11,7 @@ import time
 import unittest
 
 from e2e_support import (BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, SIGNAL_BOUND,
-                         FolderTest, processes_with, small_disk)
+                         FolderTest, one_line, processes_with, small_disk)
 
 ROWS, COLUMNS = 25, 80
 SEPARATOR = "-" * COLUMNS
@@ -85,6 +85,19 @@ class ScreenLogTest(unittest.TestCase):
                                 input=ON_SCREEN_SESSION.encode(), capture_output=True, timeout=TIMEOUT)
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_a_closed_standard_input_is_an_empty_key_script_not_the_programs_own_signals(self):
+        # The shell closes descriptor 0; the program must not read its signal pipe
+        # as keys (it would wait for ever).
+        result = subprocess.run(["/bin/sh", "-c", 'exec "$0" --keys - --printer "$1" 0<&-', BINARY,
+                                 os.path.join(self.folder.name, "p")], capture_output=True, timeout=TIMEOUT)
+        self.assertEqual(result.returncode, 3, result.stderr)
+        self.assertEqual(result.stderr, b"zenithgram: keyboard input ended\n")
+
+    def test_a_folder_is_no_key_script(self):
+        result = subprocess.run([BINARY, "--keys", self.folder.name], capture_output=True, timeout=TIMEOUT)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"it is a folder", result.stderr)
+
     def test_ctrl_c_in_a_script_interrupts(self):
         result = run([], keys="x\x03")
         self.assertEqual(result.returncode, 130)
@@ -127,7 +140,7 @@ class PrinterTest(FolderTest):
             with self.subTest(arguments=arguments):
                 result = run(arguments, keys=keys)
                 self.assertEqual(result.returncode, 1)
-                self.assertEqual(result.stderr.decode(), message)
+                self.assertEqual(one_line(result.stderr.decode()), one_line(message))
 
 
 class PrinterModuleTest(FolderTest):
@@ -161,7 +174,7 @@ class PrinterModuleTest(FolderTest):
             with self.subTest(printer=printer):
                 result = run(["--printer", printer], keys="", cwd=self.path, binary=alone)
                 self.assertEqual(result.returncode, 1)
-                message = result.stderr.decode()
+                message = one_line(result.stderr.decode()) + "\n"
                 self.assertTrue(message.startswith('zenithgram: cannot load the printer module "%s/' % self.path),
                                 message)
                 self.assertTrue(message.endswith('/%s": cannot open shared object file: '

@@ -3,6 +3,7 @@ import fcntl
 import os
 import pty
 import select
+import shlex
 import signal
 import struct
 import termios
@@ -46,13 +47,19 @@ class Terminal:
     """A pseudo-terminal of the given size with zenithgram running in it."""
 
     def __init__(self, binary, arguments=(), columns=100, rows=30, cwd=None, term="xterm-256color",
-                 environment=None, stdout_path=None):
+                 environment=None, stdout_path=None, held=False):
+        """With held, the program starts only at start(), so that the test can
+        type into the terminal before it runs."""
         self.screen = PcScreen(columns, rows)
         self.stream = pyte.ByteStream(self.screen)
         self.status = None
         self.output = b""
+        hold_read, self.hold_write = os.pipe()
         pid, fd = pty.fork()
         if pid == 0:
+            os.close(self.hold_write)
+            if held:
+                os.read(hold_read, 1)
             if cwd:
                 os.chdir(cwd)
             os.environ["TERM"] = term
@@ -60,8 +67,19 @@ class Terminal:
             if stdout_path:
                 os.dup2(os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC), 1)
             os.execv(binary, [binary, *arguments])
+        os.close(hold_read)
         self.pid, self.fd = pid, fd
         self.resize(columns, rows)
+        if not held:
+            os.close(self.hold_write)
+            self.hold_write = None
+
+    def start(self):
+        """Lets a held program start."""
+        if self.hold_write is not None:
+            os.write(self.hold_write, b"!")
+            os.close(self.hold_write)
+            self.hold_write = None
 
     def resize(self, columns, rows):
         """Gives the terminal a new size; the kernel tells the program."""
@@ -98,6 +116,17 @@ class Terminal:
             self.pump()
         raise AssertionError("%r never appeared; the screen shows:\n%s" % (text, "\n".join(self.screen.display)))
 
+    def wait_for_message(self, message, timeout=DEFAULT_TIMEOUT):
+        """Waits until the message is on the screen, also when it is broken into
+        several lines."""
+        wanted = " ".join(message.split())
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if wanted in " ".join(" ".join(self.screen.display).split()):
+                return
+            self.pump()
+        raise AssertionError("%r never appeared; the screen shows:\n%s" % (message, "\n".join(self.screen.display)))
+
     def type(self, keys, settle=0.1):
         """Types the keys one at a time, as a person would; a key of several bytes
         (an escape sequence) is sent in one piece, as a terminal sends it."""
@@ -126,7 +155,21 @@ class Terminal:
         """The terminal's local modes (echo, canonical input) as the program left them."""
         return termios.tcgetattr(self.fd)[3]
 
+    def input_modes(self):
+        """The terminal's input modes (flow control) as the program left them."""
+        return termios.tcgetattr(self.fd)[0]
+
+    def state(self, pid=None):
+        """The process state letter of /proc (R, S, T for stopped, ...); None once
+        the process is gone."""
+        try:
+            with open("/proc/%d/stat" % (pid or self.pid)) as stat:
+                return stat.read().rsplit(")", 1)[1].split()[0]
+        except (FileNotFoundError, ProcessLookupError):
+            return None
+
     def close(self):
+        self.start()
         if self.status is None:
             try:
                 self.signal(signal.SIGKILL)
@@ -138,3 +181,44 @@ class Terminal:
     def cell(self, row, column):
         """The pyte cell at a row and column counted from 0."""
         return self.screen.buffer[row][column]
+
+
+class ShellTerminal(Terminal):
+    """A job-control shell (dash -i) in the pseudo-terminal, with the program
+    started from it as a job, so that Ctrl-Z and fg work as for a user."""
+
+    PROMPT = "$ "
+
+    def __init__(self, binary, arguments=(), columns=100, rows=30, environment=None):
+        environment = dict(environment or {}, PS1=self.PROMPT, ENV="")
+        super().__init__("/bin/dash", ["-i"], columns, rows, environment=environment)
+        self.wait_for(self.PROMPT)
+        self.type(" ".join(shlex.quote(word) for word in [binary, *arguments]) + "\r", settle=0)
+        self.program = self.wait_for_child()
+
+    def wait_for_child(self, timeout=DEFAULT_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            with open("/proc/%d/task/%d/children" % (self.pid, self.pid)) as children:
+                pids = children.read().split()
+            if pids:
+                return int(pids[0])
+            self.pump()
+        raise AssertionError("the shell started no program")
+
+    def wait_for_state(self, wanted, timeout=DEFAULT_TIMEOUT):
+        """Waits until the program's process state is the one wanted."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.state(self.program) == wanted:
+                return
+            self.pump()
+        raise AssertionError("the program never reached state %s" % wanted)
+
+    def close(self):
+        try:
+            os.kill(self.program, signal.SIGKILL)
+            os.waitpid(self.program, 0)
+        except (ProcessLookupError, ChildProcessError):
+            pass
+        super().close()

@@ -8,12 +8,20 @@ import unittest
 
 from e2e_support import (BINARY, FAREWELL, FAREWELL_COLUMN, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION,
                          SIGNAL_BOUND, processes_with)
-from pty_driver import Terminal
+from pty_driver import ShellTerminal, Terminal
 
 COLUMNS, ROWS = 100, 30
 # The 80 x 25 screen centred in the 100 x 30 terminal.
 TOP, LEFT = (ROWS - 25) // 2, (COLUMNS - 80) // 2
 COOKED_MODES = termios.ICANON | termios.ECHO
+# The modes a shell's terminal has and the program must give back: line editing,
+# echo, the signal keys and flow control.
+SHELL_MODES = COOKED_MODES | termios.ISIG
+BELL = b"\x07"
+SMALL_NOTICE = "needs a terminal of at least 80 x 25"
+CTRL_Z, CTRL_BACKSLASH, CTRL_S = "\x1a", "\x1c", "\x13"
+# The process states of /proc of a program that has ended (None: reaped).
+ENDED = (None, "Z", "X")
 TITLE_HEADING = "F E A T U R E S"
 # Ample time for a report to reach the printer command.
 PRINTING_TIMEOUT = 10.0
@@ -31,12 +39,50 @@ class TerminalCase(unittest.TestCase):
         self.folder.cleanup()
 
     def start(self, *arguments, columns=COLUMNS, rows=ROWS, term="xterm-256color", environment=None,
-              stdout_path=None):
+              stdout_path=None, held=False):
         if "--printer" not in arguments:
             arguments = ("--printer", self.printout, *arguments)
         self.terminal = Terminal(BINARY, arguments, columns, rows, term=term, environment=environment,
-                                 stdout_path=stdout_path)
+                                 stdout_path=stdout_path, held=held)
         return self.terminal
+
+    def start_from_shell(self, *arguments):
+        """The program as a job of a job-control shell, so that Ctrl-Z stops it."""
+        self.terminal = ShellTerminal(BINARY, ("--printer", self.printout, *arguments), COLUMNS, ROWS,
+                                      environment={"TERM": "xterm-256color"})
+        return self.terminal
+
+    def half_way_through_the_year(self):
+        """From the title screen to the year with two digits typed: the year's row
+        and the picture of the screen."""
+        self.terminal.wait_for(TITLE_HEADING)
+        self.terminal.type("x19")
+        return self.terminal.wait_for("Year of Birth"), self.picture()
+
+    def finish_the_year(self, row):
+        """The input goes on where it was: two more digits complete the year."""
+        self.terminal.type("55")
+        self.terminal.wait_for("Month of Birth")
+        self.assertIn("(Example : 1955) 1955", self.terminal.screen.display[row])
+
+    def picture(self):
+        """What the terminal shows of the program's screen: every cell's character
+        and colours, and where the cursor is."""
+        cells = tuple(tuple((cell.data, cell.fg, cell.bg, cell.bold) for cell in
+                            (self.cell(row, column) for column in range(1, 81))) for row in range(1, 26))
+        return cells, (self.terminal.screen.cursor.y, self.terminal.screen.cursor.x)
+
+    def assertScreenBack(self, picture, timeout=5.0):
+        """The terminal shows the screen again exactly as it was."""
+        deadline = time.monotonic() + timeout
+        while self.picture() != picture and time.monotonic() < deadline:
+            self.terminal.pump()
+        self.terminal.settle()
+        (cells, cursor), (wanted_cells, wanted_cursor) = self.picture(), picture
+        for row, (shown, wanted) in enumerate(zip(cells, wanted_cells), 1):
+            if shown != wanted:
+                self.fail("row %d is not back; the screen shows:\n%s" % (row, "\n".join(self.terminal.screen.display)))
+        self.assertEqual(cursor, wanted_cursor, "the cursor is back")
 
     def cell(self, row, column):
         """The cell at a row and column of the program's screen, counted from 1."""
@@ -99,6 +145,42 @@ class TitleScreenTest(TerminalCase):
         self.assertEqual(terminal.cell(1 + 1, 5 + 1).data, "\u2500")
 
 
+class SmallTerminalTest(TerminalCase):
+    def throw_away(self, keys, count):
+        """Types keys while the notice is up: each rings the bell, the notice counts them."""
+        for key in keys:
+            rung = len(self.terminal.output)
+            self.terminal.type([key])
+            self.terminal.settle()
+            self.assertIn(BELL, self.terminal.output[rung:], "the bell says %r was thrown away" % key)
+        self.terminal.wait_for("Keys typed meanwhile are ignored (%d so far)." % count)
+
+    def test_keys_typed_at_start_up_in_a_small_terminal_do_not_leave_the_title_screen(self):
+        terminal = self.start(columns=70, rows=20)
+        terminal.wait_for(SMALL_NOTICE)
+        terminal.wait_for("Keys typed meanwhile are ignored.")
+        # A letter, a cursor key (one key of three bytes) and Enter.
+        self.throw_away(["x", "\x1b[A", "\r"], 3)
+        terminal.resize(COLUMNS, ROWS)
+        self.assertEqual(terminal.wait_for(TITLE_HEADING), TOP + 9)
+        terminal.wait_for("Press Any Key To Continue")
+        terminal.type("x")
+        terminal.wait_for("Year of Birth")
+
+    def test_a_terminal_made_small_mid_session_takes_no_keys_and_shows_the_same_screen_after(self):
+        terminal = self.start()
+        row, screen = self.half_way_through_the_year()
+        terminal.resize(70, 20)
+        terminal.wait_for(SMALL_NOTICE)
+        self.throw_away(["5", "5"], 2)
+        terminal.resize(COLUMNS, ROWS)
+        self.assertScreenBack(screen)
+        self.finish_the_year(row)
+        # Shown again, the notice has no old count.
+        terminal.resize(70, 20)
+        terminal.wait_for("Keys typed meanwhile are ignored.")
+
+
 class KeysTest(TerminalCase):
     def test_escape_sequences_are_keys_and_a_lone_escape_is_one_too(self):
         terminal = self.start()
@@ -109,6 +191,53 @@ class KeysTest(TerminalCase):
         terminal.type(["\x1b[A", "5", "\x1bOP", "7", "\x7f", "\x1b[3~", "\u20ac".encode(), "5"])
         terminal.settle()
         self.assertIn("(Example : 1955) 55\u25a0\u25a0", terminal.screen.display[row])
+
+
+class SuspendTest(TerminalCase):
+    def suspend(self):
+        """Ctrl-Z: the shell has the terminal back, in its own modes."""
+        self.terminal.type(CTRL_Z)
+        self.terminal.wait_for_state("T")
+        self.terminal.wait_for("Stopped")
+        self.assertRestored()
+        self.assertTrue(self.terminal.input_modes() & termios.IXON, "flow control is the shell's again")
+
+    def test_ctrl_z_stops_the_program_and_fg_brings_back_the_screen_and_the_input(self):
+        terminal = self.start_from_shell()
+        row, screen = self.half_way_through_the_year()
+        for _ in range(2):
+            self.suspend()
+            terminal.type("fg\r")
+            self.assertScreenBack(screen)
+            self.assertEqual(terminal.state(terminal.program), "S")
+        self.finish_the_year(row)
+
+    def test_the_notice_of_a_small_terminal_comes_back_after_fg(self):
+        terminal = self.start_from_shell()
+        terminal.wait_for(TITLE_HEADING)
+        terminal.resize(70, 20)
+        terminal.wait_for(SMALL_NOTICE)
+        self.suspend()
+        terminal.type("fg\r")
+        terminal.wait_for(SMALL_NOTICE)
+        terminal.resize(COLUMNS, ROWS)
+        self.assertEqual(terminal.wait_for(TITLE_HEADING), TOP + 9)
+
+    def test_a_stop_and_continue_from_outside_draws_the_screen_again_in_program_modes(self):
+        terminal = self.start()
+        terminal.wait_for(TITLE_HEADING)
+        screen = self.picture()
+        terminal.signal(signal.SIGSTOP)
+        # Meanwhile a shell writes over the screen and sets its own modes.
+        terminal.stream.feed(b"\x1b[2J\x1b[Hshell output")
+        attributes = termios.tcgetattr(terminal.fd)
+        attributes[3] |= COOKED_MODES
+        termios.tcsetattr(terminal.fd, termios.TCSANOW, attributes)
+        terminal.signal(signal.SIGCONT)
+        self.assertScreenBack(screen)
+        self.assertEqual(terminal.modes() & COOKED_MODES, 0, "the program's modes are back")
+        terminal.type("x")
+        terminal.wait_for("Year of Birth")
 
 
 class PrintingTest(TerminalCase):
@@ -152,12 +281,37 @@ class PrintingTest(TerminalCase):
                 terminal.close()
                 self.terminal = None
 
-    def test_ctrl_c_ends_the_program_while_a_report_is_held_at_the_printer(self):
-        command, started, _ = self.held_printer()
-        terminal = self.start("--printer", command)
+    def print_a_held_chart(self, start):
+        """Starts the program (with start) and prints a chart to a held printer
+        command; the path of the file that lets it go."""
+        command, started, release = self.held_printer()
+        terminal = start("--printer", command)
         terminal.wait_for(TITLE_HEADING)
         terminal.type(HOROSCOPE_START + "2 ")
         self.wait_until_printing(started)
+        return release
+
+    def test_ctrl_z_while_printing_stops_the_program_once_the_printer_operation_is_done(self):
+        release = self.print_a_held_chart(self.start_from_shell)
+        terminal = self.terminal
+        terminal.type(CTRL_Z)
+        for _ in range(10):
+            terminal.pump(0.05)
+            self.assertNotEqual(terminal.state(terminal.program), "T", "the report is not stopped halfway")
+        open(release, "w").close()
+        terminal.wait_for_state("T")
+        terminal.wait_for("Stopped")
+        terminal.type("fg\r")
+        # The question was drawn before the stop: what counts is the screen drawn after fg.
+        terminal.wait_for_state("S")
+        terminal.settle()
+        self.assertEqual(terminal.wait_for("ANOTHER HOROSCOPE"), TOP + 9)
+        terminal.type("N")
+        terminal.wait_for("Press Any Key To Continue")
+
+    def test_ctrl_c_ends_the_program_while_a_report_is_held_at_the_printer(self):
+        self.print_a_held_chart(self.start)
+        terminal = self.terminal
         terminal.type("\x03")
         self.assertEqual(terminal.wait_exit(), 130)
         self.assertRestored()
@@ -267,11 +421,74 @@ class EndingTest(TerminalCase):
                 terminal.close()
                 self.terminal = None
 
-    def test_a_terminal_that_cannot_place_the_cursor_is_refused(self):
-        terminal = self.start(term="dumb")
-        self.assertEqual(terminal.wait_exit(), 1)
-        self.assertRestored()
-        terminal.wait_for("zenithgram: cannot use the terminal (TERM=dumb): it cannot place the cursor")
+    def test_a_terminal_type_that_cannot_be_used_is_refused_with_what_to_do(self):
+        advice = "set TERM to the terminal's type, for example xterm-256color"
+        cases = [
+            ("dumb", "(TERM=dumb): it cannot place the cursor; "),
+            ("no-such-terminal", "(TERM=no-such-terminal): "),
+            ("", "(TERM is not set): "),
+        ]
+        for term, reason in cases:
+            with self.subTest(term=term):
+                terminal = self.start(term=term)
+                self.assertEqual(terminal.wait_exit(), 1)
+                self.assertRestored()
+                terminal.wait_for_message("zenithgram: cannot use the terminal " + reason + advice)
+                terminal.close()
+                self.terminal = None
+
+    def test_ctrl_s_typed_before_start_up_neither_freezes_the_screen_nor_holds_the_end(self):
+        missing = os.path.join(self.folder.name, "missing", "printout.txt")
+        cases = [
+            # what is started, whether SIGTERM ends it, its status and last message
+            ({}, True, 128 + signal.SIGTERM, "zenithgram: terminated"),
+            ({"term": "dumb"}, False, 1, "zenithgram: cannot use the terminal (TERM=dumb)"),
+            ({"arguments": ("--printer", missing)}, False, 1, "zenithgram: cannot open printer destination"),
+        ]
+        for start, terminate, status, message in cases:
+            with self.subTest(**start):
+                terminal = self.start(*start.get("arguments", ()), term=start.get("term", "xterm-256color"),
+                                      held=True)
+                # Typed before the program runs, the terminal's flow control stops output.
+                terminal.type(CTRL_S)
+                terminal.start()
+                if terminate:
+                    terminal.wait_for(TITLE_HEADING)
+                    terminal.type(CTRL_S)
+                    terminal.signal(signal.SIGTERM)
+                self.assertEqual(terminal.wait_exit(), status)
+                self.assertRestored()
+                self.assertTrue(terminal.input_modes() & termios.IXON, "flow control is back for the shell")
+                terminal.wait_for_message(message)
+                terminal.close()
+                self.terminal = None
+
+    def test_ctrl_z_and_ctrl_backslash_on_the_way_out_neither_stop_nor_kill_the_program(self):
+        # A storm of job-control and quit keys right behind Ctrl-C, kept up until
+        # the program has ended, in a shell with job control; a few times, for
+        # the keys to land at different moments of the way out.
+        storm = ((CTRL_Z + CTRL_BACKSLASH) * 20).encode()
+        for attempt in range(3):
+            with self.subTest(attempt=attempt):
+                terminal = self.start_from_shell()
+                terminal.wait_for(TITLE_HEADING)
+                os.write(terminal.fd, b"\x03" + storm)
+                deadline = time.monotonic() + 10
+                while terminal.state(terminal.program) not in ENDED and time.monotonic() < deadline:
+                    self.assertNotEqual(terminal.state(terminal.program), "T", "stopped on the way out")
+                    os.write(terminal.fd, storm)
+                    terminal.pump(0.01)
+                self.assertIn(terminal.state(terminal.program), ENDED, "the program ended")
+                terminal.settle()
+                self.assertEqual(terminal.modes() & SHELL_MODES, SHELL_MODES, "the shell's modes are back")
+                self.assertTrue(terminal.input_modes() & termios.IXON)
+                terminal.type("echo status=$?\r")
+                # Ended by the Ctrl-C, not killed by a Ctrl-\\.  (The last message is not
+                # looked for: once the shell's modes are back, each Ctrl-\\ makes the
+                # terminal throw away the output not yet read.)
+                terminal.wait_for("status=130")
+                terminal.close()
+                self.terminal = None
 
     def test_a_printer_failure_restores_the_terminal_and_says_why(self):
         terminal = self.start("--printer", "/dev/full")
@@ -279,7 +496,8 @@ class EndingTest(TerminalCase):
         terminal.type(PRINTED_SESSION)
         self.assertEqual(terminal.wait_exit(), 1)
         self.assertRestored()
-        terminal.wait_for('zenithgram: cannot write to printer destination "/dev/full": No space left on device')
+        terminal.wait_for_message(
+            'zenithgram: cannot write to printer destination "/dev/full": No space left on device')
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "backends/headless/key_script.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,14 +22,26 @@ constexpr std::chrono::milliseconds WAIT_FOR_EVER{-1};
 KeyScriptKeyboard::KeyScriptKeyboard(const std::string& path) : path_(path) {
   if (path_ == STANDARD_INPUT_NAME) {
     fd_ = STDIN_FILENO;
-    return;
+  } else {
+    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                          "cannot open key script \"" + path_ + "\": " + ErrorText(errno));
+    }
+    ownsFd_ = true;
   }
-  fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot open key script \"" + path_ + "\": " + ErrorText(errno));
-  }
-  ownsFd_ = true;
+  RefuseFolder();
+}
+
+// A folder opens like a file, but its first read fails: that is a script that
+// cannot be used, not keyboard input that ended.
+void KeyScriptKeyboard::RefuseFolder() {
+  struct stat status {};
+  if (fstat(fd_, &status) != 0 || !S_ISDIR(status.st_mode)) return;
+  if (ownsFd_) close(fd_);
+  ownsFd_ = false;
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot use key script \"" + path_ + "\": it is a folder, not a file");
 }
 
 KeyScriptKeyboard::~KeyScriptKeyboard() {

@@ -14,7 +14,7 @@ inline constexpr const char* STANDARD_INPUT_NAME = "-";
 
 class KeyScriptKeyboard : public Keyboard {
  public:
-  // Throws DeviceFailure when the file cannot be opened.
+  // Throws DeviceFailure when the file cannot be opened or is a folder.
   explicit KeyScriptKeyboard(const std::string& path);
   ~KeyScriptKeyboard() override;
   KeyScriptKeyboard(const KeyScriptKeyboard&) = delete;
@@ -25,6 +25,7 @@ class KeyScriptKeyboard : public Keyboard {
   Key Wait() override;
 
  private:
+  void RefuseFolder();
   // Reads what is there, blocking until something is when asked to wait.
   void ReadMore(bool wait);
 

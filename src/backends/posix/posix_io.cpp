@@ -1,5 +1,6 @@
 #include "backends/posix/posix_io.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 constexpr int WAIT_FOR_EVER = -1;
 constexpr short HANG_UP_EVENTS = POLLHUP | POLLERR | POLLNVAL;
+constexpr const char* NULL_DEVICE = "/dev/null";
 
 // The milliseconds left until the deadline, for poll(); never negative.
 int MillisecondsLeft(SteadyClock::time_point deadline) {
@@ -52,6 +54,8 @@ int PollWatchingSignals(std::span<pollfd> fds, int timeoutMs) {
   std::vector<pollfd> all(fds.begin(), fds.end());
   all.push_back({SignalEventFd(), POLLIN, 0});
   int ready = poll(all.data(), all.size(), timeoutMs);
+  // Emptied, so that the next wait blocks until something new happens.
+  if (ready > 0 && (all.back().revents & POLLIN) != 0) DrainSignalEvents();
   ThrowIfSignalled();
   if (ready < 0) return errno == EINTR ? 0 : ready;
   ready = 0;
@@ -103,5 +107,14 @@ int TerminalColumns(int fd) {
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
+
+void OpenMissingStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    // open() takes the lowest free number, which is this one.
+    const int opened = open(NULL_DEVICE, fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) close(opened);
+  }
+}
 
 }  // namespace zg

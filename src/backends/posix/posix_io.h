@@ -41,4 +41,10 @@ int TerminalColumns(int fd);
 // The text of an errno value.
 std::string ErrorText(int error);
 
+// Opens /dev/null onto each of standard input, output and error that is closed.
+// Call first in main(), before anything opens a file: otherwise the first file
+// opened (the signal pipe, a key script, a printout) would become, say, standard
+// input, and be read as keys or written to as the terminal.
+void OpenMissingStandardDescriptors();
+
 }  // namespace zg

@@ -14,7 +14,11 @@ void IgnoreBrokenPipes();
 // Becomes readable once a signal has arrived; -1 when no handler is installed.
 int SignalEventFd();
 
-// The signal that arrived, or 0.
+// Empties the signal pipe after a wake-up, so that the next wait blocks again.
+// The flags the handlers set stay; they are what the loops act on.
+void DrainSignalEvents();
+
+// The signal that arrived, or 0.  The first one is the reason the program ends.
 int PendingSignal();
 
 // The same as a flag that libraries which poll a cancel flag (libcups' connect)
@@ -32,5 +36,32 @@ void ThrowIfSignalled();
 // The exit status and the message with which a signal ends the program.
 int SignalExitStatus(int signalNumber);
 const char* SignalMessage(int signalNumber);
+
+// The signals of the terminal run that do not end it: a new window size, a
+// suspend request (SIGTSTP from outside) and the shell's continue after a stop.
+// Each sets its flag and wakes the loops through SignalEventFd(); the key loop
+// acts on them, never the handler.  Call before the terminal is set up, so that
+// ncurses leaves SIGWINCH and SIGTSTP to us.
+enum class TerminalEvent { RESIZED, SUSPEND_REQUESTED, CONTINUED };
+void InstallTerminalEvents();
+
+// True once for each time the event came since the last call.
+bool TakeTerminalEvent(TerminalEvent event);
+
+// Stops the program's process group as Ctrl-Z does in a shell, and returns once
+// the shell continues it (fg).  The caller gives the terminal back first.  In a
+// process group without job control the stop is dropped and it returns at once.
+void StopProcessGroup();
+
+// False when the program leads its own session, as when a terminal emulator runs
+// it directly: there is no shell to stop to, and a stop would be dropped.
+bool HasShellToStopTo();
+
+// The exit has begun: the terminal is about to be restored, and from now on no
+// key or signal may stop the program, kill it with a core or change the reason it
+// ends with.  Ctrl-Z, Ctrl-\, and terminal writes or mode changes from the
+// background are ignored; SIGINT, SIGTERM and SIGHUP still end a wait that blocks
+// the way out, but PendingSignal() keeps the reason it had.  Safe to call again.
+void BeginExit();
 
 }  // namespace zg

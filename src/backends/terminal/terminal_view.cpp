@@ -1,16 +1,21 @@
 #include "backends/terminal/terminal_view.h"
 
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
+#include "backends/posix/signal_events.h"
+#include "backends/terminal/terminal_modes.h"
 #include "devices/control_characters.h"
 #include "devices/cp437.h"
 #include "devices/device_failure.h"
@@ -47,10 +52,37 @@ FILE* TerminalOutput() {
   return std::fopen(TERMINAL_DEVICE, "w");
 }
 
+// What the user can do about a terminal type curses cannot use.
+constexpr const char* TERM_ADVICE = "set TERM to the terminal's type, for example xterm-256color";
+
 [[noreturn]] void CannotUseTerminal(const std::string& reason) {
   const char* type = std::getenv("TERM");
-  throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string("cannot use the terminal (TERM=") +
-                                               (type != nullptr ? type : "") + ")" + reason);
+  const std::string which = type != nullptr && *type != '\0' ? std::string("TERM=") + type
+                                                             : std::string("TERM is not set");
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot use the terminal (" + which + "): " + reason + TERM_ADVICE);
+}
+
+[[noreturn]] void CannotOpenTerminal(int error) {
+  throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string("cannot open the terminal ") +
+                                               TERMINAL_DEVICE + ": " + std::strerror(error));
+}
+
+// curses prepares a screen for newterm() and loses it when the terminal type is
+// unknown; the program would end with it leaked.  It is given back here.
+bool OpenCurses(FILE* output) {
+  SCREEN* prepared = new_prescr();
+  if (prepared == nullptr) return false;
+  if (newterm_sp(prepared, nullptr, output, stdin) != nullptr) return true;
+  std::free(prepared);  // NOLINT(cppcoreguidelines-no-malloc): curses allocated it with calloc()
+  return false;
+}
+
+// The exit begins with the curses session's end: no key or signal may bring the
+// program modes back after it.
+void LeaveCurses() {
+  BeginExit();
+  endwin();
 }
 
 // A terminal such as "dumb" is accepted by curses, but the screen cannot be drawn
@@ -92,8 +124,10 @@ chtype StandIn(unsigned char byte) {
 
 // Ctrl-C must end the program also while it reads no keys: in the pause after a
 // wrong year, and while a printer command or a CUPS server holds a report.  So the
-// terminal turns Ctrl-C, and nothing else, into a signal; Ctrl-\ and Ctrl-Z stay
-// keys that the editors ignore.  The modes become curses' own program modes.
+// terminal turns Ctrl-C, and nothing else, into a signal.  Ctrl-Z stays a byte,
+// which the keyboard turns into a suspend between operations (as a signal it
+// would stop a printer command of ours in the middle of a report); Ctrl-\ stays a
+// key that the editors ignore.  The modes become curses' own program modes.
 void LetCtrlCInterrupt() {
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
@@ -123,11 +157,15 @@ void SetUpColours(ColourDepth depth) {
 }  // namespace
 
 TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
+  // Before curses writes its first byte: a Ctrl-S typed at start-up must not
+  // stop the output.
+  TakeOverTerminalModes(STDIN_FILENO);
   output_ = TerminalOutput();
-  if (output_ == nullptr || newterm(nullptr, output_, stdin) == nullptr) CannotUseTerminal("");
+  if (output_ == nullptr) CannotOpenTerminal(errno);
+  if (!OpenCurses(output_)) CannotUseTerminal("");
   if (!CanPlaceCursor()) {
-    endwin();
-    CannotUseTerminal(": it cannot place the cursor");
+    LeaveCurses();
+    CannotUseTerminal("it cannot place the cursor; ");
   }
   open_ = true;
   raw();
@@ -139,6 +177,8 @@ TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   nodelay(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(ESCAPE_DELAY_MS);
+  // Every refresh is drawn whole, keys or not: no look at the input first.
+  typeahead(-1);
   depth_ = StartColours();
   if (depth_ != ColourDepth::NONE) SetUpColours(depth_);
   terminalBlinks_ = (termattrs() & A_BLINK) != 0;
@@ -152,7 +192,12 @@ TerminalView::~TerminalView() { Close(false); }
 void TerminalView::Close(bool showLastScreen) {
   if (!open_) return;
   open_ = false;
-  endwin();
+  if (suspended_) {
+    BeginExit();
+  } else {
+    LeaveCurses();
+  }
+  LetOutputFlow(fileno(output_));
   if (!showLastScreen) return;
   int first = 1;
   int last = Screen::ROWS;
@@ -170,8 +215,14 @@ void TerminalView::Close(bool showLastScreen) {
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 bool TerminalView::TooSmall() const { return LINES < Screen::ROWS || COLS < Screen::COLUMNS; }
 
+void TerminalView::KeysIgnored(int count) {
+  if (count <= 0) return;
+  ignoredKeys_ += count;
+  beep();
+}
+
 bool TerminalView::BlinksByHand() const {
-  if (terminalBlinks_) return false;
+  if (terminalBlinks_ || TooSmall()) return false;
   for (int row = 1; row <= Screen::ROWS; ++row) {
     if (RowBlinks(screen_, row)) return true;
   }
@@ -187,13 +238,57 @@ void TerminalView::ToggleBlinkPhase() {
 
 void TerminalView::Resized() { everythingStale_ = true; }
 
-// Draws into the curses screen this view opened, so it stays a member.
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
-void TerminalView::DrawNotice() {
+// The size the kernel knows now; curses learns it here, in ordinary code.
+void TerminalView::ApplyWindowSize() {
+  winsize size{};
+  if (ioctl(fileno(output_), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return;
+  }
+  if (size.ws_row != LINES || size.ws_col != COLS) resizeterm(size.ws_row, size.ws_col);
+  clearok(curscr, TRUE);
+  everythingStale_ = true;
+}
+
+void TerminalView::AttendToSignals() {
+  if (TakeTerminalEvent(TerminalEvent::RESIZED)) ApplyWindowSize();
+  if (TakeTerminalEvent(TerminalEvent::SUSPEND_REQUESTED)) Suspend();
+  // Stopped and continued from outside (SIGSTOP): the shell may have changed the
+  // modes and written over the screen meanwhile.
+  if (TakeTerminalEvent(TerminalEvent::CONTINUED)) {
+    reset_prog_mode();
+    ApplyWindowSize();
+  }
+}
+
+void TerminalView::Suspend() {
+  if (!open_) return;
+  ThrowIfSignalled();
+  if (!HasShellToStopTo()) {
+    beep();
+    return;
+  }
+  endwin();
+  suspended_ = true;
+  GiveBackTerminalModes();
+  StopProcessGroup();
+  // A hang-up or SIGTERM while stopped ends the program with the shell's modes.
+  ThrowIfSignalled();
+  TakeOverTerminalModes(STDIN_FILENO);
+  suspended_ = false;
+  // Our own continue: the whole screen is drawn below, once.
+  TakeTerminalEvent(TerminalEvent::CONTINUED);
+  // The next refresh takes curses' program modes and its screen back.
+  ApplyWindowSize();
+}
+
+void TerminalView::DrawNotice() const {
+  const std::string ignored =
+      ignoredKeys_ > 0 ? " (" + std::to_string(ignoredKeys_) + " so far)" : std::string();
   const std::string lines[] = {
       "Zenithgram needs a terminal of at least 80 x 25 characters.",
       "This one has " + std::to_string(COLS) + " x " + std::to_string(LINES) +
           ": please make it larger.",
+      "Keys typed meanwhile are ignored" + ignored + ".",
   };
   wbkgdset(stdscr, ' ');
   erase();
@@ -241,12 +336,14 @@ void TerminalView::PlaceCursor() {
 
 void TerminalView::Refresh() {
   if (!open_) return;
+  AttendToSignals();
   if (TooSmall()) {
     DrawNotice();
     everythingStale_ = true;
     refresh();
     return;
   }
+  ignoredKeys_ = 0;
   const bool redrawAll = everythingStale_ || drawnBorder_ != screen_.Border();
   if (redrawAll) DrawMargin();
   for (int row = 1; row <= Screen::ROWS; ++row) {
