@@ -32,10 +32,11 @@ TEST(FileDestinationTest, AppendsTheRawBytesAndNeverTruncates) {
   {
     auto destination = OpenPrinterDestination(path);
     destination->Write("\xc4\xc4 chart\r\n");
-    // Each write is in the file at once, before the report is complete.
-    EXPECT_EQ(ReadFile(path), "earlier\r\n\xc4\xc4 chart\r\n");
+    // A report goes into the file whole, when it completes.
+    EXPECT_EQ(ReadFile(path), "earlier\r\n");
     destination->Write("\f\r\n");
     destination->ReportComplete();
+    EXPECT_EQ(ReadFile(path), "earlier\r\n\xc4\xc4 chart\r\n\f\r\n");
   }
   auto again = OpenPrinterDestination(path);
   PrintReport(*again, "second run");
@@ -153,12 +154,17 @@ TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
   char buffer[16] = {};
   EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(::read(reader, buffer, sizeof buffer))),
             "chart\f\r\n");
+  // A FIFO cannot be cut back: a report cut short never reaches it.
+  read->Write("half a report\r\n");
+  read.reset();
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0) << "bytes of a report cut short";
   close(reader);
 }
 
 TEST(FileDestinationTest, AWriteThatFailsNamesTheDestinationAndTheReason) {
   auto full = OpenPrinterDestination("/dev/full");
-  EXPECT_THAT([&] { full->Write("x"); },
+  full->Write("x");
+  EXPECT_THAT([&] { full->ReportComplete(); },
               ThrowsDeviceFailure(
                   EXIT_DEVICE_FAILURE,
                   "cannot write to printer destination \"/dev/full\": No space left on device"));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 
 #include "backends/posix/file_identity.h"
 #include "backends/posix/file_modes.h"
@@ -18,6 +19,8 @@ namespace {
 // blocking: a FIFO that no program reads fails at once instead of hanging, and
 // writes to a reader that is stuck wait in poll(), where signals are seen.
 constexpr int OPEN_FLAGS = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+// More than a report of any option gathers; a larger one is written as it goes.
+constexpr std::size_t PENDING_LIMIT = std::size_t{64} * 1024;
 
 }  // namespace
 
@@ -57,14 +60,24 @@ bool FileDestination::TakeBackReport() const {
 
 void FileDestination::Write(std::string_view bytes) {
   if (!inReport_) BeginReport();
-  if (int error = WriteAllWatchingSignals(fd_, bytes); error != 0) {
-    const bool takenOut = TakeBackReport();
-    inReport_ = false;
-    throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot write to printer destination \"" + path_ +
-                            "\": " + ErrorText(error) +
-                            (takenOut ? "; the unfinished report was taken out of the file" : ""));
-  }
+  pending_ += bytes;
+  if (pending_.size() >= PENDING_LIMIT) WritePending();
+}
+
+void FileDestination::ReportComplete() {
+  if (inReport_) WritePending();
+  inReport_ = false;
+}
+
+void FileDestination::WritePending() {
+  const int error = WriteAllWatchingSignals(fd_, pending_);
+  pending_.clear();  // its room is kept for the next report
+  if (error == 0) return;
+  const bool takenOut = TakeBackReport();
+  inReport_ = false;
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error) +
+                          (takenOut ? "; the unfinished report was taken out of the file" : ""));
 }
 
 }  // namespace zg

@@ -21,10 +21,13 @@ class FileDestination : public PrinterDestination {
   FileDestination(const FileDestination&) = delete;
   FileDestination& operator=(const FileDestination&) = delete;
 
-  // Written at once.  Throws DeviceFailure when the file cannot be opened or
-  // written; the unfinished report is taken out of the file first.
+  // Kept until the report completes (or much has gathered), so that a report
+  // costs a write or two instead of one a line, and a FIFO or a device, which
+  // cannot be cut back, gets whole reports only.  Throws DeviceFailure when the
+  // file cannot be opened or written; the unfinished report is taken out of the
+  // file first.
   void Write(std::string_view bytes) override;
-  void ReportComplete() override { inReport_ = false; }
+  void ReportComplete() override;
   std::string Describe() const override { return path_; }
 
  private:
@@ -35,6 +38,8 @@ class FileDestination : public PrinterDestination {
   // Cuts the file back to its size when the report started; true when anything
   // of the report was taken out.
   bool TakeBackReport() const;
+  // Writes what the report has gathered.
+  void WritePending();
 
   std::string path_;
   int fd_ = -1;
@@ -42,6 +47,7 @@ class FileDestination : public PrinterDestination {
   // A regular file's size when the report started; -1 for a FIFO or a device,
   // which cannot be cut back.
   off_t reportStart_ = -1;
+  std::string pending_;
 };
 
 }  // namespace zg
