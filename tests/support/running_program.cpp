@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "devices/device_failure.h"
 #include "support/run_tool.h"
 
 // POSIX leaves declaring it to the program; glibc declares it only under _GNU_SOURCE.
@@ -19,6 +21,24 @@ namespace {
 
 constexpr int POLL_MS = 20;
 
+// The variable's name: the text before '='.
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// The program's environment: this one's, with the given entries in place of
+// inherited ones of the same names (getenv takes the first of a name).
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrides) {
+  std::vector<std::string> names;
+  names.reserve(overrides.size());
+  for (const std::string& entry : overrides) names.push_back(NameOf(entry));
+  std::vector<std::string> envp;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::find(names.begin(), names.end(), NameOf(*entry)) == names.end())
+      envp.emplace_back(*entry);
+  }
+  envp.insert(envp.end(), overrides.begin(), overrides.end());
+  return envp;
+}
+
 }  // namespace
 
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
@@ -27,18 +47,20 @@ RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
   if (binary == nullptr) throw std::runtime_error("ZENITHGRAM_BINARY is not set");
   std::vector<std::string> argv = {binary, "--keys", "-"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> envp;
-  for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
-  envp.insert(envp.end(), environment.begin(), environment.end());
+  const std::vector<std::string> envp = EnvironmentWith(environment);
+  // Built before the fork: the child only calls what is safe after one.
+  std::vector<char*> childArguments = ArgumentVector(argv);
+  std::vector<char*> childEnvironment = ArgumentVector(envp);
   int keys[2];
   int errors[2];
   if (pipe2(keys, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0)
     throw std::runtime_error("cannot make pipes");
   pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("cannot start the program");
   if (pid_ == 0) {
     dup2(keys[0], STDIN_FILENO);
     dup2(errors[1], STDERR_FILENO);
-    execve(argv[0].c_str(), ArgumentVector(argv).data(), ArgumentVector(envp).data());
+    execve(argv[0].c_str(), childArguments.data(), childEnvironment.data());
     _exit(127);
   }
   close(keys[0]);
@@ -84,7 +106,7 @@ std::optional<int> RunningProgram::WaitForExit(std::chrono::milliseconds limit) 
     if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
       while (errorsFd_ >= 0) ReadErrors(POLL_MS);
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_SIGNAL_BASE + WTERMSIG(status);
     }
     if (pid_ <= 0 || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     ReadErrors(POLL_MS);
