@@ -16,13 +16,12 @@
 #include "birth_arguments.h"
 #include "devices/device_failure.h"
 #include "printed_summary.h"
+#include "program_messages.h"
 #include "screen_reading_text.h"
 #include "session/report_without_dialogue.h"
 
 namespace zg {
 namespace {
-
-void Say(const std::string& message) { std::fprintf(stderr, "zenithgram: %s\n", message.c_str()); }
 
 std::string Count(int count, std::string_view thing) {
   return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
@@ -110,8 +109,8 @@ class Producer {
 
 int RunOne(const CommandLine& line) {
   const CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
-  if (!checked.warning.empty()) Say("warning: " + checked.warning);
-  for (const std::string& error : checked.errors) Say(error);
+  if (!checked.warning.empty()) PrintMessage("warning: " + checked.warning);
+  for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
   Producer producer(line);
   producer.Produce(*checked.request);
@@ -197,14 +196,14 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
     progress.Clear();
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
-    Say(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
-    Say("stopped at " + file.Where(current) + " (row " + std::to_string(index) + " of " +
-        std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
+    PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
+    PrintMessage("stopped at " + file.Where(current) + " (row " + std::to_string(index) + " of " +
+                 std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
     if (signalNumber != 0) return SignalExitStatus(signalNumber);
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }
   progress.Clear();
-  if (progress.Shown()) Say(producer.Tally());
+  if (progress.Shown()) PrintMessage(producer.Tally());
   return EXIT_NORMAL;
 }
 
@@ -213,18 +212,18 @@ int RunBatch(const CommandLine& line) {
     BatchFile file(*line.batch);
     const Survey survey = CheckRows(file);
     if (survey.wrongRows > 0) {
-      Say(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
-          Count(survey.rows, "row") + (survey.wrongRows == 1 ? " is" : " are") +
-          " wrong; nothing printed");
+      PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
+                   Count(survey.rows, "row") + (survey.wrongRows == 1 ? " is" : " are") +
+                   " wrong; nothing printed");
       return EXIT_USAGE;
     }
     if (survey.rows == 0) {
-      Say(file.Name() + ": no rows after the header; nothing printed");
+      PrintMessage(file.Name() + ": no rows after the header; nothing printed");
       return EXIT_NORMAL;
     }
     return ProduceRows(file, survey, line);
   } catch (const BatchFileError& error) {
-    Say(error.what());
+    PrintMessage(error.what());
     return EXIT_USAGE;
   }
 }

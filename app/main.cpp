@@ -28,8 +28,8 @@ Ending RunMode(const zg::CommandLine& line, zg::PrintedRecord& printed) {
     if (line.WithoutDialogue()) return {zg::RunWithoutDialogue(line), {}};
     return {line.keys ? zg::RunHeadless(line, printed) : zg::RunInTerminal(line, printed), {}};
   } catch (const zg::DeviceFailure& failure) {
-    // Ctrl-C reaches a printer command too, which then fails: the signal that came
-    // first is the reason the program ends.
+    // A signal also ends a printer command (the program ends it), which then
+    // fails: the signal that came first is the reason the program ends.
     if (int signalNumber = zg::PendingSignal()) {
       return {zg::SignalExitStatus(signalNumber), zg::SignalMessage(signalNumber)};
     }

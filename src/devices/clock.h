@@ -1,8 +1,6 @@
 #pragma once
 // Tones and pauses go through the clock, so that tests run without real waiting.
 #include <chrono>
-#include <string>
-#include <vector>
 
 namespace zg {
 

@@ -1,7 +1,5 @@
 #include "devices/keyboard.h"
 
-#include "devices/device_failure.h"
-
 namespace zg {
 
 Key ExtendedKey(unsigned char scanCode) {

@@ -1,9 +1,7 @@
 #pragma once
 // The keyboard: a key is an empty text (no key waiting), one character, or two
 // characters for an extended key (code 0, then the PC scan code).
-#include <deque>
 #include <string>
-#include <string_view>
 
 #include "devices/control_characters.h"
 

@@ -11,7 +11,7 @@ namespace zg {
 // Shows "Press Any Key To Continue" centred on the row and waits for any key.
 void WaitForKey(Devices& devices, int row);
 
-// Asks until the answer is Y or N in either case; returns "Y" or "N".
+// Asks until the answer is Y or N in either case; true for Y.
 bool AskYesNo(Devices& devices, std::string_view prompt, int row);
 
 // The characters the text editor takes: blank, full stop and the codes 48 to 122.

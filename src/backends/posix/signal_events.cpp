@@ -163,8 +163,10 @@ void StopProcessGroup() {
   sigaddset(&suspend, SIGTSTP);
   sigset_t mask;
   sigprocmask(SIG_UNBLOCK, &suspend, &mask);
-  // The whole group, as Ctrl-Z stops it: a printer command that runs stops too,
-  // and the shell sees the job stopped.  The stop happens before kill() returns.
+  // The whole group, as Ctrl-Z would stop it, so that the shell sees the job
+  // stopped.  A printer command runs in a group of its own and is not stopped;
+  // a suspension waits for the printer operation in progress anyway.  The stop
+  // happens before kill() returns.
   kill(0, SIGTSTP);
   sigprocmask(SIG_SETMASK, &mask, nullptr);
   sigaction(SIGTSTP, &ownHandler, nullptr);

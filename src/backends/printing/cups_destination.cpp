@@ -3,7 +3,7 @@
 #include <cups/cups.h>
 
 #include <array>
-#include <cctype>
+#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -55,7 +55,10 @@ std::string LastCupsError() {
   return reason != nullptr && *reason != '\0' ? reason : "unknown error";
 }
 
-// Splits "HOST:PORT"; a socket path or a bare host keeps the default port.
+constexpr int LAST_PORT = 65535;
+
+// Splits "HOST:PORT"; a socket path, a bare host or a text after the colon that
+// is no port number keeps the default port (and the whole text as the host).
 void SplitServer(const std::string& server, std::string& host, int& port) {
   host = server;
   port = ippPort();
@@ -63,11 +66,13 @@ void SplitServer(const std::string& server, std::string& host, int& port) {
   size_t colon = server.rfind(':');
   if (colon == std::string::npos || colon + 1 == server.size()) return;
   if (server.find(']', colon) != std::string::npos) return;  // an IPv6 address
-  for (size_t i = colon + 1; i < server.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(server[i])) == 0) return;
-  }
+  const char* first = server.data() + colon + 1;
+  const char* last = server.data() + server.size();
+  int number = 0;
+  const auto [end, error] = std::from_chars(first, last, number);
+  if (error != std::errc() || end != last || number < 1 || number > LAST_PORT) return;
   host = server.substr(0, colon);
-  port = std::stoi(server.substr(colon + 1));
+  port = number;
 }
 
 bool IsLocal(const std::string& host) { return host.front() == '/' || host == "localhost"; }

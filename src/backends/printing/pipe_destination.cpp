@@ -102,7 +102,10 @@ PipeDestination::PipeDestination(std::string command, std::string* keptOutput)
 }
 
 PipeDestination::~PipeDestination() {
-  if (child_ < 0) return;
+  if (child_ < 0) {
+    CloseAll();
+    return;
+  }
   if (PendingSignal() != 0) {
     EndCommand();
     return;
@@ -126,7 +129,11 @@ void PipeDestination::StartOutputCapture(int& writeEnd) {
   writeEnd = -1;
   if (keptOutput_ == nullptr) return;
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) Fail("cannot make a pipe: " + ErrorText(errno));
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    const int error = errno;
+    CloseAll();  // the command's input pipe, made just before
+    Fail("cannot make a pipe: " + ErrorText(error));
+  }
   outputFd_ = ends[0];
   MakeNonBlocking(outputFd_);
   writeEnd = ends[1];

@@ -47,9 +47,10 @@ std::string WithoutTrailingBlanks(std::string text) {
 }
 
 // The screen must not be drawn into a file that standard output was sent to.
+// Closed on exec ("e"): a printer command must not get the terminal to write on.
 FILE* TerminalOutput() {
   if (isatty(STDOUT_FILENO) != 0) return stdout;
-  return std::fopen(TERMINAL_DEVICE, "w");
+  return std::fopen(TERMINAL_DEVICE, "we");
 }
 
 // What the user can do about a terminal type curses cannot use.
