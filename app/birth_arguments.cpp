@@ -6,7 +6,6 @@
 #include "devices/cp437.h"
 #include "devices/utf8.h"
 #include "session/birth_data_rules.h"
-#include "session/startup.h"
 
 namespace zg {
 namespace {
@@ -154,7 +153,7 @@ std::optional<std::string> DateProblem(const std::optional<CalendarDate>& date) 
   if (date->day < 1) return "days count from 01";
   const int limit = DayLimit(date->month);
   if (date->day <= limit) return std::nullopt;
-  const std::string month = LoadMonthNames()[date->month];
+  const std::string month(MonthName(date->month));
   if (date->month == MONTH_BEFORE_LEAP_DAY) {
     return month + " has 29 days at most (the 29th is taken in every year)";
   }

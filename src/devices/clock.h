@@ -17,4 +17,12 @@ class Clock {
   void WaitSeconds(int seconds);
 };
 
+// A clock for a run that nobody watches: a tone is not heard and a pause
+// shows nothing, so neither takes any time.
+class SilentClock : public Clock {
+ public:
+  void Beep() override {}
+  void Pause(std::chrono::milliseconds /*length*/) override {}
+};
+
 }  // namespace zg

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "report/month_names.h"
 #include "ui/line_input.h"
 #include "ui/upper_case.h"
 
@@ -17,6 +18,10 @@ constexpr std::array<int, MONTHS + 1> DAY_LIMITS = {0,  31, 29, 31, 30, 31, 30,
 }  // namespace
 
 int DayLimit(int month) { return month >= 1 && month <= MONTHS ? DAY_LIMITS[month] : 0; }
+
+std::string_view MonthName(int month) {
+  return month >= 1 && month <= MONTHS ? MONTH_NAMES[static_cast<std::size_t>(month)] : "";
+}
 
 TypedName NameAsTyped(std::u32string_view characters) {
   TypedName name;

@@ -15,6 +15,9 @@ constexpr int NAME_LENGTH = 30;  // the width of the name field
 // for February in every year (there is no leap-year rule), 31 for the others.
 int DayLimit(int month);
 
+// The name of a month 1..12, as the dialogue and the printed pages write it.
+std::string_view MonthName(int month);
+
 // A name as the name field holds it when its characters are typed one by one.
 struct TypedName {
   std::string text;        // the characters the field takes, upper case

@@ -8,13 +8,6 @@
 namespace zg {
 namespace {
 
-// Nobody is there to hear a tone or to wait out a pause.
-class SilentClock : public Clock {
- public:
-  void Beep() override {}
-  void Pause(std::chrono::milliseconds /*length*/) override {}
-};
-
 // A printer that takes nothing: the on-screen reading prints nothing.
 class NoPaper : public PrinterDestination {
  public:

@@ -1,7 +1,5 @@
 #include "session/startup.h"
 
-#include "report/month_names.h"
-
 namespace zg {
 
 // Each letter is at most six columns of full (219), lower-half (220) and
@@ -24,13 +22,5 @@ const std::array<std::string_view, LOGO_ROW_COUNT> LOGO_ROWS = {
     "\xDB\xDB    \xDB\xDB  \xDB\xDB  \xDF\xDB\xDB\xDB\xDB\xDF  \xDB\xDB  \xDB\xDB  "
     "\xDB\xDB  \xDB\xDB  \xDB\xDB  \xDB\xDB",
 };
-
-MonthNames LoadMonthNames() {
-  MonthNames names;
-  for (std::size_t month = 0; month < names.size(); ++month) {
-    names[month] = std::string(MONTH_NAMES[month]);
-  }
-  return names;
-}
 
 }  // namespace zg

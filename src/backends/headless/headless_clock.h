@@ -5,10 +5,6 @@
 
 namespace zg {
 
-class HeadlessClock : public Clock {
- public:
-  void Beep() override {}
-  void Pause(std::chrono::milliseconds /*length*/) override {}
-};
+using HeadlessClock = SilentClock;
 
 }  // namespace zg
