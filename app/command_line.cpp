@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "english_text.h"
+
 namespace zg {
 namespace {
 
@@ -139,16 +141,14 @@ void CheckForms(const CommandLine& line) {
         "--report or --batch, which print without it");
   }
   if (oneHoroscope && !(line.birth && line.name && line.report)) {
-    std::string missing;
-    int count = 0;
+    std::vector<std::string> missing;
     for (auto [given, option] : {std::pair{line.birth.has_value(), "--birth"},
                                  {line.name.has_value(), "--name"},
                                  {line.report.has_value(), "--report"}}) {
-      if (given) continue;
-      missing += std::string(count++ == 0 ? "" : " and ") + option;
+      if (!given) missing.emplace_back(option);
     }
-    throw UsageError("--birth, --name and --report go together: " + missing +
-                     (count == 1 ? " is" : " are") + " missing" +
+    throw UsageError("--birth, --name and --report go together: " + ListOf(missing) +
+                     (missing.size() == 1 ? " is" : " are") + " missing" +
                      (line.name ? "" : " (--name \"\" gives no name)"));
   }
 }

@@ -7,7 +7,7 @@
 #include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
 #include "backends/terminal/terminal_modes.h"
-#include "batch_run.h"
+#include "batch/batch_run.h"
 #include "command_line.h"
 #include "devices/device_failure.h"
 #include "printed_summary.h"

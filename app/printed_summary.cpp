@@ -1,5 +1,7 @@
 #include "printed_summary.h"
 
+#include "english_text.h"
+
 namespace zg {
 
 void CountingDestination::ReportComplete() {
@@ -15,8 +17,7 @@ std::string CountingDestination::Describe() const {
 
 std::string PrintedSummary(int reports, std::string_view where) {
   if (reports <= 0) return {};
-  return std::to_string(reports) + (reports == 1 ? " report" : " reports") + " printed to " +
-         std::string(where);
+  return CountOf(reports, "report") + " printed to " + std::string(where);
 }
 
 }  // namespace zg

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "backends/headless/headless_clock.h"
 #include "backends/headless/key_script.h"
 #include "backends/headless/screen_log.h"
 #include "backends/posix/file_identity.h"
@@ -16,6 +15,7 @@
 #include "backends/terminal/terminal_keyboard.h"
 #include "backends/terminal/terminal_modes.h"
 #include "backends/terminal/terminal_view.h"
+#include "devices/clock.h"
 #include "devices/device_failure.h"
 #include "devices/devices.h"
 #include "session/program.h"
@@ -129,7 +129,7 @@ int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
   CountedPrinter destination(line, printed, nullptr);
   Printer printer(destination.Destination());
   LoggedKeys keys(line, script, screen);
-  HeadlessClock clock;
+  SilentClock clock;
   Devices devices{screen, keys.Keys(), printer, clock};
   RunLogged(devices, keys);
   return EXIT_NORMAL;

@@ -2,8 +2,9 @@
 """Fails when a source file includes from a folder its own folder may not use.
 
 The table is the dependency direction of the code: a folder may include its own
-headers and those of the folders listed for it, and the system libraries of the
-back-ends (ncursesw, zlib, libcups) only from src/backends.
+headers and those of the folders listed for it (and, for the program's entry, of
+everything those use).  A system library's header is included only in the one
+folder that wraps that library.
 """
 import pathlib
 import re
@@ -11,36 +12,75 @@ import sys
 
 MAY_USE = {
     "devices": set(),
-    "backends": {"devices"},
+    "backends/posix": {"devices"},
+    "backends/terminal": {"backends/posix", "devices"},
+    "backends/headless": {"backends/terminal", "backends/posix", "devices"},
+    "backends/printing": {"backends/printing/pdf", "backends/printing/module",
+                          "backends/posix", "devices"},
+    "backends/printing/pdf": {"backends/printing", "backends/posix", "devices"},
+    "backends/printing/cups": {"backends/printing/module", "backends/posix", "devices"},
+    "backends/printing/module": {"backends/posix", "devices"},
+    "sky": {"astro", "backends/printing/module", "backends/posix", "devices"},
     "ui": {"devices"},
     "astro": set(),
-    "report": {"astro", "ui", "devices"},
-    "reading": {"astro", "report", "ui", "devices"},
-    "session": {"astro", "report", "reading", "ui", "devices"},
-    "app": {"session", "backends", "devices"},
+    "numbers": set(),
+    "report": {"astro", "numbers", "ui", "devices"},
+    "reading": {"astro", "numbers", "ui", "devices"},
+    "session": {"astro", "numbers", "report", "reading", "ui", "devices"},
+    "app/batch": {"app", "session", "backends/printing", "backends/posix", "sky", "devices"},
+    "app": {"app/batch", "session", "backends/terminal", "backends/headless",
+            "backends/printing", "backends/posix", "sky", "devices"},
 }
-BACKEND_LIBRARIES = re.compile(r"^(n?curses|ncursesw/|term\.h|cups/|zlib\.h)")
+# The system libraries and the one folder that may include each.
+LIBRARY_HEADERS = [
+    (re.compile(r"^(n?curses|ncursesw/|term\.h)"), "backends/terminal"),
+    (re.compile(r"^cups/"), "backends/printing/cups"),
+    (re.compile(r"^zlib\.h"), "backends/printing/pdf"),
+    (re.compile(r"^swephexp\.h|^sweph"), "sky"),
+]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def folder_of(path, top):
-    parts = path.relative_to(top).parts
-    return parts[0] if parts[0] == "app" else parts[1]
+    """The folder name of the table: "app/batch", "backends/printing/pdf", "report"."""
+    parts = path.relative_to(top).parent.parts
+    return "/".join(parts if parts[0] == "app" else parts[1:])
+
+
+def header_folder(header):
+    """The folder of a quoted project header, or None for one of the folder's own."""
+    folder = header.rsplit("/", 1)[0] if "/" in header else None
+    if folder is not None and folder.split("/")[0] == "batch":
+        return "app/batch"
+    return folder
+
+
+def everything_used_by(folder):
+    """The folder's own entries and, for the program's entry, all that those use."""
+    allowed, waiting = {folder}, [folder]
+    while waiting:
+        for used in MAY_USE[waiting.pop()]:
+            if used not in allowed:
+                allowed.add(used)
+                if folder.startswith("app"):
+                    waiting.append(used)
+    return allowed
 
 
 def problems(path, top):
     own = folder_of(path, top)
-    allowed = MAY_USE[own] | {own}
+    allowed = everything_used_by(own)
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         match = INCLUDE.match(line)
         if not match:
             continue
         kind, header = match.groups()
         where = f"{path.relative_to(top)}:{number}"
-        if kind == "<" and BACKEND_LIBRARIES.match(header) and own != "backends":
-            yield f"{where}: {own}/ may not include the back-end library header <{header}>"
-        first = header.split("/")[0]
-        if kind == '"' and "/" in header and first in MAY_USE and first not in allowed:
+        for pattern, home in LIBRARY_HEADERS:
+            if kind == "<" and pattern.match(header) and own != home:
+                yield f"{where}: only {home}/ may include the library header <{header}>"
+        folder = header_folder(header) if kind == '"' else None
+        if folder in MAY_USE and folder not in allowed:
             yield f"{where}: {own}/ may not include {header} (it may use: {', '.join(sorted(allowed))})"
 
 
@@ -48,7 +88,13 @@ def main():
     top = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     files = sorted(p for folder in ("src", "app") for p in (top / folder).rglob("*")
                    if p.suffix in (".h", ".cpp"))
-    found = [problem for path in files for problem in problems(path, top)]
+    if not files:
+        print(f"no source files under {top}/src or {top}/app")
+        return 1
+    unknown = sorted({folder_of(p, top) for p in files} - MAY_USE.keys())
+    found = [f"{folder}/: a folder the table does not name" for folder in unknown]
+    found += [problem for path in files if folder_of(path, top) in MAY_USE
+              for problem in problems(path, top)]
     for problem in found:
         print(problem)
     if found:

@@ -16,7 +16,6 @@ import tempfile
 # the architecture's folder in it.
 EXPECTED_FILES = {
     "program": re.compile(r"usr/bin/zenithgram"),
-    "PDF module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-pdf\.so"),
     "CUPS module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-cups\.so"),
     "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1(?:\.gz)?"),
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/date_text.h"
+#include "numbers/number_format.h"
 #include "reading/ascendant_table.h"
 #include "reading/aspect_section.h"
 #include "reading/interpretation_texts.h"
 #include "reading/text_lookup.h"
-#include "report/birth_date_text.h"
-#include "report/number_format.h"
 #include "ui/centered_text.h"
 
 namespace zg {
@@ -52,7 +52,8 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_HEADING);
   PrintCenteredOnPrinter(
       printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " + input.birth.personName);
-  PrintCenteredOnPrinter(printer, BirthDateLine(input));
+  PrintCenteredOnPrinter(printer,
+                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year));
   printer.EndLine();
   PrintCenteredOnPrinter(
       printer, "USING YOUR TIME OF BIRTH, OBTAIN YOUR ASCENDANT (RISING) SIGN FROM THIS TABLE");

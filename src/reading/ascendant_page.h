@@ -1,8 +1,8 @@
 #pragma once
 // The last page of the full report: the ascendant table with its notes, then the
 // oppositions and conjunctions with the closing note.
+#include "astro/report_input.h"
 #include "devices/printer.h"
-#include "report/report_input.h"
 
 namespace zg {
 

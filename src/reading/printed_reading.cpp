@@ -3,10 +3,10 @@
 // before writing such a text, which gives the empty line above it.
 #include "reading/printed_reading.h"
 
+#include "numbers/date_text.h"
 #include "reading/interpretation_texts.h"
 #include "reading/reading_lines.h"
 #include "reading/screen_reading.h"
-#include "report/birth_date_text.h"
 #include "ui/centered_text.h"
 
 namespace zg {
@@ -28,7 +28,8 @@ void PrintText(Printer& printer, std::string_view text, int lineEnds) {
 void PrintTitle(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_TITLE);
   PrintCenteredOnPrinter(printer, std::string(READING_TITLE) + input.birth.personName);
-  PrintCenteredOnPrinter(printer, "BIRTHDATE: " + BirthDateText(input.birth));
+  PrintCenteredOnPrinter(
+      printer, "BIRTHDATE: " + DateText(input.birth.day, input.birth.month, input.birth.year));
   PrinterBlankLines(printer, LINES_AFTER_BIRTH_DATE);
 }
 

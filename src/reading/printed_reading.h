@@ -1,8 +1,8 @@
 #pragma once
 // The astrological reading on paper: the Sun sign, the Moon sign and the sign of
 // each planet, each with its interpretation text.
+#include "astro/report_input.h"
 #include "devices/devices.h"
-#include "report/report_input.h"
 
 namespace zg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The astrological reading on the screen.
+#include "astro/report_input.h"
 #include "devices/devices.h"
-#include "report/report_input.h"
 
 namespace zg {
 

@@ -5,10 +5,10 @@
 
 #include "astro/body_table.h"
 #include "astro/moon_orbit.h"
-#include "report/birth_date_text.h"
+#include "numbers/date_text.h"
+#include "numbers/number_format.h"
+#include "numbers/picture_text.h"
 #include "report/data_table_texts.h"
-#include "report/number_format.h"
-#include "report/picture_text.h"
 #include "ui/centered_text.h"
 
 namespace zg {
@@ -38,7 +38,8 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   printer.Write(DATA_HEADING);
   printer.Write(input.birth.personName);
   printer.EndLine();
-  PrintCenteredOnPrinter(printer, BirthDateLine(input));
+  PrintCenteredOnPrinter(printer,
+                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year));
   PrintCenteredOnPrinter(printer, std::string(JULIAN_DAY_LABEL) +
                                       NumberToText(input.ephemeris.julianDay) +
                                       std::string(JULIAN_DAY_TAIL));

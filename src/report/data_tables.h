@@ -1,7 +1,7 @@
 #pragma once
 // The printed page of precision astronomical data of the full report.
+#include "astro/report_input.h"
 #include "devices/printer.h"
-#include "report/report_input.h"
 
 namespace zg {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/birth_date_text.h"
+#include "numbers/date_text.h"
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
 #include "ui/centered_text.h"
@@ -62,7 +62,8 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
   ShowPrintingNotice(devices.screen);
   Printer& printer = devices.printer;
   PrintCenteredOnPrinter(printer, std::string(HEADING) + input.birth.personName);
-  PrintCenteredOnPrinter(printer, BirthDateLine(input));
+  PrintCenteredOnPrinter(printer,
+                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year));
   printer.EndLine();
   for (int line = 1; line <= STAR_CHART_LINES; ++line) {
     PrintLineOnPrinter(printer, ChartLine(line, input.ephemeris));

@@ -1,8 +1,8 @@
 #pragma once
 // The printed star chart: the zodiac wheel with the codes of the bodies in the
 // sectors of their signs, a legend and notes, after a notice on the screen.
+#include "astro/report_input.h"
 #include "devices/devices.h"
-#include "report/report_input.h"
 
 namespace zg {
 

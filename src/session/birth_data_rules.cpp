@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "report/month_names.h"
+#include "numbers/month_names.h"
 #include "ui/line_input.h"
 #include "ui/upper_case.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "report/month_names.h"
-#include "report/number_format.h"
+#include "numbers/month_names.h"
+#include "numbers/number_format.h"
 #include "session/birth_data_rules.h"
 #include "ui/centered_text.h"
 #include "ui/colours.h"

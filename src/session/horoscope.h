@@ -3,7 +3,7 @@
 // nothing of the previous one can leak into the next.
 #include "astro/birth_data.h"
 #include "astro/ephemeris.h"
-#include "report/report_input.h"
+#include "astro/report_input.h"
 
 namespace zg {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "devices/cp437.h"
-#include "report/number_format.h"
+#include "numbers/number_format.h"
 #include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"

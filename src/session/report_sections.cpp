@@ -6,7 +6,7 @@
 #include "reading/printed_reading.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
-#include "session/startup.h"
+#include "session/product_logo.h"
 
 namespace zg {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The printed sections of a report option, in their order, each followed by a
 // page break, framed as one report at the printer.
+#include "astro/report_input.h"
 #include "devices/devices.h"
-#include "report/report_input.h"
 
 namespace zg {
 

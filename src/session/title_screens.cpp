@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "devices/cp437.h"
-#include "session/startup.h"
+#include "session/product_logo.h"
 #include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"

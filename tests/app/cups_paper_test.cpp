@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/printing/cups_destination.h"
+#include "backends/printing/cups/cups_destination.h"
 #include "devices/devices.h"
 #include "session/program.h"
 #include "support/fake_clock.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "backends/printing/pdf_destination.h"
+#include "backends/printing/pdf/pdf_destination.h"
 #include "devices/devices.h"
 #include "session/program.h"
 #include "support/fake_clock.h"

@@ -1,4 +1,4 @@
-#include "backends/printing/cups_destination.h"
+#include "backends/printing/cups/cups_destination.h"
 
 #include <gtest/gtest.h>
 

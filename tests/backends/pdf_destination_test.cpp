@@ -1,4 +1,4 @@
-#include "backends/printing/pdf_destination.h"
+#include "backends/printing/pdf/pdf_destination.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "backends/printing/pdf_page_layout.h"
+#include "backends/printing/paper_form.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/device_failure_matcher.h"

@@ -1,4 +1,4 @@
-#include "backends/printing/pdf_document.h"
+#include "backends/printing/pdf/pdf_document.h"
 
 #include <gtest/gtest.h>
 

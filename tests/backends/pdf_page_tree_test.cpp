@@ -1,4 +1,4 @@
-#include "backends/printing/pdf_page_tree.h"
+#include "backends/printing/pdf/pdf_page_tree.h"
 
 #include <gtest/gtest.h>
 

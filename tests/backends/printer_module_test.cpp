@@ -1,6 +1,6 @@
 // The boundary between the program and its printer modules: every call crosses
 // it, failures come back as the DeviceFailure they were, a signal is seen on the
-// program's side, and the PDF and CUPS modules print as their destinations do.
+// program's side, and the CUPS module prints as its destination does.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,10 +14,9 @@
 #include <memory>
 
 #include "backends/posix/signal_events.h"
-#include "backends/printing/cups_destination.h"
-#include "backends/printing/module_destination.h"
-#include "backends/printing/module_loader.h"
-#include "backends/printing/pdf_destination.h"
+#include "backends/printing/cups/cups_destination.h"
+#include "backends/printing/module/module_destination.h"
+#include "backends/printing/module/module_loader.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/cups_test_server.h"
@@ -32,7 +31,6 @@ namespace {
 using namespace std::string_literals;
 
 const std::string RECORDING_MODULE = ZENITHGRAM_RECORDING_MODULE;
-const std::string PDF_MODULE = ZENITHGRAM_PDF_MODULE;
 const std::string CUPS_MODULE = ZENITHGRAM_CUPS_MODULE;
 
 std::unique_ptr<ModuleDestination> OpenRecording(const std::string& record) {
@@ -131,36 +129,6 @@ TEST(PrinterModuleDeathTest, SignalDuringOrBeforeAModuleCallIsSeenWhenItReturns)
                 OpenRecording(record)->Write("raise SIGTERM");
               }),
               ::testing::ExitedWithCode(terminated), "terminated \\(SIGTERM\\)");
-  EXPECT_EXIT(ExitWithFailureOf([&] {
-                InstallSignalEvents();
-                ModuleDestination pdf(LoadPrinterModule(PDF_MODULE), folder.Path("a.pdf"));
-                std::raise(SIGTERM);
-                pdf.Write("X");
-              }),
-              ::testing::ExitedWithCode(terminated), "terminated \\(SIGTERM\\)");
-}
-
-TEST(PdfModuleTest, PrintsWhatThePdfDestinationPrintsAndFailsAsItDoes) {
-  TemporaryFolder folder;
-  const std::string pdf = folder.Path("report.pdf");
-  const std::string printed = "STAR CHART \xC4\xC4 \xDB\r\nLINE TWO\r\n\f\r\nDATA\r\n\f\r\n";
-  {
-    ModuleDestination destination(LoadPrinterModule(PDF_MODULE), pdf);
-    destination.ReportStarts("Zenithgram - ANN");
-    destination.Write(printed);
-    destination.ReportComplete();
-    testing::ExpectPdfShowsPrintout(pdf, printed);
-    EXPECT_EQ(testing::ReadPdfFacts(pdf).pages, 2);
-  }
-  const std::string missing = folder.Path("missing/report.pdf");
-  // The module fails as the destination itself does, to the letter.
-  const auto missingFolder =
-      ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, "cannot print to printer destination \"" + missing +
-                                                   "\": cannot write in " + folder.Path("missing") +
-                                                   ": No such file or directory");
-  EXPECT_THAT([&] { PdfDestination unused(missing); }, missingFolder);
-  EXPECT_THAT([&] { ModuleDestination unused(LoadPrinterModule(PDF_MODULE), missing); },
-              missingFolder);
 }
 
 class CupsModuleTest : public ::testing::Test {

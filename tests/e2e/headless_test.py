@@ -144,8 +144,8 @@ class PrinterTest(FolderTest):
 
 
 class PrinterModuleTest(FolderTest):
-    """The PDF and CUPS destinations are modules, loaded only by the runs that print there."""
-    LIBRARIES_OF_THE_MODULES = re.compile(rb"file=\S*(libz\.|libcups|libgnutls|libgssapi)")
+    """The CUPS destination is a module, loaded only by the runs that print through CUPS."""
+    LIBRARIES_OF_THE_MODULE = re.compile(rb"file=\S*(libcups|libgnutls|libgssapi)")
 
     def mapped(self, printer):
         """What the dynamic loader said it mapped for a printed session."""
@@ -154,14 +154,14 @@ class PrinterModuleTest(FolderTest):
         self.assertEqual(result.returncode, 0, result.stderr[-2000:])
         return result.stderr
 
-    def test_a_session_printing_to_a_file_maps_neither_zlib_nor_cups(self):
+    def test_sessions_printing_to_a_file_or_a_pdf_map_no_cups(self):
         loaded = self.mapped(os.path.join(self.path, "printout.txt"))
         self.assertIn(b"file=libc.so", loaded, "the loader's account is read")
-        self.assertIsNone(self.LIBRARIES_OF_THE_MODULES.search(loaded))
+        self.assertIsNone(self.LIBRARIES_OF_THE_MODULE.search(loaded))
         pdf = os.path.join(self.path, "chart.pdf")
         loaded = self.mapped(pdf)
-        self.assertRegex(loaded, rb"file=\S*/zenithgram-pdf\.so")
-        self.assertRegex(loaded, rb"file=\S*libz\.so")
+        self.assertIsNone(self.LIBRARIES_OF_THE_MODULE.search(loaded))
+        self.assertNotIn(b"zenithgram-cups.so", loaded)
         with open(pdf, "rb") as document:
             self.assertTrue(document.read().startswith(b"%PDF-"))
 
@@ -170,15 +170,17 @@ class PrinterModuleTest(FolderTest):
         alone = os.path.join(self.path, "bin", "zenithgram")
         os.mkdir(os.path.dirname(alone))
         shutil.copy(BINARY, alone)
-        for printer, module in (("chart.pdf", "zenithgram-pdf.so"), ("cups:office", "zenithgram-cups.so")):
-            with self.subTest(printer=printer):
-                result = run(["--printer", printer], keys="", cwd=self.path, binary=alone)
-                self.assertEqual(result.returncode, 1)
-                message = one_line(result.stderr.decode()) + "\n"
-                self.assertTrue(message.startswith('zenithgram: cannot load the printer module "%s/' % self.path),
-                                message)
-                self.assertTrue(message.endswith('/%s": cannot open shared object file: '
-                                                 'No such file or directory\n' % module), message)
+        result = run(["--printer", "cups:office"], keys="", cwd=self.path, binary=alone)
+        self.assertEqual(result.returncode, 1)
+        message = one_line(result.stderr.decode()) + "\n"
+        self.assertTrue(message.startswith('zenithgram: cannot load the printer module "%s/' % self.path),
+                        message)
+        self.assertTrue(message.endswith('/zenithgram-cups.so": cannot open shared object file: '
+                                         'No such file or directory\n'), message)
+        # The PDF writer is part of the program: a lone copy still prints a PDF.
+        pdf = os.path.join(self.path, "alone.pdf")
+        result = run(["--printer", pdf], keys=PRINTED_SESSION, cwd=self.path, binary=alone)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
 
 
 def full_reports(count):

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "astro/ephemeris.h"
+#include "astro/report_input.h"
 #include "devices/devices.h"
-#include "report/report_input.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
 #include "support/page_keyboard.h"

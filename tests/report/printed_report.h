@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/report_input.h"
 #include "devices/devices.h"
-#include "report/report_input.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
 #include "support/printed_lines.h"

@@ -1,7 +1,7 @@
 #include "session/title_screens.h"
 
+#include "session/product_logo.h"
 #include "session/session_fixture.h"
-#include "session/startup.h"
 
 namespace zg {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "backends/printing/pdf_typesetter.h"
+#include "backends/printing/pdf/pdf_typesetter.h"
 #include "devices/control_characters.h"
 #include "devices/cp437.h"
 

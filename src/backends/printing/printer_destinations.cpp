@@ -4,7 +4,8 @@
 #include <cctype>
 
 #include "backends/printing/file_destination.h"
-#include "backends/printing/module_destination.h"
+#include "backends/printing/module/module_destination.h"
+#include "backends/printing/pdf/pdf_destination.h"
 #include "backends/printing/pipe_destination.h"
 #include "backends/printing/writable_path.h"
 
@@ -34,11 +35,6 @@ std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination) {
   return OpenModuleDestination(ZENITHGRAM_CUPS_MODULE, queue);
 }
 
-// PDF branch: the pages typeset into the file, by a module loaded only for a PDF.
-std::unique_ptr<PrinterDestination> OpenPdf(const std::string& path) {
-  return OpenModuleDestination(ZENITHGRAM_PDF_MODULE, path);
-}
-
 // Plain and PDF paths; commands and CUPS are told apart by their names.
 bool NamesAFile(std::string_view name) {
   return !name.starts_with(PIPE_PREFIX) && name != CUPS_NAME &&
@@ -56,7 +52,7 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
   }
   if (!NamesAFile(name)) return OpenCups(name);
   if (settings.checkAtStart) CheckWritablePath(destination);
-  if (HasPdfSuffix(name)) return OpenPdf(destination);
+  if (HasPdfSuffix(name)) return std::make_unique<PdfDestination>(destination);
   return std::make_unique<FileDestination>(destination);
 }
 

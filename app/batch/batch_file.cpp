@@ -1,0 +1,145 @@
+#include "batch/batch_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "backends/posix/posix_io.h"
+#include "devices/utf8.h"
+#include "english_text.h"
+
+namespace zg {
+namespace {
+
+constexpr std::array<std::string_view, 3> COLUMN_NAMES = {"date", "name", "report"};
+constexpr std::string_view STANDARD_INPUT_NAME = "standard input";
+constexpr std::string_view HEADER_RULE =
+    "the first line must name the columns date, name and report";
+
+// Header names are compared without the case and the blanks around them.
+std::string HeaderName(std::string_view field) {
+  const std::size_t first = field.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  std::string name(field.substr(first, field.find_last_not_of(" \t") - first + 1));
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; });
+  return name;
+}
+
+bool AllEmpty(const CsvRecord& record) {
+  return !record.quotedField && std::all_of(record.fields.begin(), record.fields.end(),
+                                            [](const std::string& f) { return f.empty(); });
+}
+
+bool AllUtf8(const CsvRecord& record) {
+  return std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& f) { return DecodeUtf8(f).has_value(); });
+}
+
+// The errors of a row before its values are looked at, if any.
+std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t width) {
+  if (!record.problem.empty()) return record.problem;
+  if (!AllUtf8(record)) return "not UTF-8 text (save the file as UTF-8)";
+  if (record.fields.size() != width) {
+    return CountOf(static_cast<long long>(record.fields.size()), "field") +
+           " where the header names " + CountOf(static_cast<long long>(width), "column") +
+           " (a value with a comma in it must be in quotes)";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+BatchFile::BatchFile(const std::string& path) {
+  if (path == BATCH_FROM_STANDARD_INPUT) {
+    name_ = STANDARD_INPUT_NAME;
+    fd_ = STDIN_FILENO;
+  } else {
+    name_ = path;
+    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      throw BatchFileError("cannot read the batch file \"" + path + "\": " + ErrorText(errno));
+    }
+    ownsFd_ = true;
+  }
+  struct stat status {};
+  regular_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  reader_.emplace(fd_);
+  ReadHeader();
+}
+
+BatchFile::~BatchFile() {
+  if (ownsFd_) close(fd_);
+}
+
+std::string BatchFile::Where(int line) const { return name_ + ":" + std::to_string(line); }
+
+void BatchFile::Fail(const CsvError& error) const {
+  if (error.Line() == 0) {
+    throw BatchFileError("cannot read the batch file \"" + name_ + "\": " + error.what());
+  }
+  throw BatchFileError(Where(error.Line()) + ": " + error.what());
+}
+
+std::optional<CsvRecord> BatchFile::NextRecord() {
+  try {
+    for (;;) {
+      std::optional<CsvRecord> record = reader_->Next();
+      if (!record || !(record->Blank() || AllEmpty(*record))) return record;
+    }
+  } catch (const CsvError& error) {
+    Fail(error);
+  }
+}
+
+void BatchFile::ReadHeader() {
+  const std::optional<CsvRecord> header = NextRecord();
+  if (!header) throw BatchFileError(name_ + ": the file is empty; " + std::string(HEADER_RULE));
+  const std::string where = Where(header->line) + ": ";
+  if (!header->problem.empty()) throw BatchFileError(where + header->problem);
+  width_ = header->fields.size();
+  for (std::size_t column = 0; column < COLUMNS; ++column) {
+    std::optional<std::size_t> found;
+    for (std::size_t field = 0; field < width_; ++field) {
+      if (HeaderName(header->fields[field]) != COLUMN_NAMES[column]) continue;
+      if (found) {
+        throw BatchFileError(where + "the header names the column " +
+                             std::string(COLUMN_NAMES[column]) + " twice");
+      }
+      found = field;
+    }
+    if (!found) {
+      throw BatchFileError(where + "the header has no column " + std::string(COLUMN_NAMES[column]) +
+                           "; " + std::string(HEADER_RULE));
+    }
+    columns_[column] = *found;
+  }
+}
+
+std::optional<BatchRow> BatchFile::NextRow() {
+  std::optional<CsvRecord> record = NextRecord();
+  if (!record) return std::nullopt;
+  BatchRow row;
+  row.line = record->line;
+  if (std::optional<std::string> problem = RecordProblem(*record, width_)) {
+    row.checked.errors.push_back(*problem);
+  } else {
+    row.checked = CheckRequest(record->fields[columns_[DATE]], record->fields[columns_[NAME]],
+                               record->fields[columns_[REPORT]]);
+  }
+  return row;
+}
+
+void BatchFile::ReadAgain() {
+  try {
+    reader_->Rewind();
+  } catch (const CsvError& error) {
+    Fail(error);
+  }
+  ReadHeader();
+}
+
+}  // namespace zg

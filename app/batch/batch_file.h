@@ -1,0 +1,66 @@
+#pragma once
+// `--batch FILE`: one horoscope per row of a CSV file whose header names the
+// columns date, name and report (in any order; other columns are left alone).
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "batch/birth_arguments.h"
+#include "batch/csv_reader.h"
+
+namespace zg {
+
+// The name that stands for standard input.
+inline constexpr std::string_view BATCH_FROM_STANDARD_INPUT = "-";
+
+// A row and what checking it found; a row that is no proper record has errors
+// of its own.
+struct BatchRow {
+  int line = 0;  // the physical line the row starts on
+  CheckedRequest checked;
+};
+
+// A batch file that cannot be read on; the message names the file (and the line).
+class BatchFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class BatchFile {
+ public:
+  // Opens the file ("-" for standard input) and reads its header line.  Throws
+  // BatchFileError.
+  explicit BatchFile(const std::string& path);
+  ~BatchFile();
+  BatchFile(const BatchFile&) = delete;
+  BatchFile& operator=(const BatchFile&) = delete;
+
+  // "people.csv", or "standard input".
+  const std::string& Name() const { return name_; }
+  // "people.csv:14": where a message is about.
+  std::string Where(int line) const;
+  // The next row that is not blank, checked; nothing at the end of the file.
+  // Throws BatchFileError.
+  std::optional<BatchRow> NextRow();
+  // A regular file can be read a second time, from its first row on.
+  bool CanReadAgain() const { return regular_; }
+  void ReadAgain();
+
+ private:
+  enum Column { DATE, NAME, REPORT, COLUMNS };
+
+  void ReadHeader();
+  std::optional<CsvRecord> NextRecord();
+  [[noreturn]] void Fail(const CsvError& error) const;
+
+  std::string name_;
+  int fd_ = -1;
+  bool ownsFd_ = false;
+  bool regular_ = false;
+  std::optional<CsvReader> reader_;
+  std::array<std::size_t, COLUMNS> columns_{};
+  std::size_t width_ = 0;  // the number of columns the header names
+};
+
+}  // namespace zg

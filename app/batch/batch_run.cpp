@@ -1,0 +1,234 @@
+#include "batch/batch_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/posix/posix_io.h"
+#include "backends/posix/signal_events.h"
+#include "backends/printing/printer_destinations.h"
+#include "batch/batch_file.h"
+#include "batch/batch_progress.h"
+#include "batch/birth_arguments.h"
+#include "batch/screen_reading_text.h"
+#include "devices/device_failure.h"
+#include "english_text.h"
+#include "printed_summary.h"
+#include "program_messages.h"
+#include "session/report_without_dialogue.h"
+
+namespace zg {
+namespace {
+
+// Hands each report's bytes to the destination in one piece when the report
+// completes: a file takes one write per report instead of one per printed line.
+class WholeReports : public PrinterDestination {
+ public:
+  explicit WholeReports(std::unique_ptr<PrinterDestination> destination)
+      : destination_(std::move(destination)) {}
+  void Write(std::string_view bytes) override { bytes_ += bytes; }
+  void ReportStarts(std::string_view title) override { destination_->ReportStarts(title); }
+  void ReportComplete() override {
+    destination_->Write(bytes_);
+    bytes_.clear();  // the buffer's room is kept for the next report
+    destination_->ReportComplete();
+  }
+  std::string Describe() const override { return destination_->Describe(); }
+
+ private:
+  std::unique_ptr<PrinterDestination> destination_;
+  std::string bytes_;
+};
+
+// Makes the reports one by one and counts where they went.  The printer is opened
+// with the first printed report, so that readings on standard output alone touch
+// no printer.
+class Producer {
+ public:
+  explicit Producer(const CommandLine& line)
+      : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
+                                              : line.printer) {}
+
+  // Throws DeviceFailure.
+  void Produce(const HoroscopeRequest& request) {
+    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
+    if (request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+      Show(ScreenReadingText(ReadingPages(horoscope)));
+    } else {
+      PrintWithoutScreen(OpenedPrinter(), horoscope);
+      ++printed_;
+    }
+  }
+
+  // "2 reports printed to out.txt and 1 reading written to standard output", the
+  // printed part as the dialogue's last line says it.
+  std::string Tally() const {
+    std::string tally = PrintedSummary(printed_, Destination());
+    if (printed_ > 0 && shown_ > 0) tally += " and ";
+    if (shown_ > 0) tally += CountOf(shown_, "reading") + " written to standard output";
+    return tally.empty() ? "nothing" : tally;
+  }
+
+ private:
+  Printer& OpenedPrinter() {
+    if (!printer_) {
+      whole_.emplace(OpenPrinterDestination(destinationName_));
+      printer_.emplace(*whole_);
+    }
+    return *printer_;
+  }
+
+  // Readings follow one another with a blank line between them.
+  void Show(const std::string& reading) {
+    const std::string text = shown_ > 0 ? "\n" + reading : reading;
+    if (int error = WriteAll(STDOUT_FILENO, text); error != 0) {
+      throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                          "cannot write to standard output: " + ErrorText(error));
+    }
+    ++shown_;
+  }
+
+  std::string Destination() const {
+    std::string described = whole_ ? whole_->Describe() : "";
+    return described.empty() ? destinationName_ : described;
+  }
+
+  std::string destinationName_;
+  std::optional<WholeReports> whole_;
+  std::optional<Printer> printer_;
+  int printed_ = 0;
+  int shown_ = 0;
+};
+
+int RunOne(const CommandLine& line) {
+  const CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+  if (!checked.warning.empty()) PrintMessage("warning: " + checked.warning);
+  for (const std::string& error : checked.errors) PrintMessage(error);
+  if (!checked.request) return EXIT_USAGE;
+  Producer producer(line);
+  producer.Produce(*checked.request);
+  return EXIT_NORMAL;
+}
+
+// A row to produce: where it stands and what it asks for.
+struct PlannedRow {
+  int line;
+  HoroscopeRequest request;
+};
+
+// What the check of the whole file found.
+struct Survey {
+  int rows = 0;
+  int wrongRows = 0;
+  std::vector<PlannedRow> kept;  // only when the file cannot be read again
+};
+
+// Reads every row and reports each problem at once; keeps the small checked rows
+// only when the file cannot be read a second time (standard input, a pipe).
+Survey CheckRows(BatchFile& file) {
+  Survey survey;
+  while (std::optional<BatchRow> row = file.NextRow()) {
+    ThrowIfSignalled();
+    ++survey.rows;
+    const std::string where = file.Where(row->line) + ": ";
+    if (!row->checked.warning.empty()) {
+      std::fprintf(stderr, "%swarning: %s\n", where.c_str(), row->checked.warning.c_str());
+    }
+    for (const std::string& error : row->checked.errors) {
+      std::fprintf(stderr, "%s%s\n", where.c_str(), error.c_str());
+    }
+    if (!row->checked.request) {
+      ++survey.wrongRows;
+    } else if (!file.CanReadAgain()) {
+      survey.kept.push_back({row->line, *row->checked.request});
+    }
+  }
+  return survey;
+}
+
+// The checked rows once more, in file order: those kept, or the file read again.
+// A file that no longer reads as it did is not printed on.
+template <typename Action>
+void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
+  if (!file.CanReadAgain()) {
+    for (const PlannedRow& row : survey.kept) action(row);
+    return;
+  }
+  file.ReadAgain();
+  for (int index = 0; index < survey.rows; ++index) {
+    std::optional<BatchRow> row = file.NextRow();
+    if (!row || !row->checked.request) {
+      throw BatchFileError((row ? file.Where(row->line) : file.Name()) +
+                           ": the file has changed since it was checked");
+    }
+    action(PlannedRow{row->line, *row->checked.request});
+  }
+}
+
+// Produces the rows; a failure or a signal stops the batch between reports or in
+// one, and the message says which row and what was complete before it.
+int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
+  Producer producer(line);
+  BatchProgress progress(survey.rows);
+  int index = 0;
+  int current = 0;
+  try {
+    ForEachRow(file, survey, [&](const PlannedRow& row) {
+      current = row.line;
+      ++index;
+      ThrowIfSignalled();
+      // A reading goes to standard output, which is often the same terminal.
+      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+        progress.Clear();
+      } else {
+        progress.Starting(index, row.request.birth.personName);
+      }
+      producer.Produce(row.request);
+    });
+  } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
+    progress.Clear();
+    const int signalNumber = PendingSignal();
+    const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
+    PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
+    PrintMessage("stopped at " + file.Where(current) + " (row " + std::to_string(index) + " of " +
+                 std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
+    if (signalNumber != 0) return SignalExitStatus(signalNumber);
+    return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
+  }
+  progress.Clear();
+  if (progress.Shown()) PrintMessage(producer.Tally());
+  return EXIT_NORMAL;
+}
+
+int RunBatch(const CommandLine& line) {
+  try {
+    BatchFile file(*line.batch);
+    const Survey survey = CheckRows(file);
+    if (survey.wrongRows > 0) {
+      PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
+                   CountOf(survey.rows, "row") + (survey.wrongRows == 1 ? " is" : " are") +
+                   " wrong; nothing printed");
+      return EXIT_USAGE;
+    }
+    if (survey.rows == 0) {
+      PrintMessage(file.Name() + ": no rows after the header; nothing printed");
+      return EXIT_NORMAL;
+    }
+    return ProduceRows(file, survey, line);
+  } catch (const BatchFileError& error) {
+    PrintMessage(error.what());
+    return EXIT_USAGE;
+  }
+}
+
+}  // namespace
+
+int RunWithoutDialogue(const CommandLine& line) {
+  return line.batch ? RunBatch(line) : RunOne(line);
+}
+
+}  // namespace zg

@@ -1,0 +1,225 @@
+#include "batch/birth_arguments.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "devices/cp437.h"
+#include "devices/utf8.h"
+#include "english_text.h"
+#include "session/birth_data_rules.h"
+
+namespace zg {
+namespace {
+
+struct ReportKind {
+  std::string_view name;
+  ReportOption option;
+};
+
+// The menu's choices by name, in menu order.
+constexpr std::array<ReportKind, 5> REPORT_KINDS = {{
+    {"full", ReportOption::FULL_REPORT},
+    {"chart", ReportOption::STAR_CHART},
+    {"chart-reading", ReportOption::CHART_AND_ANALYSIS},
+    {"reading", ReportOption::ANALYSIS},
+    {"screen", ReportOption::ANALYSIS_ON_SCREEN},
+}};
+
+struct CharacterName {
+  char32_t ch;
+  std::string_view name;
+};
+
+// What the warning calls the characters people put into names that the name
+// field does not take; others are named by their code.
+constexpr std::array<CharacterName, 21> CHARACTER_NAMES = {{
+    {'!', "exclamation mark"},
+    {'"', "quotation mark"},
+    {'#', "number sign"},
+    {'$', "dollar sign"},
+    {'%', "percent sign"},
+    {'&', "ampersand"},
+    {'\'', "apostrophe"},
+    {'(', "left parenthesis"},
+    {')', "right parenthesis"},
+    {'*', "asterisk"},
+    {'+', "plus sign"},
+    {',', "comma"},
+    {'-', "minus sign"},
+    {'/', "slash"},
+    {'{', "left brace"},
+    {'|', "vertical bar"},
+    {'}', "right brace"},
+    {'~', "tilde"},
+    {'\t', "tab"},
+    {'\n', "line break"},
+    {'\r', "carriage return"},
+}};
+
+// The ISO form: four digits, a minus sign, two digits, a minus sign, two digits.
+constexpr std::string_view DATE_FORM = "YYYY-MM-DD";
+constexpr char32_t FIRST_PRINTABLE = ' ';
+constexpr char32_t DELETE_CODE = 127;
+constexpr int MONTH_BEFORE_LEAP_DAY = 2;
+
+struct CalendarDate {
+  int year;
+  int month;
+  int day;
+};
+
+std::string CodeOf(char32_t ch) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+  return code;
+}
+
+// A value in quotes, its control characters written as codes so that a message
+// stays on one line, and the bytes of a text that is not UTF-8 as hexadecimal.
+std::string Quoted(std::string_view text) {
+  const bool utf8 = DecodeUtf8(text).has_value();
+  std::string quoted = "\"";
+  for (char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code < FIRST_PRINTABLE || code == DELETE_CODE) {
+      quoted += "<" + CodeOf(code) + ">";
+    } else if (code > DELETE_CODE && !utf8) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "<0x%02X>", code);
+      quoted += byte;
+    } else {
+      quoted += ch;
+    }
+  }
+  return quoted + "\"";
+}
+
+// A date or a kind as given: bare when it is one plain word, otherwise quoted.
+std::string Shown(std::string_view text) {
+  const bool plain = !text.empty() && text.find_first_of(" \t\r\n\"") == std::string_view::npos;
+  return plain ? std::string(text) : Quoted(text);
+}
+
+std::string NameOf(char32_t ch) {
+  for (const CharacterName& known : CHARACTER_NAMES) {
+    if (known.ch != ch) continue;
+    if (ch < FIRST_PRINTABLE) return "the " + std::string(known.name);
+    return "the " + std::string(known.name) + " (" + Utf8(ch) + ")";
+  }
+  if (ch < FIRST_PRINTABLE || ch == DELETE_CODE) return "the control character " + CodeOf(ch);
+  return "the character " + Utf8(ch) + " (" + CodeOf(ch) + ")";
+}
+
+// "a", "a and b", "a, b and c".
+std::string NamesOf(std::u32string_view characters) {
+  std::vector<std::string> names;
+  for (char32_t ch : characters) names.push_back(NameOf(ch));
+  return ListOf(names);
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+int DigitsValue(std::string_view digits) {
+  int value = 0;
+  for (char ch : digits) value = value * 10 + (ch - '0');
+  return value;
+}
+
+std::optional<CalendarDate> IsoDate(std::string_view text) {
+  if (text.size() != DATE_FORM.size()) return std::nullopt;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (DATE_FORM[i] == '-' ? text[i] != '-' : !IsDigit(text[i])) return std::nullopt;
+  }
+  return CalendarDate{DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(5, 2)),
+                      DigitsValue(text.substr(8, 2))};
+}
+
+// Why the dialogue would not take the date, or nothing.
+std::optional<std::string> DateProblem(const std::optional<CalendarDate>& date) {
+  if (!date) return "not a date of the form YYYY-MM-DD, such as 1955-03-05";
+  if (date->year < FIRST_YEAR || date->year > LAST_YEAR) {
+    return "the year must be between " + std::to_string(FIRST_YEAR) + " and " +
+           std::to_string(LAST_YEAR);
+  }
+  if (date->month < 1 || date->month > MONTHS) return "the month must be between 01 and 12";
+  if (date->day < 1) return "days count from 01";
+  const int limit = DayLimit(date->month);
+  if (date->day <= limit) return std::nullopt;
+  const std::string month(MonthName(date->month));
+  if (date->month == MONTH_BEFORE_LEAP_DAY) {
+    return month + " has 29 days at most (the 29th is taken in every year)";
+  }
+  return month + " has " + std::to_string(limit) + " days";
+}
+
+void CheckDate(std::string_view text, CheckedRequest& checked, HoroscopeRequest& request) {
+  const std::optional<CalendarDate> date = IsoDate(text);
+  if (std::optional<std::string> problem = DateProblem(date)) {
+    checked.errors.push_back("date " + Shown(text) + ": " + *problem);
+    return;
+  }
+  request.birth.year = static_cast<float>(date->year);
+  request.birth.month = static_cast<float>(date->month);
+  request.birth.day = static_cast<float>(date->day);
+}
+
+void CheckName(std::string_view text, CheckedRequest& checked, HoroscopeRequest& request) {
+  const std::optional<std::u32string> characters = DecodeUtf8(text);
+  if (!characters) {
+    checked.errors.push_back("name " + Quoted(text) + ": not UTF-8 text");
+    return;
+  }
+  const TypedName typed = NameAsTyped(*characters);
+  if (static_cast<int>(typed.text.size()) > NAME_LENGTH) {
+    checked.errors.push_back("name " + Quoted(text) + ": " + std::to_string(typed.text.size()) +
+                             " characters; the name field holds " + std::to_string(NAME_LENGTH));
+    return;
+  }
+  if (!typed.ignored.empty()) {
+    checked.warning = "name " + Quoted(text) + ": the name field leaves out " +
+                      NamesOf(typed.ignored) + ", giving " + Quoted(typed.text);
+  }
+  request.birth.personName = typed.text;
+}
+
+// Kinds are told apart in any case, as a spreadsheet may capitalise them.
+bool SameKind(std::string_view name, std::string_view text) {
+  if (name.size() != text.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char ch =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (ch != name[i]) return false;
+  }
+  return true;
+}
+
+void CheckKind(std::string_view text, CheckedRequest& checked, HoroscopeRequest& request) {
+  for (const ReportKind& kind : REPORT_KINDS) {
+    if (SameKind(kind.name, text)) {
+      request.option = kind.option;
+      return;
+    }
+  }
+  checked.errors.push_back("report " + Shown(text) + ": not one of " + ReportKindList());
+}
+
+}  // namespace
+
+CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind) {
+  CheckedRequest checked;
+  HoroscopeRequest request;
+  CheckDate(Trimmed(date), checked, request);
+  CheckName(name, checked, request);
+  CheckKind(Trimmed(kind), checked, request);
+  if (checked.errors.empty()) checked.request = std::move(request);
+  return checked;
+}
+
+std::string ReportKindList() {
+  std::vector<std::string> names;
+  for (const ReportKind& kind : REPORT_KINDS) names.emplace_back(kind.name);
+  return ListOf(names, " or ");
+}
+
+}  // namespace zg

@@ -1,0 +1,161 @@
+#include "batch/csv_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string_view>
+
+#include "backends/posix/posix_io.h"
+#include "backends/posix/signal_events.h"
+
+namespace zg {
+namespace {
+
+constexpr char QUOTE = '"';
+constexpr char SEPARATOR = ',';
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::chrono::milliseconds WAIT_FOR_EVER{-1};
+
+// Blanks around a quoted field, as people write by hand, are not part of it.
+bool IsBlank(int ch) { return ch == ' ' || ch == '\t'; }
+
+constexpr const char* STRAY_QUOTE =
+    "a quote inside a field that does not start with one (put the whole field in quotes "
+    "and write the quote twice)";
+constexpr const char* AFTER_CLOSING_QUOTE =
+    "a closing quote must be followed by a comma or the end of the line";
+
+bool OnlyBlanks(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
+// Waits through poll(), which also wakes for a signal, so that Ctrl-C stops a
+// read from a terminal or a pipe that has nothing to give.
+bool CsvReader::Fill() {
+  if (ended_) return false;
+  for (;;) {
+    WaitForInput(fd_, WAIT_FOR_EVER);
+    const ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+    if (got > 0) {
+      at_ = 0;
+      end_ = static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got == 0) break;
+    if (errno == EINTR || errno == EAGAIN) {
+      ThrowIfSignalled();
+      continue;
+    }
+    throw CsvError(0, ErrorText(errno));
+  }
+  ended_ = true;
+  return false;
+}
+
+int CsvReader::Peek() {
+  if (at_ == end_ && !Fill()) return END;
+  return static_cast<unsigned char>(buffer_[at_]);
+}
+
+int CsvReader::Get() {
+  const int ch = Peek();
+  if (ch != END) ++at_;
+  return ch;
+}
+
+// The mark may be split over two reads only in a file of fewer than three
+// bytes, which cannot hold a header anyway.
+void CsvReader::SkipByteOrderMark() {
+  atStart_ = false;
+  if (Peek() == END) return;
+  if (std::string_view(buffer_.data() + at_, end_ - at_).starts_with(BYTE_ORDER_MARK)) {
+    at_ += BYTE_ORDER_MARK.size();
+  }
+}
+
+void CsvReader::Keep(std::string& field, int ch, const CsvRecord& record) {
+  if (++recordSize_ > LONGEST_RECORD) {
+    throw CsvError(record.line, "longer than " + std::to_string(LONGEST_RECORD) +
+                                    " bytes, which no row of a batch file is");
+  }
+  field += static_cast<char>(ch);
+}
+
+// From after the opening quote to after the closing one; a doubled quote is one
+// quote of the text, and a line break in it starts a new physical line.
+void CsvReader::ReadQuoted(std::string& field, CsvRecord& record) {
+  record.quotedField = true;
+  const int opened = line_;
+  for (;;) {
+    const int ch = Get();
+    if (ch == END) throw CsvError(opened, "the quoted field that starts here is never closed");
+    if (ch == QUOTE) {
+      if (Peek() != QUOTE) break;
+      Get();
+    }
+    if (ch == LF) ++line_;
+    Keep(field, ch, record);
+  }
+  while (IsBlank(Peek())) Get();
+}
+
+void CsvReader::SkipLine() {
+  for (int ch = Get(); ch != END; ch = Get()) {
+    if (ch == LF) {
+      ++line_;
+      return;
+    }
+  }
+}
+
+std::optional<CsvRecord> CsvReader::Next() {
+  if (atStart_) SkipByteOrderMark();
+  if (Peek() == END) return std::nullopt;
+  CsvRecord record;
+  record.line = line_;
+  recordSize_ = 0;
+  std::string field;
+  bool quoted = false;  // the current field
+  for (;;) {
+    const int ch = Get();
+    if (ch == END) break;
+    if (ch == LF) {
+      ++line_;
+      break;
+    }
+    if (ch == CR && Peek() == LF) continue;
+    if (ch == SEPARATOR) {
+      record.fields.push_back(std::move(field));
+      field.clear();
+      quoted = false;
+    } else if (ch == QUOTE && !quoted && OnlyBlanks(field)) {
+      field.clear();
+      ReadQuoted(field, record);
+      quoted = true;
+    } else if (ch == QUOTE || quoted) {
+      // Outside quotes the rest of the line cannot change how the file reads on.
+      record.problem = quoted ? AFTER_CLOSING_QUOTE : STRAY_QUOTE;
+      SkipLine();
+      return record;
+    } else {
+      Keep(field, ch, record);
+    }
+  }
+  record.fields.push_back(std::move(field));
+  return record;
+}
+
+void CsvReader::Rewind() {
+  if (lseek(fd_, 0, SEEK_SET) < 0) throw CsvError(0, ErrorText(errno));
+  at_ = end_ = 0;
+  ended_ = false;
+  atStart_ = true;
+  line_ = 1;
+}
+
+}  // namespace zg

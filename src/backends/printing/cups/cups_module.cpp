@@ -1,0 +1,17 @@
+// zenithgram-cups.so: `--printer cups[:QUEUE]`, loaded only when a run prints
+// through CUPS, so that no other run maps libcups and what it needs.
+#include "backends/printing/cups/cups_destination.h"
+#include "backends/printing/module/module_adapter.h"
+
+namespace {
+
+// The argument is the queue; empty for the user's default queue.
+std::unique_ptr<zg::PrinterDestination> OpenCups(const std::string& queue) {
+  return std::make_unique<zg::CupsDestination>(queue);
+}
+
+}  // namespace
+
+extern "C" const ZgPrinterModule* zenithgram_printer_module(void) {
+  return zg::PrinterModuleOf<OpenCups>();
+}

@@ -1,0 +1,84 @@
+#include "backends/printing/module/module_adapter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <string_view>
+
+#include "backends/posix/signal_events.h"
+#include "devices/device_failure.h"
+
+namespace zg {
+namespace {
+
+PrinterDestination* DestinationOf(ZgPrinterHandle* handle) {
+  return reinterpret_cast<PrinterDestination*>(handle);
+}
+
+const PrinterDestination* DestinationOf(const ZgPrinterHandle* handle) {
+  return reinterpret_cast<const PrinterDestination*>(handle);
+}
+
+void SetError(ZgModuleError* error, int status, std::string_view message) {
+  error->status = status;
+  const size_t length = std::min(message.size(), sizeof error->message - 1);
+  std::memcpy(error->message, message.data(), length);
+  error->message[length] = '\0';
+}
+
+// Runs one call of the table; the signal check after it is what makes a signal
+// that interrupted the module's work end the program as soon as the call returns.
+template <typename Call>
+void Guarded(ZgModuleError* error, Call call) noexcept {
+  SetError(error, 0, "");
+  try {
+    call();
+    ThrowIfSignalled();
+  } catch (const DeviceFailure& failure) {
+    SetError(error, failure.ExitStatus(), failure.what());
+  } catch (const std::exception& failure) {
+    SetError(error, EXIT_DEVICE_FAILURE, std::string("internal error: ") + failure.what());
+  } catch (...) {
+    SetError(error, EXIT_DEVICE_FAILURE, "internal error in a printer module");
+  }
+}
+
+void Write(ZgPrinterHandle* handle, const char* bytes, size_t length, ZgModuleError* error) {
+  Guarded(error, [&] { DestinationOf(handle)->Write(std::string_view(bytes, length)); });
+}
+
+void ReportStarts(ZgPrinterHandle* handle, const char* title, size_t length, ZgModuleError* error) {
+  Guarded(error, [&] { DestinationOf(handle)->ReportStarts(std::string_view(title, length)); });
+}
+
+void ReportComplete(ZgPrinterHandle* handle, ZgModuleError* error) {
+  Guarded(error, [&] { DestinationOf(handle)->ReportComplete(); });
+}
+
+// Describe() has no failure to report: a text that cannot be made is left out.
+void Describe(const ZgPrinterHandle* handle, ZgTextSink sink, void* context) {
+  try {
+    const std::string text = DestinationOf(handle)->Describe();
+    sink(context, text.data(), text.size());
+  } catch (...) {
+  }
+}
+
+// The destructors report their own failures on standard error and do not throw.
+void Close(ZgPrinterHandle* handle) { delete DestinationOf(handle); }
+
+}  // namespace
+
+ZgPrinterHandle* OpenModuleHandle(DestinationOpener opener, const char* argument,
+                                  ZgModuleError* error) {
+  std::unique_ptr<PrinterDestination> destination;
+  Guarded(error, [&] { destination = opener(argument); });
+  return error->status == 0 ? reinterpret_cast<ZgPrinterHandle*>(destination.release()) : nullptr;
+}
+
+ZgPrinterModule PrinterModuleTable(ZgPrinterHandle* (*open)(const char*, ZgModuleError*)) {
+  return ZgPrinterModule{
+      ZG_PRINTER_MODULE_VERSION, open, Write, ReportStarts, ReportComplete, Describe, Close};
+}
+
+}  // namespace zg

@@ -1,0 +1,44 @@
+#pragma once
+// `--printer FILE.pdf`: the printed pages typeset as a PDF.  The first report
+// that prints replaces any older file of that name; every later one is appended
+// to it as an incremental update, so that after each report the file is a
+// complete PDF of every page printed so far in this run, and a report costs the
+// same whether it is the first or the five hundredth.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backends/printing/pdf/pdf_document.h"
+#include "backends/printing/pdf/pdf_growing_file.h"
+#include "devices/printer.h"
+
+namespace zg {
+
+class PdfDestination : public PrinterDestination {
+ public:
+  // Throws DeviceFailure when the file's folder cannot take the PDF.
+  explicit PdfDestination(std::string path);
+  // Publishes the pages of a report that was cut short (the program ended in the
+  // middle of it); a failure here can only be reported on standard error.
+  ~PdfDestination() override;
+  PdfDestination(const PdfDestination&) = delete;
+  PdfDestination& operator=(const PdfDestination&) = delete;
+
+  void Write(std::string_view bytes) override;
+  void ReportStarts(std::string_view title) override;
+  // Throws DeviceFailure when the PDF cannot be written; the report's pages are
+  // then dropped, and the file stays as the last report left it.
+  void ReportComplete() override;
+
+ private:
+  void Publish();
+  [[noreturn]] void Fail(const std::string& reason) const;
+
+  std::string path_;
+  std::string title_;
+  std::string report_;  // the bytes printed since the last report completed
+  std::optional<PdfDocument> document_;
+  PdfGrowingFile file_;
+};
+
+}  // namespace zg

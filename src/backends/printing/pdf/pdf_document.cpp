@@ -1,0 +1,109 @@
+#include "backends/printing/pdf/pdf_document.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "backends/printing/pdf/pdf_courier_font.h"
+#include "backends/printing/pdf/pdf_syntax.h"
+#include "backends/printing/pdf/pdf_typesetter.h"
+
+namespace zg {
+namespace {
+
+// The objects every file has, written once in its first section.
+enum FixedObject : int {
+  CATALOG = 1,
+  PAGES_ROOT,
+  INFO,
+  FONT,
+  FONT_DESCRIPTOR,
+  RESOURCES,
+  FIRST_FREE_OBJECT,
+};
+
+constexpr const char* CREATOR = "Zenithgram";
+constexpr std::uint64_t FNV_OFFSET_BASIS = 14695981039346656037ULL;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
+constexpr std::uint64_t SECOND_HALF_SEED = 0x9E3779B97F4A7C15ULL;
+
+std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash) {
+  for (unsigned char byte : text) hash = (hash ^ byte) * FNV_PRIME;
+  return hash;
+}
+
+// Sixteen bytes in hexadecimal, derived from the text: a file identifier.
+std::string Identifier(std::string_view text) {
+  char hex[33];
+  std::snprintf(hex, sizeof hex, "%016llx%016llx",
+                static_cast<unsigned long long>(Fnv1a(text, FNV_OFFSET_BASIS)),
+                static_cast<unsigned long long>(Fnv1a(text, FNV_OFFSET_BASIS ^ SECOND_HALF_SEED)));
+  return hex;
+}
+
+std::string References(const std::vector<int>& objects) {
+  std::string list;
+  for (int object : objects) list += (list.empty() ? "" : " ") + PdfReference(object);
+  return "[" + list + "]";
+}
+
+std::string PagesDictionary(const PdfPagesNode& node) {
+  std::string parent = node.parent != 0 ? " /Parent " + PdfReference(node.parent) : "";
+  return "<< /Type /Pages" + parent + " /Kids " + References(node.kids) + " /Count " +
+         std::to_string(node.pageCount) + " >>";
+}
+
+std::string PageDictionary(int parent, int content) {
+  return "<< /Type /Page /Parent " + PdfReference(parent) + " /MediaBox [0 0 " +
+         PdfNumber(PDF_PAGE_WIDTH) + " " + PdfNumber(PDF_PAGE_HEIGHT) + "] /Resources " +
+         PdfReference(RESOURCES) + " /Contents " + PdfReference(content) + " >>";
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(std::string title, std::string creationDate)
+    : title_(std::move(title)),
+      creationDate_(std::move(creationDate)),
+      fileId_(Identifier(title_ + creationDate_)),
+      nextObject_(FIRST_FREE_OBJECT),
+      pageTree_(PAGES_ROOT) {}
+
+void PdfDocument::AddFixedObjects(PdfFileSection& section) const {
+  section.AddObject(CATALOG, "<< /Type /Catalog /Pages " + PdfReference(PAGES_ROOT) + " >>");
+  section.AddObject(INFO, "<< /Title " + PdfTextString(title_) + " /Creator (" + CREATOR +
+                              ") /Producer (" + CREATOR + ") /CreationDate (" + creationDate_ +
+                              ") >>");
+  section.AddObject(FONT, CourierFontDictionary(FONT_DESCRIPTOR));
+  section.AddObject(FONT_DESCRIPTOR, CourierFontDescriptor());
+  section.AddObject(RESOURCES, "<< /Font << /" + std::string(PDF_FONT_RESOURCE) + " " +
+                                   PdfReference(FONT) + " >> /ProcSet [/PDF /Text] >>");
+}
+
+// The first half of the identifier names the file for good, the second this
+// version of it.
+std::string PdfDocument::TrailerEntries() const {
+  return "/Root " + PdfReference(CATALOG) + " /Info " + PdfReference(INFO) + " /ID [<" + fileId_ +
+         "> <" + Identifier(fileId_ + std::to_string(sections_)) + ">]";
+}
+
+std::string PdfDocument::AddPages(const std::vector<PrintedPage>& pages, long fileLength) {
+  PdfFileSection section(fileLength);
+  if (sections_ == 0) AddFixedObjects(section);
+  const int node = NewObject();
+  std::vector<int> pageObjects;
+  for (const PrintedPage& page : pages) {
+    const int pageObject = NewObject();
+    const int content = NewObject();
+    section.AddCompressedStream(content, PageContent(page));
+    section.AddObject(pageObject, PageDictionary(node, content));
+    pageObjects.push_back(pageObject);
+  }
+  for (const PdfPagesNode& changed :
+       pageTree_.Add(node, pageObjects, [this] { return NewObject(); }))
+    section.AddObject(changed.object, PagesDictionary(changed));
+  std::string bytes = section.Finish(nextObject_, TrailerEntries(), lastXref_);
+  lastXref_ = section.XrefOffset();
+  ++sections_;
+  return bytes;
+}
+
+}  // namespace zg

@@ -1,0 +1,72 @@
+#include "backends/printing/pdf/pdf_file_section.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "backends/printing/pdf/pdf_syntax.h"
+
+namespace zg {
+namespace {
+
+// The version, and a comment of bytes above 127 that tells file tools the file
+// holds binary data (the compressed streams).
+constexpr std::string_view HEADER = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+// The free head of the list of deleted objects, which the first section lists.
+constexpr std::string_view FREE_OBJECT_ZERO = "0000000000 65535 f\r\n";
+
+// A cross-reference entry is exactly 20 bytes, its line end included.
+std::string InUseEntry(long offset) {
+  char entry[21];
+  std::snprintf(entry, sizeof entry, "%010ld 00000 n\r\n", offset);
+  return entry;
+}
+
+}  // namespace
+
+PdfFileSection::PdfFileSection(long startOffset) : startOffset_(startOffset) {
+  if (startOffset_ == 0) bytes_ = HEADER;
+}
+
+void PdfFileSection::AddObject(int object, std::string_view body) {
+  offsets_.emplace_back(object, startOffset_ + static_cast<long>(bytes_.size()));
+  bytes_ += std::to_string(object) + " 0 obj\n";
+  bytes_ += body;
+  bytes_ += "\nendobj\n";
+}
+
+void PdfFileSection::AddCompressedStream(int object, std::string_view data) {
+  std::string compressed = FlateCompressed(data);
+  AddObject(object, "<< /Length " + std::to_string(compressed.size()) +
+                        " /Filter /FlateDecode >>\nstream\n" + compressed + "\nendstream");
+}
+
+// Subsections of consecutive object numbers, each "first count" and its entries.
+std::string PdfFileSection::CrossReferences() const {
+  std::vector<std::pair<int, long>> entries = offsets_;
+  std::sort(entries.begin(), entries.end());
+  if (startOffset_ == 0) entries.insert(entries.begin(), {0, -1});
+  std::string table = "xref\n";
+  for (size_t first = 0; first < entries.size();) {
+    size_t end = first + 1;
+    while (end < entries.size() && entries[end].first == entries[end - 1].first + 1) ++end;
+    table += std::to_string(entries[first].first) + " " + std::to_string(end - first) + "\n";
+    for (size_t i = first; i < end; ++i)
+      table +=
+          entries[i].first == 0 ? std::string(FREE_OBJECT_ZERO) : InUseEntry(entries[i].second);
+    first = end;
+  }
+  return table;
+}
+
+std::string PdfFileSection::Finish(int objectCount, std::string_view trailerEntries,
+                                   long previousXref) {
+  xrefOffset_ = startOffset_ + static_cast<long>(bytes_.size());
+  bytes_ += CrossReferences();
+  bytes_ += "trailer\n<< /Size " + std::to_string(objectCount) + " ";
+  bytes_ += trailerEntries;
+  if (previousXref >= 0) bytes_ += " /Prev " + std::to_string(previousXref);
+  bytes_ += " >>\nstartxref\n" + std::to_string(xrefOffset_) + "\n%%EOF\n";
+  return std::move(bytes_);
+}
+
+}  // namespace zg

@@ -1,0 +1,151 @@
+#include "backends/printing/pdf/pdf_growing_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+#include "backends/posix/file_modes.h"
+#include "backends/posix/posix_io.h"
+
+namespace zg {
+namespace {
+
+constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
+constexpr size_t COPY_BLOCK = 1 << 16;
+
+std::string FolderOf(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// A new, empty file next to the destination, so that the rename stays on one
+// file system; returns its descriptor and fills in its name.
+int CreateTemporaryFile(const std::string& path, std::string& name) {
+  for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
+    name = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+    int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// The first length bytes of one file into another; 0 or the errno of the failure.
+int CopyStart(int from, off_t length, int to) {
+  std::string block(COPY_BLOCK, '\0');
+  for (off_t offset = 0; offset < length;) {
+    size_t wanted = static_cast<size_t>(std::min<off_t>(length - offset, COPY_BLOCK));
+    ssize_t got = pread(from, block.data(), wanted, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) throw std::runtime_error("another program cut the file short");
+    if (int error = WriteAll(to, std::string_view(block.data(), static_cast<size_t>(got))))
+      return error;
+    offset += got;
+  }
+  return 0;
+}
+
+// The rename is made durable too; a file system that cannot sync a folder has
+// nothing to add, so that failure is not the report's.
+void SyncFolder(const std::string& path) {
+  int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Runs the steps, which give 0 or the errno that stopped them; a failure, or an
+// exception, runs the undoing before it is passed on.
+void AllOrNothing(const std::function<int()>& steps, const std::function<void()>& undo) {
+  int error = 0;
+  try {
+    error = steps();
+  } catch (...) {
+    undo();
+    throw;
+  }
+  if (error != 0) {
+    undo();
+    throw std::runtime_error(ErrorText(error));
+  }
+}
+
+}  // namespace
+
+void CheckFolderTakesNewFiles(const std::string& path) {
+  std::string probe;
+  int fd = CreateTemporaryFile(path, probe);
+  if (fd < 0)
+    throw std::runtime_error("cannot write in " + FolderOf(path) + ": " + ErrorText(errno));
+  close(fd);
+  unlink(probe.c_str());
+}
+
+PdfGrowingFile::PdfGrowingFile(std::string path) : path_(std::move(path)) {}
+
+PdfGrowingFile::~PdfGrowingFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+void PdfGrowingFile::Append(std::string_view bytes) {
+  if (fd_ >= 0 && StillAtPath()) {
+    AppendInPlace(bytes);
+  } else {
+    MakeAgain(bytes);
+  }
+}
+
+bool PdfGrowingFile::StillAtPath() const {
+  struct stat atPath {};
+  struct stat ours {};
+  return stat(path_.c_str(), &atPath) == 0 && fstat(fd_, &ours) == 0 &&
+         atPath.st_dev == ours.st_dev && atPath.st_ino == ours.st_ino && atPath.st_size == size_;
+}
+
+// On failure the part that did get written is cut off again, which a full disk
+// always allows, since it frees blocks.
+void PdfGrowingFile::AppendInPlace(std::string_view bytes) {
+  AllOrNothing(
+      [&] {
+        if (lseek(fd_, size_, SEEK_SET) < 0) return errno;
+        if (int error = WriteAll(fd_, bytes)) return error;
+        return fsync(fd_) == 0 ? 0 : errno;
+      },
+      [&] {
+        if (ftruncate(fd_, size_) == 0) fsync(fd_);
+      });
+  size_ += static_cast<off_t>(bytes.size());
+}
+
+void PdfGrowingFile::MakeAgain(std::string_view bytes) {
+  std::string temporary;
+  int fd = CreateTemporaryFile(path_, temporary);
+  if (fd < 0) {
+    throw std::runtime_error("cannot create a file in " + FolderOf(path_) + ": " +
+                             ErrorText(errno));
+  }
+  AllOrNothing(
+      [&] {
+        if (int error = fd_ >= 0 ? CopyStart(fd_, size_, fd) : 0) return error;
+        if (int error = WriteAll(fd, bytes)) return error;
+        if (fsync(fd) != 0) return errno;
+        return rename(temporary.c_str(), path_.c_str()) == 0 ? 0 : errno;
+      },
+      [&] {
+        close(fd);
+        unlink(temporary.c_str());
+      });
+  SyncFolder(path_);
+  if (fd_ >= 0) close(fd_);
+  fd_ = fd;
+  size_ += static_cast<off_t>(bytes.size());
+}
+
+}  // namespace zg

@@ -1,0 +1,148 @@
+// Batch files as spreadsheets and people write them: the rows found, the line
+// each starts on, and a clear message for every file that cannot be used.
+#include "batch/batch_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/file_contents.h"
+#include "support/temporary_folder.h"
+
+namespace zg {
+namespace {
+
+// Each row as "LINE name|year-month-day|option", or "LINE error" for a wrong one.
+std::vector<std::string> Rows(BatchFile& file) {
+  std::vector<std::string> rows;
+  while (std::optional<BatchRow> row = file.NextRow()) {
+    std::string text = std::to_string(row->line) + " ";
+    if (const std::optional<HoroscopeRequest>& request = row->checked.request) {
+      const BirthData& birth = request->birth;
+      text += birth.personName + "|" + std::to_string(static_cast<int>(birth.year)) + "-" +
+              std::to_string(static_cast<int>(birth.month)) + "-" +
+              std::to_string(static_cast<int>(birth.day)) + "|" +
+              std::to_string(static_cast<int>(request->option));
+    } else {
+      for (const std::string& error : row->checked.errors) text += error;
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+struct BatchFileTest : ::testing::Test {
+  TemporaryFolder folder;
+  std::string Write(const std::string& bytes) const {
+    std::string path = folder.Path("people.csv");
+    WriteFile(path, bytes);
+    return path;
+  }
+  // The message a file gives when it cannot be read on, or "" when it reads.
+  std::string FailureOf(const std::string& bytes) const {
+    try {
+      BatchFile file(Write(bytes));
+      Rows(file);
+    } catch (const BatchFileError& error) {
+      return std::string(error.what()).substr(folder.Path("").size());
+    }
+    return "";
+  }
+};
+
+TEST_F(BatchFileTest, SpreadsheetFilesReadWithTheLineEachRowStartsOn) {
+  const std::string path = Write(
+      "\xEF\xBB\xBF"
+      "Name ,notes,DATE,report\r\n"                      // 1: any order, any case, other columns
+      "\"Doe, Jane\",,1960-07-04,chart\r\n"              // 2: a comma in quotes
+      "\r\n"                                             // 3: blank
+      "ann,\"two\r\nlines\",1955-03-05,reading\r\n"      // 4-5: a line break in quotes
+      ",,,\r\n"                                          // 6: an empty spreadsheet row
+      "\"Bob \"\"the\"\" Builder\",x,2000-12-31,full\n"  // 7: doubled quotes, LF
+      " \"Ed\" ,\"\",1900-01-01, screen");  // 8: blanks around quotes, no last line end
+  BatchFile file(path);
+  const std::vector<std::string> expected = {
+      "2 DOE JANE|1960-7-4|2",
+      "4 ANN|1955-3-5|4",
+      "7 BOB THE BUILDER|2000-12-31|1",
+      "8 ED|1900-1-1|5",
+  };
+  EXPECT_EQ(Rows(file), expected);
+  ASSERT_TRUE(file.CanReadAgain());
+  file.ReadAgain();
+  EXPECT_EQ(Rows(file), expected);
+  EXPECT_EQ(file.Where(8), path + ":8");
+}
+
+TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
+  const std::string february =
+      "2 date 1955-02-30: February has 29 days at most (the 29th is taken in every year)";
+  const std::string commas =
+      "3 4 fields where the header names 3 columns (a value with a comma in it must be in "
+      "quotes)";
+  const std::string strayQuote =
+      "4 a quote inside a field that does not start with one (put the whole field in quotes "
+      "and write the quote twice)";
+  BatchFile file(
+      Write("date,name,report\n"
+            "1955-02-30,a,full\n"
+            "1955-03-05,Doe, Jane,full\n"
+            "1955-03-05,Dwayne \"The Rock\" Johnson,full\n"
+            "1955-03-05,\"ann\" x,full\n"
+            "1955-03-05,Jos\xE9,full\n"
+            "1955-03-05,ok,chart\n"));
+  EXPECT_EQ(Rows(file), (std::vector<std::string>{
+                            february,
+                            commas,
+                            strayQuote,
+                            "5 a closing quote must be followed by a comma or the end of the line",
+                            "6 not UTF-8 text (save the file as UTF-8)",
+                            "7 OK|1955-3-5|2",
+                        }));
+}
+
+TEST_F(BatchFileTest, AFileThatCannotBeReadOnSaysWhereAndWhy) {
+  const std::string header = "date,name,report\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"",
+       "people.csv: the file is empty; the first line must name the columns date, name "
+       "and report"},
+      {"\n\n",
+       "people.csv: the file is empty; the first line must name the columns date, name "
+       "and report"},
+      {"date,name\n1955-03-05,ann\n",
+       "people.csv:1: the header has no column report; the first line must name the columns "
+       "date, name and report"},
+      {"1955-03-05,ann,full\n",
+       "people.csv:1: the header has no column date; the first line must name the columns "
+       "date, name and report"},
+      {"date,name,report,Date\n", "people.csv:1: the header names the column date twice"},
+      {header + "1955-03-05,ann,full\n1955-03-05,\"ann,full\n1955-03-05,bob,full\n",
+       "people.csv:3: the quoted field that starts here is never closed"},
+      {header + "1955-03-05,ann,full\n" + std::string(CsvReader::LONGEST_RECORD + 1, 'x'),
+       "people.csv:3: longer than 65536 bytes, which no row of a batch file is"},
+  };
+  for (const auto& [bytes, message] : cases) {
+    EXPECT_EQ(FailureOf(bytes), message) << bytes.substr(0, 60);
+  }
+  // A quoted field may hold line breaks, but not one as long as a whole file.
+  EXPECT_EQ(FailureOf(header + "1955-03-05,\"" + std::string(70000, '\n') + "\",full\n"),
+            "people.csv:2: longer than 65536 bytes, which no row of a batch file is");
+  EXPECT_EQ(FailureOf(header + "1955-03-05," + std::string(CsvReader::LONGEST_RECORD - 20, 'x') +
+                      ",full\n"),
+            "");
+}
+
+TEST_F(BatchFileTest, AFileThatCannotBeOpenedOrReadIsNamed) {
+  for (const std::string& path : {folder.Path("missing.csv"), folder.Path("")}) {
+    try {
+      BatchFile file(path);
+      Rows(file);
+      ADD_FAILURE() << path;
+    } catch (const BatchFileError& error) {
+      const std::string message = error.what();
+      EXPECT_TRUE(message.starts_with("cannot read the batch file \"" + path + "\": ")) << message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zg

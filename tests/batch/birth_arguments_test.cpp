@@ -1,0 +1,124 @@
+// The date, the name and the report kind given without the dialogue are taken by
+// the rules the dialogue applies to what is typed.
+#include "batch/birth_arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace zg {
+namespace {
+
+struct DateCase {
+  std::string date;
+  std::string error;  // empty: taken
+  float year = 0, month = 0, day = 0;
+};
+
+TEST(BirthArgumentsTest, DatesAreTakenWithinTheDialoguesLimits) {
+  const std::vector<DateCase> cases = {
+      {"1900-01-01", "", 1900, 1, 1},
+      {"2000-12-31", "", 2000, 12, 31},
+      {"1955-02-29", "", 1955, 2, 29},  // as the dialogue takes it: no leap-year rule
+      {"1900-02-29", "", 1900, 2, 29},
+      {" 1955-03-05 ", "", 1955, 3, 5},
+      {"1955-04-30", "", 1955, 4, 30},
+      {"1899-12-31", "date 1899-12-31: the year must be between 1900 and 2000"},
+      {"2001-01-01", "date 2001-01-01: the year must be between 1900 and 2000"},
+      {"1955-02-30",
+       "date 1955-02-30: February has 29 days at most (the 29th is taken in every year)"},
+      {"1955-04-31", "date 1955-04-31: April has 30 days"},
+      {"1955-11-31", "date 1955-11-31: November has 30 days"},
+      {"1955-01-32", "date 1955-01-32: January has 31 days"},
+      {"1955-03-00", "date 1955-03-00: days count from 01"},
+      {"1955-00-10", "date 1955-00-10: the month must be between 01 and 12"},
+      {"1955-13-10", "date 1955-13-10: the month must be between 01 and 12"},
+      // Only the ISO form: no two-digit years, no other separators or widths.
+      {"55-03-05", "date 55-03-05: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+      {"1955-3-5", "date 1955-3-5: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+      {"1955/03/05", "date 1955/03/05: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+      {"1955-03-05T00",
+       "date 1955-03-05T00: not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+      {"", "date \"\": not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+      {"5 March 1955",
+       "date \"5 March 1955\": not a date of the form YYYY-MM-DD, such as 1955-03-05"},
+  };
+  for (const DateCase& c : cases) {
+    SCOPED_TRACE(c.date);
+    const CheckedRequest checked = CheckRequest(c.date, "ann", "full");
+    if (c.error.empty()) {
+      ASSERT_TRUE(checked.request);
+      EXPECT_EQ(checked.request->birth.year, c.year);
+      EXPECT_EQ(checked.request->birth.month, c.month);
+      EXPECT_EQ(checked.request->birth.day, c.day);
+    } else {
+      EXPECT_FALSE(checked.request);
+      EXPECT_EQ(checked.errors, std::vector<std::string>{c.error});
+    }
+  }
+}
+
+struct NameCase {
+  std::string given;
+  std::string name;     // what the field holds; empty with an error
+  std::string message;  // the warning, or the error when nothing is taken
+};
+
+TEST(BirthArgumentsTest, NamesAreWhatTheNameFieldWouldHoldTyped) {
+  const std::string thirty(30, 'x');
+  const std::vector<NameCase> cases = {
+      {"", "", ""},
+      {"ann", "ANN", ""},
+      {"J. R. R. Tolkien 3rd", "J. R. R. TOLKIEN 3RD", ""},
+      {"a:b;c<d=e>f?g@h[i\\j]k^l_m`n", "A:B;C<D=E>F?G@H[I\\J]K^L_M`N", ""},
+      {"Mary-Jane O'Brien", "MARYJANE OBRIEN",
+       "name \"Mary-Jane O'Brien\": the name field leaves out the minus sign (-) and the "
+       "apostrophe ('), giving \"MARYJANE OBRIEN\""},
+      {"Doe, Jane!!", "DOE JANE",
+       "name \"Doe, Jane!!\": the name field leaves out the comma (,) and the exclamation mark "
+       "(!), giving \"DOE JANE\""},
+      {"Jos\xC3\xA9\tMar{i}a", "JOSMARIA",
+       "name \"Jos\xC3\xA9<U+0009>Mar{i}a\": the name field leaves out the character \xC3\xA9 "
+       "(U+00E9), the tab, the left brace ({) and the right brace (}), giving \"JOSMARIA\""},
+      {thirty, std::string(30, 'X'), ""},
+      {thirty + "-", std::string(30, 'X'),
+       "name \"" + thirty + "-\": the name field leaves out the minus sign (-), giving \"" +
+           std::string(30, 'X') + "\""},
+      {thirty + "y", "", "name \"" + thirty + "y\": 31 characters; the name field holds 30"},
+      {"ann\xE9", "", "name \"ann<0xE9>\": not UTF-8 text"},
+      {"ann\xC0\xAF", "", "name \"ann<0xC0><0xAF>\": not UTF-8 text"},  // an overlong '/'
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.given);
+    const CheckedRequest checked = CheckRequest("1955-03-05", c.given, "chart");
+    if (!checked.request) {
+      EXPECT_EQ(checked.errors, std::vector<std::string>{c.message});
+      EXPECT_EQ(c.name, "");
+      continue;
+    }
+    EXPECT_EQ(checked.request->birth.personName, c.name);
+    EXPECT_EQ(checked.warning, c.message);
+  }
+}
+
+TEST(BirthArgumentsTest, ReportKindsNameTheMenuChoices) {
+  const std::vector<std::pair<std::string, ReportOption>> kinds = {
+      {"full", ReportOption::FULL_REPORT},
+      {"chart", ReportOption::STAR_CHART},
+      {"chart-reading", ReportOption::CHART_AND_ANALYSIS},
+      {"reading", ReportOption::ANALYSIS},
+      {"screen", ReportOption::ANALYSIS_ON_SCREEN},
+      {" Full ", ReportOption::FULL_REPORT},
+  };
+  for (const auto& [kind, option] : kinds) {
+    const CheckedRequest checked = CheckRequest("1955-03-05", "", kind);
+    ASSERT_TRUE(checked.request) << kind;
+    EXPECT_EQ(checked.request->option, option) << kind;
+  }
+  const CheckedRequest wrong = CheckRequest("1955-02-30", "", "1");
+  EXPECT_EQ(wrong.errors,
+            (std::vector<std::string>{
+                "date 1955-02-30: February has 29 days at most (the 29th is taken in every year)",
+                "report 1: not one of full, chart, chart-reading, reading or screen"}));
+}
+
+}  // namespace
+}  // namespace zg
