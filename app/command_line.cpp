@@ -1,6 +1,8 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "english_text.h"
 
@@ -16,20 +18,25 @@ struct ValueOption {
 
 // Options that take a value; --printer has a plain text field and is handled apart.
 constexpr std::string_view PRINTER_OPTION = "--printer";
-constexpr std::array<ValueOption, 6> OPTIONAL_VALUE_OPTIONS = {{
+constexpr std::string_view FROM_ROW_OPTION = "--from-row";
+constexpr std::string_view END_OF_OPTIONS = "--";
+constexpr std::array<std::string_view, 2> DATA_FORMATS = {"csv", "json"};
+constexpr std::array<ValueOption, 8> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
     {"--birth", "date (YYYY-MM-DD)", &CommandLine::birth},
     {"--name", "name", &CommandLine::name, true},
     {"--report", "report kind", &CommandLine::report},
     {"--batch", "FILE", &CommandLine::batch},
+    {"--format", "format (csv or json)", &CommandLine::format},
+    {"--output", "FILE", &CommandLine::output},
 }};
 
 constexpr std::string_view USAGE_LINE =
     "Usage: zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE]\n"
-    "       zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]\n"
-    "       zenithgram --batch FILE [--printer DEST]\n"
-    "       zenithgram --help | --version\n";
+    "       zenithgram --birth YYYY-MM-DD --name NAME --report KIND [OPTIONS]\n"
+    "       zenithgram --batch FILE [--from-row N] [OPTIONS]\n"
+    "       zenithgram -h | --help | -V | --version\n";
 
 constexpr std::string_view HELP_BODY =
     R"(An interactive natal horoscope on an 80 x 25 colour text screen, with reports
@@ -42,25 +49,40 @@ Options:
                      ("-" for standard input); no terminal is needed then
   --screen-log FILE  write the screen to FILE (25 lines of 80 characters and a
                      separator line) each time a key is taken, and at the end
-  --help             show this help and exit
-  --version          show the version and exit
+  -h, --help         show this help and exit
+  -V, --version      show the version and exit
+  --                 ends the options
 
 One horoscope, or many, without the dialogue (no screen is needed):
   --birth YYYY-MM-DD
                      the birth date, 1900-01-01 to 2000-12-31 (29 February is
                      taken in every year, as the dialogue takes it)
   --name NAME        the name as the name field holds it: in capitals, at most
-                     30 characters; characters the field ignores are left out,
-                     with a warning
+                     30 characters; letters with diacritics become their base
+                     letters (é to E, ß to SS, ø to O, æ to AE) and characters
+                     the field ignores are left out, with a warning; a name of
+                     which nothing is left is refused
   --report KIND      full, chart, chart-reading or reading: the printed reports
                      of menu choices 1 to 4; screen: the reading of choice 5 as
-                     text on standard output
+                     text on standard output; positions: the figures as data
   --batch FILE       one horoscope per row of a CSV file ("-" for standard
                      input) whose first line names the columns date, name and
-                     report; every row is checked before anything is printed
+                     report; every row is checked before anything is printed.
+                     Fields are separated by commas, or by semicolons or tabs
+                     when the first line has no comma but those
+  --from-row N       with --batch: check the whole file, print from row N on
+                     (the message after a stop names the row to go on from)
+  --format FORMAT    the positions as csv (the default: a header line, then a
+                     line per body) or json (a JSON object per horoscope, one
+                     per line)
+  --output FILE      the positions to FILE, replaced when all is written
+                     (default: standard output)
+  -q, --quiet        no warnings, progress line or summary; errors only
 
 Printer destinations:
   PATH               the raw printer bytes, appended to the file or device
+  -                  the raw printer bytes to standard output (not while the
+                     dialogue uses the terminal)
   PATH.pdf           the pages typeset as a PDF file
   |COMMAND           each report piped to the shell command, e.g. "|lp -d office";
                      each report is its own run of it, so "|cat > FILE" keeps
@@ -82,6 +104,7 @@ Examples:
   zenithgram --printer horoscope.pdf
   zenithgram --birth 1955-03-05 --name "Ada Byron" --report full --printer ada.pdf
   zenithgram --batch people.csv --printer "|lp -d office"
+  zenithgram --birth 1955-03-05 --name "Ada Byron" --report positions --format json
 )";
 
 // The value of an option: the text after '=', or the next argument.
@@ -101,6 +124,16 @@ std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& in
   return value;
 }
 
+// A row number from 1, written in decimal digits.
+int RowNumber(const std::string& text) {
+  int row = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), row);
+  if (error != std::errc() || end != text.data() + text.size() || row < 1 || text[0] == '+') {
+    throw UsageError("option --from-row needs a row number from 1, not \"" + text + "\"");
+  }
+  return row;
+}
+
 // "--name" or "--name=..." for an option called name.
 bool Names(std::string_view argument, std::string_view name) {
   return argument.starts_with(name) &&
@@ -113,6 +146,10 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   const std::string& argument = arguments[index];
   if (Names(argument, PRINTER_OPTION)) {
     line.printer = TakeValue(arguments, index, PRINTER_OPTION, "destination");
+    return true;
+  }
+  if (Names(argument, FROM_ROW_OPTION)) {
+    line.firstRow = RowNumber(TakeValue(arguments, index, FROM_ROW_OPTION, "row number"));
     return true;
   }
   for (const ValueOption& option : OPTIONAL_VALUE_OPTIONS) {
@@ -140,6 +177,18 @@ void CheckForms(const CommandLine& line) {
         "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
         "--report or --batch, which print without it");
   }
+  if (line.firstRow != 1 && !line.batch) {
+    throw UsageError("--from-row is a row of a batch file; it goes with --batch");
+  }
+  if (line.format && std::find(DATA_FORMATS.begin(), DATA_FORMATS.end(), *line.format) ==
+                         DATA_FORMATS.end()) {
+    throw UsageError("option --format needs csv or json, not \"" + *line.format + "\"");
+  }
+  if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
+    throw UsageError(
+        "--format and --output are for the positions report of --birth or --batch; the dialogue "
+        "prints pages only");
+  }
   if (oneHoroscope && !(line.birth && line.name && line.report)) {
     std::vector<std::string> missing;
     for (auto [given, option] : {std::pair{line.birth.has_value(), "--birth"},
@@ -157,12 +206,21 @@ void CheckForms(const CommandLine& line) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
+  bool optionsEnded = false;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
-    if (argument == "--help" || argument == "-h") {
+    if (optionsEnded) {
+      // The program takes no operands; "--" only keeps one from reading as an option.
+      throw UsageError("unexpected argument \"" + argument + "\"");
+    }
+    if (argument == END_OF_OPTIONS) {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
       line.help = true;
-    } else if (argument == "--version") {
+    } else if (argument == "--version" || argument == "-V") {
       line.version = true;
+    } else if (argument == "--quiet" || argument == "-q") {
+      line.quiet = true;
     } else if (!TakeValueOption(arguments, index, line)) {
       if (argument.starts_with("-") && argument != "-")
         throw UsageError("unknown option " + argument);

@@ -2,8 +2,10 @@
 // The command line of the zenithgram program:
 //   zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE]
 //   zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]
-//   zenithgram --batch FILE [--printer DEST]
-//   zenithgram --help | --version
+//   zenithgram --batch FILE [--from-row N] [--printer DEST]
+//   zenithgram -h | --help | -V | --version
+// with --format csv|json, --output FILE and -q|--quiet for both forms without
+// the dialogue, and "--" ending the options.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +23,11 @@ struct CommandLine {
   std::optional<std::string> name;    // may be empty
   std::optional<std::string> report;  // full, chart, chart-reading, reading, screen
   std::optional<std::string> batch;   // a CSV file of horoscopes, "-" standard input
+  // The positions as data: "csv" or "json", to standard output or to output.
+  std::optional<std::string> format;
+  std::optional<std::string> output;
+  int firstRow = 1;  // --from-row: the batch row (counted from 1) printing starts at
+  bool quiet = false;                  // errors only: no warning, progress or summary
   bool help = false;
   bool version = false;
 

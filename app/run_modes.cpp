@@ -11,6 +11,7 @@
 #include "backends/posix/file_identity.h"
 #include "backends/posix/signal_events.h"
 #include "backends/printing/printer_destinations.h"
+#include "backends/printing/standard_output_destination.h"
 #include "backends/terminal/terminal_clock.h"
 #include "backends/terminal/terminal_keyboard.h"
 #include "backends/terminal/terminal_modes.h"
@@ -53,6 +54,16 @@ void RefuseSharedFile(const CommandLine& line) {
                                         "\" is the file of the printer destination \"" + *printout +
                                         "\"; give each its own file");
   }
+}
+
+// The printer bytes would be drawn over the dialogue's own screen.
+void RefuseTerminalAsPrinter(const CommandLine& line) {
+  if (line.printer != STANDARD_OUTPUT_DESTINATION || isatty(STDOUT_FILENO) == 0) return;
+  if (IdentityOfOpenFile(STDOUT_FILENO) != IdentityOfOpenFile(STDIN_FILENO)) return;
+  throw DeviceFailure(EXIT_USAGE,
+                      "--printer - writes the printer bytes to standard output, which is the "
+                      "terminal the dialogue runs on; redirect it (--printer - > FILE, or | lp) "
+                      "or name a file");
 }
 
 // The keys, with a snapshot of the screen each time one is taken when a screen
@@ -142,6 +153,7 @@ int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
                         "(or --keys - to read them from standard input)");
   }
   RefuseSharedFile(line);
+  RefuseTerminalAsPrinter(line);
   // Before anything is written to the terminal, a message included: a Ctrl-S
   // typed at start-up must not stop the output.
   TakeOverTerminalModes(STDIN_FILENO);

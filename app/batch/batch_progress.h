@@ -1,11 +1,17 @@
 #pragma once
-// The one line a batch keeps up to date on a terminal: "printing 37 of 500: JANE
-// DOE".  It is there only when standard error is a terminal and the batch has more
+// The one line a batch keeps up to date on a terminal: "printing 5130 of 20000
+// (26 %, 1040/s, 14 s left): JANE DOE".  It is there only when standard error is a terminal and the batch has more
 // than one row, and it is taken away before anything else is written there.
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace zg {
+
+// The line's text for the row about to be produced, when the rows before it took
+// elapsed; the rate and the time left once any time has passed.
+std::string ProgressText(int row, int rows, std::chrono::duration<double> elapsed,
+                         std::string_view name);
 
 class BatchProgress {
  public:
@@ -27,6 +33,7 @@ class BatchProgress {
   bool shown_;
   int rows_;
   bool onTerminal_ = false;
+  SteadyClock::time_point started_{};  // when the first row started
   SteadyClock::time_point lastDrawn_{};
 };
 

@@ -11,9 +11,11 @@
 #include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
 #include "backends/printing/printer_destinations.h"
+#include "backends/printing/standard_output_destination.h"
 #include "batch/batch_file.h"
 #include "batch/batch_progress.h"
 #include "batch/birth_arguments.h"
+#include "batch/positions_output.h"
 #include "batch/screen_reading_text.h"
 #include "devices/device_failure.h"
 #include "english_text.h"
@@ -51,12 +53,15 @@ class Producer {
  public:
   explicit Producer(const CommandLine& line)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
-                                              : line.printer) {}
+                                              : line.printer),
+        positions_(line.format, line.output) {}
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
     const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
-    if (request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+    if (request.positions) {
+      positions_.Add(horoscope, CLASSIC_SKY);
+    } else if (request.option == ReportOption::ANALYSIS_ON_SCREEN) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
       PrintWithoutScreen(OpenedPrinter(), horoscope);
@@ -67,11 +72,26 @@ class Producer {
   // "2 reports printed to out.txt and 1 reading written to standard output", the
   // printed part as the dialogue's last line says it.
   std::string Tally() const {
-    std::string tally = PrintedSummary(printed_, Destination());
-    if (printed_ > 0 && shown_ > 0) tally += " and ";
-    if (shown_ > 0) tally += CountOf(shown_, "reading") + " written to standard output";
-    return tally.empty() ? "nothing" : tally;
+    std::vector<std::string> parts;
+    if (printed_ > 0) parts.push_back(PrintedSummary(printed_, Destination()));
+    if (shown_ > 0) parts.push_back(CountOf(shown_, "reading") + " written to standard output");
+    if (positions_.Count() > 0 && !PositionsHeldBack()) {
+      parts.push_back("the positions of " + CountOf(positions_.Count(), "horoscope") +
+                      " written to " + positions_.Describe());
+    }
+    return parts.empty() ? "nothing" : ListOf(parts);
   }
+
+  // The positions file takes its name once every row is done.
+  void Finish() {
+    positions_.Finish();
+    finished_ = true;
+  }
+  // Positions not written yet: a file is replaced only when every row is done.
+  bool PositionsHeldBack() const {
+    return !finished_ && positions_.Count() > 0 && positions_.ToFile();
+  }
+  std::string PositionsFile() const { return positions_.Describe(); }
 
  private:
   Printer& OpenedPrinter() {
@@ -100,17 +120,27 @@ class Producer {
   std::string destinationName_;
   std::optional<WholeReports> whole_;
   std::optional<Printer> printer_;
+  PositionsOutput positions_;
   int printed_ = 0;
   int shown_ = 0;
+  bool finished_ = false;
 };
+
+// The line on standard error that says where the reports went, when someone
+// is there to read it.
+void SayWhereReportsWent(const CommandLine& line, const Producer& producer) {
+  if (!line.quiet && isatty(STDERR_FILENO) == 1) PrintMessage(producer.Tally());
+}
 
 int RunOne(const CommandLine& line) {
   const CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
-  if (!checked.warning.empty()) PrintMessage("warning: " + checked.warning);
+  if (!checked.warning.empty() && !line.quiet) PrintMessage("warning: " + checked.warning);
   for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
   Producer producer(line);
   producer.Produce(*checked.request);
+  producer.Finish();
+  SayWhereReportsWent(line, producer);
   return EXIT_NORMAL;
 }
 
@@ -124,18 +154,22 @@ struct PlannedRow {
 struct Survey {
   int rows = 0;
   int wrongRows = 0;
+  // What the right rows send to standard output: readings, positions, printer bytes.
+  bool readings = false;
+  bool positions = false;
+  bool printed = false;
   std::vector<PlannedRow> kept;  // only when the file cannot be read again
 };
 
 // Reads every row and reports each problem at once; keeps the small checked rows
 // only when the file cannot be read a second time (standard input, a pipe).
-Survey CheckRows(BatchFile& file) {
+Survey CheckRows(BatchFile& file, bool quiet) {
   Survey survey;
   while (std::optional<BatchRow> row = file.NextRow()) {
     ThrowIfSignalled();
     ++survey.rows;
     const std::string where = file.Where(row->line) + ": ";
-    if (!row->checked.warning.empty()) {
+    if (!row->checked.warning.empty() && !quiet) {
       std::fprintf(stderr, "%swarning: %s\n", where.c_str(), row->checked.warning.c_str());
     }
     for (const std::string& error : row->checked.errors) {
@@ -143,9 +177,13 @@ Survey CheckRows(BatchFile& file) {
     }
     if (!row->checked.request) {
       ++survey.wrongRows;
-    } else if (!file.CanReadAgain()) {
-      survey.kept.push_back({row->line, *row->checked.request});
+      continue;
     }
+    const HoroscopeRequest& request = *row->checked.request;
+    survey.positions |= request.positions;
+    survey.readings |= !request.positions && request.option == ReportOption::ANALYSIS_ON_SCREEN;
+    survey.printed |= !request.positions && request.option != ReportOption::ANALYSIS_ON_SCREEN;
+    if (!file.CanReadAgain()) survey.kept.push_back({row->line, request});
   }
   return survey;
 }
@@ -169,33 +207,48 @@ void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
   }
 }
 
-// Produces the rows; a failure or a signal stops the batch between reports or in
-// one, and the message says which row and what was complete before it.
+// The message after a stop: what was complete, and how to go on from the row
+// that was not.
+void SayWhereItStopped(const BatchFile& file, int line, int row, const Survey& survey,
+                       const Producer& producer) {
+  PrintMessage("stopped at " + file.Where(line) + " (row " + std::to_string(row) + " of " +
+               std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
+  if (producer.PositionsHeldBack()) {
+    PrintMessage(producer.PositionsFile() +
+                 " is left as it was: it is replaced only when every row is done");
+  }
+  PrintMessage("to go on from there, give the same command with --from-row " +
+               std::to_string(row));
+}
+
+// Produces the rows from the first one asked for; a failure or a signal stops
+// the batch between reports or in one, and the message says which row, what
+// was complete before it and how to go on.
 int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
   Producer producer(line);
-  BatchProgress progress(survey.rows);
+  BatchProgress progress(line.quiet ? 0 : survey.rows - line.firstRow + 1);
   int index = 0;
   int current = 0;
   try {
     ForEachRow(file, survey, [&](const PlannedRow& row) {
       current = row.line;
-      ++index;
+      if (++index < line.firstRow) return;
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
-      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN && !row.request.positions) {
         progress.Clear();
       } else {
-        progress.Starting(index, row.request.birth.personName);
+        progress.Starting(index - line.firstRow + 1, row.request.birth.personName);
       }
       producer.Produce(row.request);
     });
+    producer.Finish();
   } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
     progress.Clear();
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
-    PrintMessage("stopped at " + file.Where(current) + " (row " + std::to_string(index) + " of " +
-                 std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
+    SayWhereItStopped(file, current, index, survey, producer);
     if (signalNumber != 0) return SignalExitStatus(signalNumber);
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }
@@ -204,10 +257,24 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
   return EXIT_NORMAL;
 }
 
+// Two kinds of output on standard output would be mixed into one stream.
+std::optional<std::string> StandardOutputShared(const CommandLine& line, const Survey& survey) {
+  std::vector<std::string> kinds;
+  if (survey.readings) kinds.emplace_back("the readings of report screen");
+  if (survey.positions && (!line.output || *line.output == "-")) {
+    kinds.emplace_back("the positions (--output FILE puts them in a file)");
+  }
+  if (survey.printed && line.printer == STANDARD_OUTPUT_DESTINATION) {
+    kinds.emplace_back("the printer bytes of --printer -");
+  }
+  if (kinds.size() < 2) return std::nullopt;
+  return "the rows would send " + ListOf(kinds) + " to standard output; give each its own place";
+}
+
 int RunBatch(const CommandLine& line) {
   try {
     BatchFile file(*line.batch);
-    const Survey survey = CheckRows(file);
+    const Survey survey = CheckRows(file, line.quiet);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
                    CountOf(survey.rows, "row") + (survey.wrongRows == 1 ? " is" : " are") +
@@ -217,6 +284,15 @@ int RunBatch(const CommandLine& line) {
     if (survey.rows == 0) {
       PrintMessage(file.Name() + ": no rows after the header; nothing printed");
       return EXIT_NORMAL;
+    }
+    if (line.firstRow > survey.rows) {
+      PrintMessage("--from-row " + std::to_string(line.firstRow) + ": " + file.Name() +
+                   " has " + CountOf(survey.rows, "row") + "; nothing printed");
+      return EXIT_USAGE;
+    }
+    if (std::optional<std::string> shared = StandardOutputShared(line, survey)) {
+      PrintMessage(file.Name() + ": " + *shared + "; nothing printed");
+      return EXIT_USAGE;
     }
     return ProduceRows(file, survey, line);
   } catch (const BatchFileError& error) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "batch/name_transliteration.h"
 #include "devices/cp437.h"
 #include "devices/utf8.h"
 #include "english_text.h"
@@ -15,15 +16,17 @@ namespace {
 struct ReportKind {
   std::string_view name;
   ReportOption option;
+  bool positions = false;
 };
 
-// The menu's choices by name, in menu order.
-constexpr std::array<ReportKind, 5> REPORT_KINDS = {{
+// The menu's choices by name, in menu order, and the figures as data.
+constexpr std::array<ReportKind, 6> REPORT_KINDS = {{
     {"full", ReportOption::FULL_REPORT},
     {"chart", ReportOption::STAR_CHART},
     {"chart-reading", ReportOption::CHART_AND_ANALYSIS},
     {"reading", ReportOption::ANALYSIS},
     {"screen", ReportOption::ANALYSIS_ON_SCREEN},
+    {"positions", ReportOption::NONE, true},
 }};
 
 struct CharacterName {
@@ -164,21 +167,50 @@ void CheckDate(std::string_view text, CheckedRequest& checked, HoroscopeRequest&
   request.birth.day = static_cast<float>(date->day);
 }
 
+// "é as E and ß as SS".
+std::string ChangesOf(const std::vector<LetterChange>& changes) {
+  std::vector<std::string> parts;
+  for (const LetterChange& change : changes) {
+    std::string given;
+    for (char32_t ch : change.given) given += Utf8(ch);
+    parts.push_back(given + " as " + change.written);
+  }
+  return ListOf(parts);
+}
+
+// What the warning says was done to a name: the letters written with their base
+// letters and the characters left out, or nothing.
+std::string NameChanges(const TransliteratedName& letters, const TypedName& typed) {
+  std::vector<std::string> parts;
+  if (!letters.changes.empty()) parts.push_back(ChangesOf(letters.changes));
+  if (!typed.ignored.empty()) {
+    parts.push_back("the name field leaves out " + NamesOf(typed.ignored));
+  }
+  if (parts.empty()) return {};
+  return letters.changes.empty() ? parts[0] : ListOf(parts, ", and ");
+}
+
 void CheckName(std::string_view text, CheckedRequest& checked, HoroscopeRequest& request) {
   const std::optional<std::u32string> characters = DecodeUtf8(text);
   if (!characters) {
     checked.errors.push_back("name " + Quoted(text) + ": not UTF-8 text");
     return;
   }
-  const TypedName typed = NameAsTyped(*characters);
+  const TransliteratedName letters = TransliterateName(*characters);
+  const TypedName typed = NameAsTyped(letters.text);
   if (static_cast<int>(typed.text.size()) > NAME_LENGTH) {
     checked.errors.push_back("name " + Quoted(text) + ": " + std::to_string(typed.text.size()) +
                              " characters; the name field holds " + std::to_string(NAME_LENGTH));
     return;
   }
-  if (!typed.ignored.empty()) {
-    checked.warning = "name " + Quoted(text) + ": the name field leaves out " +
-                      NamesOf(typed.ignored) + ", giving " + Quoted(typed.text);
+  if (typed.text.empty() && !characters->empty()) {
+    checked.errors.push_back("name " + Quoted(text) +
+                             ": nothing is left of it for the name field, which leaves out " +
+                             NamesOf(typed.ignored));
+    return;
+  }
+  if (std::string changes = NameChanges(letters, typed); !changes.empty()) {
+    checked.warning = "name " + Quoted(text) + ": " + changes + ", giving " + Quoted(typed.text);
   }
   request.birth.personName = typed.text;
 }
@@ -198,6 +230,7 @@ void CheckKind(std::string_view text, CheckedRequest& checked, HoroscopeRequest&
   for (const ReportKind& kind : REPORT_KINDS) {
     if (SameKind(kind.name, text)) {
       request.option = kind.option;
+      request.positions = kind.positions;
       return;
     }
   }

@@ -13,6 +13,7 @@ namespace zg {
 struct HoroscopeRequest {
   BirthData birth;
   ReportOption option = ReportOption::NONE;
+  bool positions = false;  // the figures as data instead of a report
 };
 
 // What the checks found.  Each error and the warning start with the value they
@@ -24,9 +25,10 @@ struct CheckedRequest {
 };
 
 // The date as YYYY-MM-DD from 1900-01-01 to 2000-12-31 with the dialogue's day
-// limits; the name in UTF-8 as the name field would hold it typed; the kind one
-// of full, chart, chart-reading, reading and screen (in any case).  Blanks around
-// the date and the kind do not count; in the name they are typed blanks.
+// limits; the name in UTF-8, its letters with diacritics written as base
+// letters, as the name field would hold it typed; the kind one of full, chart,
+// chart-reading, reading, screen and positions (in any case).  Blanks around the
+// date and the kind do not count; in the name they are typed blanks.
 CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind);
 
 // The report kinds by name in menu order: "full, chart, ... or screen".

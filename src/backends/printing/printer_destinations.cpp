@@ -7,6 +7,7 @@
 #include "backends/printing/module/module_destination.h"
 #include "backends/printing/pdf/pdf_destination.h"
 #include "backends/printing/pipe_destination.h"
+#include "backends/printing/standard_output_destination.h"
 #include "backends/printing/writable_path.h"
 
 namespace zg {
@@ -38,6 +39,7 @@ std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination) {
 // Plain and PDF paths; commands and CUPS are told apart by their names.
 bool NamesAFile(std::string_view name) {
   return !name.starts_with(PIPE_PREFIX) && name != CUPS_NAME &&
+         name != STANDARD_OUTPUT_DESTINATION &&
          !name.starts_with(CUPS_QUEUE_PREFIX);
 }
 
@@ -50,6 +52,7 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
     return std::make_unique<PipeDestination>(std::string(name.substr(PIPE_PREFIX.size())),
                                              settings.keptCommandOutput);
   }
+  if (name == STANDARD_OUTPUT_DESTINATION) return std::make_unique<StandardOutputDestination>();
   if (!NamesAFile(name)) return OpenCups(name);
   if (settings.checkAtStart) CheckWritablePath(destination);
   if (HasPdfSuffix(name)) return std::make_unique<PdfDestination>(destination);

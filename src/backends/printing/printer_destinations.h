@@ -23,7 +23,7 @@ struct DestinationSettings {
   std::string* keptCommandOutput = nullptr;
 };
 
-// "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints through CUPS,
+// "-" is standard output, "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints through CUPS,
 // a path ending in ".pdf" makes a PDF, any other path takes the raw bytes.  A
 // file is created only when the first report prints, but checked now; a CUPS
 // queue is looked up now.  Throws DeviceFailure naming the destination and the

@@ -1,0 +1,177 @@
+#include "batch/positions_output.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "astro/body_table.h"
+#include "backends/posix/posix_io.h"
+#include "backends/posix/replacing_file.h"
+#include "devices/device_failure.h"
+
+namespace zg {
+namespace {
+
+// The data page's order: the Sun and the Moon first, then the planets outwards.
+constexpr std::array<BodyIndex, BODY_COUNT> BODY_ORDER = {
+    SUN, MOON, MERCURY, VENUS, MARS, JUPITER, SATURN, URANUS, NEPTUNE, PLUTO,
+};
+
+constexpr std::string_view STANDARD_OUTPUT = "-";
+constexpr std::string_view CSV_HEADER =
+    "date,name,julian_day,moon_phase,sky,body,sign,longitude,distance,helio_longitude,"
+    "helio_distance\n";
+
+// One body's figures as the data page prints them.
+struct BodyFigures {
+  std::string_view body;
+  std::string_view sign;
+  float longitude;  // the page prints the geocentric longitude in single precision
+  float distance;
+  std::optional<double> helioLongitude;  // the Sun has none
+  std::optional<double> helioDistance;
+};
+
+BodyFigures FiguresOf(const Ephemeris& ephemeris, BodyIndex index) {
+  const Body& body = ephemeris.bodies[index];
+  BodyFigures figures{BODY_TABLE[index].name,
+                      SIGN_NAMES[static_cast<int>(body.sign)],
+                      static_cast<float>(body.geoLongitude),
+                      body.geoDistance,
+                      body.helioLongitude,
+                      body.helioDistance};
+  if (index == SUN) {
+    figures.distance = ephemeris.sunDistanceFromEarth;
+    figures.helioLongitude.reset();
+    figures.helioDistance.reset();
+  } else if (index == MOON) {
+    // The page's Moon row: its geocentric longitude stands in the heliocentric column.
+    figures.distance = ephemeris.moonDistanceFromEarth;
+    figures.helioLongitude = ephemeris.moonLongitude;
+    figures.helioDistance = ephemeris.moonHelioDistance;
+  }
+  return figures;
+}
+
+template <typename Number>
+std::string Shortest(Number value) {
+  std::array<char, 32> text{};
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::string(text.data(), result.ptr);
+}
+
+std::string Optional(const std::optional<double>& value, std::string_view none) {
+  return value ? Shortest(*value) : std::string(none);
+}
+
+std::string IsoDate(const BirthData& birth) {
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", static_cast<int>(birth.year),
+                static_cast<int>(birth.month), static_cast<int>(birth.day));
+  return text.data();
+}
+
+// A field in quotes when it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char ch : text) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return quoted + "\"";
+}
+
+std::string JsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (char ch : text) {
+    if (ch == '"' || ch == '\\') {
+      quoted += '\\';
+      quoted += ch;
+    } else if (static_cast<unsigned char>(ch) < ' ') {
+      std::array<char, 8> code{};
+      std::snprintf(code.data(), code.size(), "\\u%04x", static_cast<unsigned char>(ch));
+      quoted += code.data();
+    } else {
+      quoted += ch;
+    }
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+std::string PositionsCsvHeader() { return std::string(CSV_HEADER); }
+
+std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
+  const Ephemeris& ephemeris = horoscope.ephemeris;
+  const std::string common = IsoDate(horoscope.birth) + "," +
+                             CsvField(horoscope.birth.personName) + "," +
+                             Shortest(ephemeris.julianDay) + "," +
+                             Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + ",";
+  std::string rows;
+  for (BodyIndex index : BODY_ORDER) {
+    const BodyFigures figures = FiguresOf(ephemeris, index);
+    rows += common + std::string(figures.body) + "," + std::string(figures.sign) + "," +
+            Shortest(figures.longitude) + "," + Shortest(figures.distance) + "," +
+            Optional(figures.helioLongitude, "") + "," + Optional(figures.helioDistance, "") +
+            "\n";
+  }
+  return rows;
+}
+
+std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) {
+  const Ephemeris& ephemeris = horoscope.ephemeris;
+  std::string line = "{\"date\":" + JsonString(IsoDate(horoscope.birth)) +
+                     ",\"name\":" + JsonString(horoscope.birth.personName) +
+                     ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
+                     ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) +
+                     ",\"sky\":" + JsonString(sky) + ",\"bodies\":[";
+  for (BodyIndex index : BODY_ORDER) {
+    const BodyFigures figures = FiguresOf(ephemeris, index);
+    if (index != BODY_ORDER.front()) line += ",";
+    line += "{\"body\":" + JsonString(figures.body) + ",\"sign\":" + JsonString(figures.sign) +
+            ",\"longitude\":" + Shortest(figures.longitude) +
+            ",\"distance\":" + Shortest(figures.distance) +
+            ",\"helio_longitude\":" + Optional(figures.helioLongitude, "null") +
+            ",\"helio_distance\":" + Optional(figures.helioDistance, "null") + "}";
+  }
+  return line + "]}\n";
+}
+
+PositionsOutput::PositionsOutput(const std::optional<std::string>& format,
+                                 const std::optional<std::string>& file)
+    : format_(format == "json" ? PositionsFormat::JSON : PositionsFormat::CSV) {
+  if (file && *file != STANDARD_OUTPUT) path_ = *file;
+}
+
+PositionsOutput::~PositionsOutput() = default;
+
+void PositionsOutput::Write(const std::string& text) {
+  if (path_) {
+    if (!file_) file_ = std::make_unique<ReplacingFile>(*path_);
+    file_->Write(text);
+  } else if (int error = WriteAll(STDOUT_FILENO, text); error != 0) {
+    throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                        "cannot write to standard output: " + ErrorText(error));
+  }
+}
+
+void PositionsOutput::Add(const Horoscope& horoscope, std::string_view sky) {
+  if (format_ == PositionsFormat::JSON) {
+    Write(PositionsJsonLine(horoscope, sky));
+  } else {
+    Write((count_ == 0 ? PositionsCsvHeader() : std::string()) +
+          PositionsCsvRows(horoscope, sky));
+  }
+  ++count_;
+}
+
+void PositionsOutput::Finish() {
+  if (file_) file_->Commit();
+}
+
+std::string PositionsOutput::Describe() const {
+  return path_ ? *path_ : std::string("standard output");
+}
+
+}  // namespace zg

@@ -1,0 +1,58 @@
+#pragma once
+// The `positions` report: a horoscope's figures as data instead of pages, as CSV
+// (a header line, then a line per body) or JSON Lines (an object per horoscope),
+// to standard output or to a file that is replaced once all is written.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "session/horoscope.h"
+
+namespace zg {
+
+enum class PositionsFormat { CSV, JSON };
+
+// The sky the figures come from, as the data names it; the classic engine's
+// mean elements are the only sky so far.
+inline constexpr std::string_view CLASSIC_SKY = "classic";
+
+// The text of one horoscope's figures; CSV rows follow PositionsCsvHeader().
+// Numbers are the shortest text that reads back to the same value, the
+// single-precision ones (geocentric longitude and distance, the Moon's phase)
+// as single precision, which is what the data page prints.
+std::string PositionsCsvHeader();
+std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky);
+std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky);
+
+class ReplacingFile;
+
+// Where the positions go.  Throws DeviceFailure when they cannot be written.
+class PositionsOutput {
+ public:
+  // "csv" (or nothing) or "json"; to standard output unless a file other than
+  // "-" is named.
+  PositionsOutput(const std::optional<std::string>& format,
+                  const std::optional<std::string>& file);
+  ~PositionsOutput();
+  PositionsOutput(const PositionsOutput&) = delete;
+  PositionsOutput& operator=(const PositionsOutput&) = delete;
+
+  void Add(const Horoscope& horoscope, std::string_view sky);
+  // The file takes its name only here; standard output has had every line.
+  void Finish();
+  int Count() const { return count_; }
+  bool ToFile() const { return path_.has_value(); }
+  // "positions.csv", or "standard output".
+  std::string Describe() const;
+
+ private:
+  void Write(const std::string& text);
+
+  PositionsFormat format_;
+  std::optional<std::string> path_;
+  std::unique_ptr<ReplacingFile> file_;  // opened with the first horoscope
+  int count_ = 0;
+};
+
+}  // namespace zg
