@@ -8,12 +8,12 @@
 
 #include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
+#include "batch/csv_separator.h"
 
 namespace zg {
 namespace {
 
 constexpr char QUOTE = '"';
-constexpr char SEPARATOR = ',';
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
@@ -25,8 +25,10 @@ bool IsBlank(int ch) { return ch == ' ' || ch == '\t'; }
 constexpr const char* STRAY_QUOTE =
     "a quote inside a field that does not start with one (put the whole field in quotes "
     "and write the quote twice)";
-constexpr const char* AFTER_CLOSING_QUOTE =
-    "a closing quote must be followed by a comma or the end of the line";
+std::string AfterClosingQuote(char separator) {
+  return "a closing quote must be followed by a " + std::string(SeparatorName(separator)) +
+         " or the end of the line";
+}
 
 bool OnlyBlanks(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
@@ -36,14 +38,14 @@ bool OnlyBlanks(std::string_view text) {
 
 // Waits through poll(), which also wakes for a signal, so that Ctrl-C stops a
 // read from a terminal or a pipe that has nothing to give.
-bool CsvReader::Fill() {
+bool CsvReader::Fill(bool keep) {
   if (ended_) return false;
+  if (!keep) at_ = end_ = 0;
   for (;;) {
     WaitForInput(fd_, WAIT_FOR_EVER);
-    const ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+    const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got > 0) {
-      at_ = 0;
-      end_ = static_cast<std::size_t>(got);
+      end_ += static_cast<std::size_t>(got);
       return true;
     }
     if (got == 0) break;
@@ -76,6 +78,20 @@ void CsvReader::SkipByteOrderMark() {
   if (std::string_view(buffer_.data() + at_, end_ - at_).starts_with(BYTE_ORDER_MARK)) {
     at_ += BYTE_ORDER_MARK.size();
   }
+  DetectSeparator();
+}
+
+// The header line is read whole before the first record, however the input
+// arrives (a pipe may give it in pieces).
+void CsvReader::DetectSeparator() {
+  auto text = [this] { return std::string_view(buffer_.data() + at_, end_ - at_); };
+  auto lineEnd = [&] {
+    const std::size_t start = text().find_first_not_of("\r\n");
+    return start == std::string_view::npos ? start : text().find('\n', start);
+  };
+  while (lineEnd() == std::string_view::npos && end_ < buffer_.size() && Fill(true)) {
+  }
+  separator_ = HeaderSeparator(text());
 }
 
 void CsvReader::Keep(std::string& field, int ch, const CsvRecord& record) {
@@ -101,7 +117,7 @@ void CsvReader::ReadQuoted(std::string& field, CsvRecord& record) {
     if (ch == LF) ++line_;
     Keep(field, ch, record);
   }
-  while (IsBlank(Peek())) Get();
+  while (IsBlank(Peek()) && Peek() != separator_) Get();
 }
 
 void CsvReader::SkipLine() {
@@ -129,7 +145,7 @@ std::optional<CsvRecord> CsvReader::Next() {
       break;
     }
     if (ch == CR && Peek() == LF) continue;
-    if (ch == SEPARATOR) {
+    if (ch == separator_) {
       record.fields.push_back(std::move(field));
       field.clear();
       quoted = false;
@@ -139,7 +155,7 @@ std::optional<CsvRecord> CsvReader::Next() {
       quoted = true;
     } else if (ch == QUOTE || quoted) {
       // Outside quotes the rest of the line cannot change how the file reads on.
-      record.problem = quoted ? AFTER_CLOSING_QUOTE : STRAY_QUOTE;
+      record.problem = quoted ? AfterClosingQuote(separator_) : STRAY_QUOTE;
       SkipLine();
       return record;
     } else {

@@ -1,6 +1,6 @@
 #pragma once
-// Records of a CSV file as spreadsheets write it: fields separated by commas,
-// quoted fields holding commas, doubled quotes and line breaks, CR LF or LF line
+// Records of a CSV file as spreadsheets write it: fields separated by commas (or
+// by the semicolons or tabs of a header line without a comma), quoted fields holding commas, doubled quotes and line breaks, CR LF or LF line
 // ends, and a UTF-8 byte-order mark at the start that is not part of the text.
 #include <array>
 #include <cstddef>
@@ -53,8 +53,10 @@ class CsvReader {
   static constexpr int END = -1;
   int Get();
   int Peek();
-  bool Fill();
+  // keep: the new bytes go after those not yet read, instead of replacing them.
+  bool Fill(bool keep = false);
   void SkipByteOrderMark();
+  void DetectSeparator();
   void Keep(std::string& field, int ch, const CsvRecord& record);
   void ReadQuoted(std::string& field, CsvRecord& record);
   void SkipLine();
@@ -67,6 +69,7 @@ class CsvReader {
   bool atStart_ = true;
   int line_ = 1;
   std::size_t recordSize_ = 0;
+  char separator_ = ',';
 };
 
 }  // namespace zg

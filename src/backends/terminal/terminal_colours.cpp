@@ -15,6 +15,10 @@ constexpr int CELL_PAIRS_SIXTEEN = LOW_COLOURS * ALL_COLOURS;
 constexpr int CELL_PAIRS_EIGHT = LOW_COLOURS * LOW_COLOURS;
 constexpr int BRIGHT_MARGIN_PAIRS = LOW_COLOURS;
 
+constexpr int BLACK = 0;
+constexpr int GREEN = 2;
+constexpr int RED = 4;
+
 int ColoursPerBackground(ColourDepth depth) {
   return depth == ColourDepth::SIXTEEN ? ALL_COLOURS : LOW_COLOURS;
 }
@@ -55,6 +59,17 @@ CellLook LookOfCell(int foreground, int background, ColourDepth depth) {
   const int shown = depth == ColourDepth::SIXTEEN ? foreground : foreground % LOW_COLOURS;
   const int pair = (background % LOW_COLOURS) * perBackground + (shown ^ PAIR_ORDER_FLIP);
   return {pair, depth == ColourDepth::EIGHT && bright};
+}
+
+bool NoColourAsked(const char* noColour) { return noColour != nullptr && *noColour != '\0'; }
+
+CellLook LookWithoutColour(int foreground, int background) {
+  const int base = foreground % LOW_COLOURS;
+  const bool plain = base == BLACK || base == GREEN || base == WHITE;
+  CellLook look{0, (foreground & BRIGHT_BIT) != 0 || !plain};
+  look.reverse = background % LOW_COLOURS != BLACK || base == RED;
+  look.hidden = foreground == background % LOW_COLOURS;
+  return look;
 }
 
 CellLook LookOfMargin(int border, ColourDepth depth) {

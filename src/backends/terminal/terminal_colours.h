@@ -15,11 +15,22 @@ int CursesColour(int pcColour);
 struct CellLook {
   int pair;   // curses colour pair
   bool bold;  // bright colours on a terminal with eight
+  bool reverse = false;  // without colours: a coloured background, or an error
+  bool hidden = false;   // without colours: text in its background's colour
 };
 
 // Pair 0 is white on black (set as the terminal's default colours), so that the
 // 64 pairs of an eight-colour terminal are enough.
 CellLook LookOfCell(int foreground, int background, ColourDepth depth);
+// NO_COLOR set and not empty asks for the terminal's default colours.
+bool NoColourAsked(const char* noColour);
+
+// A cell in the terminal's default colours, where colour alone said something:
+// bright text bold, text in any colour but the plain ones (black, green, light
+// grey) bold as well, red (errors, warnings) and coloured backgrounds in reverse
+// video, and text in the colour of its background still unseen.
+CellLook LookWithoutColour(int foreground, int background);
+
 // The margin around the screen: blanks in the border colour.
 CellLook LookOfMargin(int border, ColourDepth depth);
 

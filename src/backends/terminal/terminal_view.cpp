@@ -15,6 +15,7 @@
 #include <string>
 
 #include "backends/posix/signal_events.h"
+#include "backends/terminal/screen_fit.h"
 #include "backends/terminal/terminal_modes.h"
 #include "devices/control_characters.h"
 #include "devices/cp437.h"
@@ -180,7 +181,9 @@ TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   set_escdelay(ESCAPE_DELAY_MS);
   // Every refresh is drawn whole, keys or not: no look at the input first.
   typeahead(-1);
-  depth_ = StartColours();
+  // With NO_COLOR no colour is started: curses keeps the terminal's own.
+  withoutColour_ = NoColourAsked(std::getenv("NO_COLOR"));
+  depth_ = withoutColour_ ? ColourDepth::NONE : StartColours();
   if (depth_ != ColourDepth::NONE) SetUpColours(depth_);
   terminalBlinks_ = (termattrs() & A_BLINK) != 0;
   for (int byte = 0; byte < static_cast<int>(encodable_.size()); ++byte) {
@@ -214,7 +217,7 @@ void TerminalView::Close(bool showLastScreen) {
 
 // Reads the curses screen this view opened, so it stays a member.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
-bool TerminalView::TooSmall() const { return LINES < Screen::ROWS || COLS < Screen::COLUMNS; }
+bool TerminalView::TooSmall() const { return !TerminalFits(screen_, COLS, LINES); }
 
 void TerminalView::KeysIgnored(int count) {
   if (count <= 0) return;
@@ -302,7 +305,7 @@ void TerminalView::DrawMargin() {
   const CellLook margin = LookOfMargin(screen_.Border(), depth_);
   wbkgdset(stdscr, ' ' | COLOR_PAIR(margin.pair));
   erase();
-  top_ = (LINES - Screen::ROWS) / 2;
+  top_ = std::max(0, (LINES - Screen::ROWS) / 2);
   left_ = (COLS - Screen::COLUMNS) / 2;
   drawnBorder_ = screen_.Border();
 }
@@ -310,12 +313,15 @@ void TerminalView::DrawMargin() {
 void TerminalView::DrawRow(int row) {
   for (int column = 1; column <= Screen::COLUMNS; ++column) {
     const Cell& cell = screen_.At(row, column);
-    const CellLook look = LookOfCell(cell.foreground, cell.background, depth_);
+    const CellLook look = withoutColour_ ? LookWithoutColour(cell.foreground, cell.background)
+                                         : LookOfCell(cell.foreground, cell.background, depth_);
     attr_t attributes = look.bold ? A_BOLD : A_NORMAL;
-    wchar_t glyph[] = {static_cast<wchar_t>(ScreenGlyph(cell.ch)), L'\0'};
+    if (look.reverse) attributes |= A_REVERSE;
+    wchar_t glyph[] = {static_cast<wchar_t>(look.hidden ? U' ' : ScreenGlyph(cell.ch)), L'\0'};
     if (cell.blink && terminalBlinks_) attributes |= A_BLINK;
     if (cell.blink && !terminalBlinks_ && blinkHidden_) glyph[0] = L' ';
     if (depth_ == ColourDepth::NONE && cell.background != 0) attributes |= A_REVERSE;
+    if (look.hidden) attributes &= ~A_BOLD;
     if (!encodable_[cell.ch] && glyph[0] != L' ') {
       mvaddch(top_ + row - 1, left_ + column - 1,
               StandIn(cell.ch) | attributes | COLOR_PAIR(look.pair));
@@ -347,7 +353,9 @@ void TerminalView::Refresh() {
   ignoredKeys_ = 0;
   const bool redrawAll = everythingStale_ || drawnBorder_ != screen_.Border();
   if (redrawAll) DrawMargin();
-  for (int row = 1; row <= Screen::ROWS; ++row) {
+  // An 80 x 24 terminal shows the rows above the last, which holds nothing then.
+  const int shownRows = std::min(static_cast<int>(Screen::ROWS), LINES - top_);
+  for (int row = 1; row <= shownRows; ++row) {
     if (redrawAll || drawnVersions_[row - 1] != screen_.RowVersion(row)) DrawRow(row);
   }
   everythingStale_ = false;

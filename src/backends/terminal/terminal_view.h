@@ -1,7 +1,7 @@
 #pragma once
 // The screen model drawn on the real terminal with ncursesw: the 80 x 25 screen
 // centred, the margin in the border colour, a notice while the terminal is too
-// small.  It owns the curses session: constructing it takes the terminal over,
+// small (an 80 x 24 one is not, while the screen's last row holds nothing).  It owns the curses session: constructing it takes the terminal over,
 // Close() or the destructor gives it back.  Suspending (Ctrl-Z) gives it back
 // for a while and takes it over again when the shell continues the program.
 #include <array>
@@ -63,6 +63,7 @@ class TerminalView {
   // Which CP437 bytes the locale's character set can encode as their glyph.
   std::array<bool, 256> encodable_{};
   ColourDepth depth_ = ColourDepth::NONE;
+  bool withoutColour_ = false;  // NO_COLOR: the terminal's default colours
   bool terminalBlinks_ = false;
   bool blinkHidden_ = false;
   bool everythingStale_ = true;
