@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the Debian package that scripts/package.sh made: its name and fields,
 the run-time dependencies it declares, that it holds the program, the printer
-modules and the manual page and nothing else, and that the program it holds runs
+modules, the manual page and the bash completion and nothing else, and that the program it holds runs
 from where the package puts it (a PDF needs the module found beside it).
 
     python3 scripts/check_package.py zenithgram_VERSION_ARCH.deb
@@ -18,6 +18,7 @@ EXPECTED_FILES = {
     "program": re.compile(r"usr/bin/zenithgram"),
     "CUPS module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-cups\.so"),
     "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1(?:\.gz)?"),
+    "bash completion": re.compile(r"usr/share/bash-completion/completions/zenithgram"),
 }
 # Debian packages every run or destination needs.
 EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "zlib1g", "libcups2"]

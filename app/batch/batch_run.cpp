@@ -215,7 +215,8 @@ void SayWhereItStopped(const BatchFile& file, int line, int row, const Survey& s
                std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
   if (producer.PositionsHeldBack()) {
     PrintMessage(producer.PositionsFile() +
-                 " is left as it was: it is replaced only when every row is done");
+                 " is left as it was: it is replaced only when every row is done, and with "
+                 "--from-row it holds the positions of the rows from there on");
   }
   PrintMessage("to go on from there, give the same command with --from-row " +
                std::to_string(row));

@@ -1,0 +1,188 @@
+// The positions as data hold exactly the figures the data page prints: for a
+// table of dates, each longitude and distance of the CSV and of the JSON reads
+// back to the engine's value, and to the number the page shows.
+#include "batch/positions_output.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <regex>
+#include <sstream>
+
+#include "astro/body_table.h"
+#include "session/report_without_dialogue.h"
+#include "support/memory_printer_destination.h"
+
+namespace zg {
+namespace {
+
+struct Date {
+  float year, month, day;
+};
+
+// The ends of the range, a Moon near its fold, a Sun at a sign's edge, a leap
+// day that is no leap day, and dates where a longitude is below 0.1 degree.
+const std::vector<Date> DATES = {
+    {1900, 1, 1}, {2000, 12, 31}, {1955, 3, 5}, {1960, 7, 4}, {1977, 3, 21},
+    {1900, 2, 29}, {1984, 12, 31}, {1921, 3, 20}, {1999, 8, 11}, {1942, 9, 23},
+};
+
+// The page's order, as the data must keep it.
+constexpr std::array<BodyIndex, BODY_COUNT> PAGE_ORDER = {
+    SUN, MOON, MERCURY, VENUS, MARS, JUPITER, SATURN, URANUS, NEPTUNE, PLUTO,
+};
+
+Horoscope HoroscopeOf(const Date& date) {
+  BirthData birth{date.year, date.month, date.day, "ADA, \"THE\" BYRON"};
+  return ComputedHoroscope(birth, ReportOption::FULL_REPORT);
+}
+
+template <typename Number>
+Number Read(const std::string& text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_EQ(error, std::errc()) << text;
+  EXPECT_EQ(end, text.data() + text.size()) << text;
+  return value;
+}
+
+// The geocentric longitudes and distances of the page, in its order.
+std::vector<std::pair<std::string, std::string>> PageGeocentricFigures(const Horoscope& horoscope) {
+  MemoryPrinterDestination destination;
+  Printer printer(destination);
+  PrintWithoutScreen(printer, horoscope);
+  std::vector<std::pair<std::string, std::string>> figures;
+  std::istringstream page(destination.Bytes());
+  std::string line;
+  const std::regex row(R"(^    (\w+) +(\S+) +(\S+) +(\w+)\r?$)");
+  bool inTable = false;
+  while (std::getline(page, line)) {
+    if (line.find("GEOCENTRIC LONGITUDE") != std::string::npos) inTable = true;
+    std::smatch match;
+    if (inTable && std::regex_match(line, match, row)) {
+      figures.emplace_back(match[2], match[3]);
+      if (figures.size() == BODY_COUNT) break;
+    }
+  }
+  return figures;
+}
+
+struct Expected {
+  float longitude, distance;
+  std::string helioLongitude, helioDistance;  // empty for the Sun
+};
+
+// What the engine computed for a body, as the page's rows take it.
+Expected EngineFigures(const Ephemeris& ephemeris, BodyIndex index) {
+  const Body& body = ephemeris.bodies[index];
+  auto text = [](double value) {
+    std::array<char, 32> digits{};
+    return std::string(digits.data(),
+                       std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+  };
+  if (index == SUN) {
+    return {static_cast<float>(body.geoLongitude), ephemeris.sunDistanceFromEarth, "", ""};
+  }
+  if (index == MOON) {
+    return {static_cast<float>(body.geoLongitude), ephemeris.moonDistanceFromEarth,
+            text(ephemeris.moonLongitude), text(ephemeris.moonHelioDistance)};
+  }
+  return {static_cast<float>(body.geoLongitude), body.geoDistance, text(body.helioLongitude),
+          text(body.helioDistance)};
+}
+
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const char ch = row[i];
+    if (ch == '"' && quoted && i + 1 < row.size() && row[i + 1] == '"') {
+      field += '"';
+      ++i;
+    } else if (ch == '"') {
+      quoted = !quoted;
+    } else if (ch == ',' && !quoted) {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += ch;
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+void ExpectBodyMatches(const Horoscope& horoscope, BodyIndex index, const std::string& longitude,
+                       const std::string& distance, const std::string& helioLongitude,
+                       const std::string& helioDistance,
+                       const std::pair<std::string, std::string>& page) {
+  const Expected expected = EngineFigures(horoscope.ephemeris, index);
+  EXPECT_EQ(Read<float>(longitude), expected.longitude);
+  EXPECT_EQ(Read<float>(distance), expected.distance);
+  EXPECT_EQ(helioLongitude, expected.helioLongitude);
+  EXPECT_EQ(helioDistance, expected.helioDistance);
+  // The page's 16 digits of the single-precision value read back to the same.
+  EXPECT_EQ(Read<float>(page.first), Read<float>(longitude)) << page.first;
+  EXPECT_EQ(Read<float>(page.second), Read<float>(distance)) << page.second;
+}
+
+TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
+  EXPECT_EQ(PositionsCsvHeader(),
+            "date,name,julian_day,moon_phase,sky,body,sign,longitude,distance,helio_longitude,"
+            "helio_distance\n");
+  for (const Date& date : DATES) {
+    const Horoscope horoscope = HoroscopeOf(date);
+    const auto page = PageGeocentricFigures(horoscope);
+    ASSERT_EQ(page.size(), BODY_COUNT);
+    std::istringstream rows(PositionsCsvRows(horoscope, CLASSIC_SKY));
+    std::string row;
+    for (std::size_t at = 0; at < PAGE_ORDER.size(); ++at) {
+      ASSERT_TRUE(std::getline(rows, row));
+      const std::vector<std::string> fields = Fields(row);
+      ASSERT_EQ(fields.size(), 11U) << row;
+      const BodyIndex index = PAGE_ORDER[at];
+      EXPECT_EQ(fields[1], "ADA, \"THE\" BYRON");
+      EXPECT_EQ(Read<double>(fields[2]), horoscope.ephemeris.julianDay);
+      EXPECT_EQ(Read<float>(fields[3]), horoscope.ephemeris.moonPhaseAngle);
+      EXPECT_EQ(fields[4], "classic");
+      EXPECT_EQ(fields[5], BODY_TABLE[index].name);
+      EXPECT_EQ(fields[6],
+                SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
+      ExpectBodyMatches(horoscope, index, fields[7], fields[8], fields[9], fields[10], page[at]);
+    }
+    EXPECT_FALSE(std::getline(rows, row));
+  }
+  EXPECT_EQ(Fields(PositionsCsvRows(HoroscopeOf(DATES[0]), CLASSIC_SKY))[0], "1900-01-01");
+}
+
+TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
+  const std::regex body(
+      R"re(\{"body":"(\w+)","sign":"\w+","longitude":([^,]+),"distance":([^,]+),)re"
+      R"re("helio_longitude":([^,]+),"helio_distance":([^}]+)\})re");
+  for (const Date& date : DATES) {
+    const Horoscope horoscope = HoroscopeOf(date);
+    const auto page = PageGeocentricFigures(horoscope);
+    const std::string line = PositionsJsonLine(horoscope, CLASSIC_SKY);
+    ASSERT_EQ(line.back(), '\n');
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line per horoscope";
+    EXPECT_TRUE(line.starts_with(R"re({"date":")re")) << line;
+    EXPECT_NE(line.find(R"re("name":"ADA, \"THE\" BYRON")re"), std::string::npos) << line;
+    EXPECT_NE(line.find(R"re("sky":"classic")re"), std::string::npos) << line;
+    std::size_t at = 0;
+    for (auto match = std::sregex_iterator(line.begin(), line.end(), body);
+         match != std::sregex_iterator(); ++match, ++at) {
+      ASSERT_LT(at, PAGE_ORDER.size());
+      const BodyIndex index = PAGE_ORDER[at];
+      EXPECT_EQ((*match)[1].str(), BODY_TABLE[index].name);
+      const std::string helioLongitude = (*match)[4] == "null" ? "" : std::string((*match)[4]);
+      const std::string helioDistance = (*match)[5] == "null" ? "" : std::string((*match)[5]);
+      ExpectBodyMatches(horoscope, index, (*match)[2], (*match)[3], helioLongitude, helioDistance,
+                        page[at]);
+    }
+    EXPECT_EQ(at, PAGE_ORDER.size());
+  }
+}
+
+}  // namespace
+}  // namespace zg
