@@ -75,9 +75,27 @@ TEST(BirthArgumentsTest, NamesAreWhatTheNameFieldWouldHoldTyped) {
       {"Doe, Jane!!", "DOE JANE",
        "name \"Doe, Jane!!\": the name field leaves out the comma (,) and the exclamation mark "
        "(!), giving \"DOE JANE\""},
-      {"Jos\xC3\xA9\tMar{i}a", "JOSMARIA",
-       "name \"Jos\xC3\xA9<U+0009>Mar{i}a\": the name field leaves out the character \xC3\xA9 "
-       "(U+00E9), the tab, the left brace ({) and the right brace (}), giving \"JOSMARIA\""},
+      {"Jos\xC3\xA9\tMar{i}a", "JOSEMARIA",
+       "name \"Jos\xC3\xA9<U+0009>Mar{i}a\": \xC3\xA9 as E, and the name field leaves out the "
+       "tab, the left brace ({) and the right brace (}), giving \"JOSEMARIA\""},
+      // Letters with diacritics become their base letters before the field's rule.
+      {"Zo\xC3\xAB Stra\xC3\x9F" "e", "ZOE STRASSE",
+       "name \"Zo\xC3\xAB Stra\xC3\x9F" "e\": \xC3\xAB as E and \xC3\x9F as SS, giving \"ZOE STRASSE\""},
+      {"\xC3\x98rsted \xC3\x86gir \xC3\xB8\xC3\xB8", "ORSTED AEGIR OO",
+       "name \"\xC3\x98rsted \xC3\x86gir \xC3\xB8\xC3\xB8\": \xC3\x98 as O, \xC3\x86 as AE and "
+       "\xC3\xB8 as O, giving \"ORSTED AEGIR OO\""},
+      {"Rene\xCC\x81", "RENE",  // decomposed: e and a combining acute accent
+       "name \"Rene\xCC\x81\": e\xCC\x81 as E, giving \"RENE\""},
+      {"\xC3\x9F" "a\xC3\x9F", std::string("SSASS"),
+       "name \"\xC3\x9F" "a\xC3\x9F\": \xC3\x9F as SS, giving \"SSASS\""},
+      // A name of which nothing is left is no name the field would show.
+      {"\xE6\x97\xA5\xE6\x9C\xAC", "",
+       "name \"\xE6\x97\xA5\xE6\x9C\xAC\": nothing is left of it for the name field, which "
+       "leaves out the character \xE6\x97\xA5 (U+65E5) and the character \xE6\x9C\xAC (U+672C)"},
+      {"--", "",
+       "name \"--\": nothing is left of it for the name field, which leaves out the minus sign "
+       "(-)"},
+      {"  ", "  ", ""},  // blanks are typed blanks
       {thirty, std::string(30, 'X'), ""},
       {thirty + "-", std::string(30, 'X'),
        "name \"" + thirty + "-\": the name field leaves out the minus sign (-), giving \"" +
@@ -112,12 +130,16 @@ TEST(BirthArgumentsTest, ReportKindsNameTheMenuChoices) {
     const CheckedRequest checked = CheckRequest("1955-03-05", "", kind);
     ASSERT_TRUE(checked.request) << kind;
     EXPECT_EQ(checked.request->option, option) << kind;
+    EXPECT_FALSE(checked.request->positions) << kind;
   }
+  const CheckedRequest positions = CheckRequest("1955-03-05", "", "Positions");
+  ASSERT_TRUE(positions.request);
+  EXPECT_TRUE(positions.request->positions);
   const CheckedRequest wrong = CheckRequest("1955-02-30", "", "1");
   EXPECT_EQ(wrong.errors,
             (std::vector<std::string>{
                 "date 1955-02-30: February has 29 days at most (the 29th is taken in every year)",
-                "report 1: not one of full, chart, chart-reading, reading or screen"}));
+                "report 1: not one of full, chart, chart-reading, reading, screen or positions"}));
 }
 
 }  // namespace
