@@ -55,6 +55,22 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
        "--report or --batch, which print without it"},
       {{"--birth="}, "option --birth needs a date (YYYY-MM-DD)"},
       {{"--batch"}, "option --batch needs a FILE"},
+      {{"--", "--help"}, "unexpected argument \"--help\""},
+      {{"--batch", "p.csv", "--", "x"}, "unexpected argument \"x\""},
+      {{"--batch", "p.csv", "--from-row", "0"},
+       "option --from-row needs a row number from 1, not \"0\""},
+      {{"--batch", "p.csv", "--from-row=+3"},
+       "option --from-row needs a row number from 1, not \"+3\""},
+      {{"--batch", "p.csv", "--from-row", "3rd"},
+       "option --from-row needs a row number from 1, not \"3rd\""},
+      {{"--batch", "p.csv", "--from-row", "99999999999"},
+       "option --from-row needs a row number from 1, not \"99999999999\""},
+      {{"--birth=1955-03-05", "--name=", "--report=full", "--from-row=2"},
+       "--from-row is a row of a batch file; it goes with --batch"},
+      {{"--batch", "p.csv", "--format", "xml"}, "option --format needs csv or json, not \"xml\""},
+      {{"--output", "x.csv"},
+       "--format and --output are for the positions report of --birth or --batch; the dialogue "
+       "prints pages only"},
   };
   for (const Case& c : cases) {
     try {
@@ -77,6 +93,20 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
   EXPECT_TRUE(batch.WithoutDialogue());
   EXPECT_EQ(batch.batch, "-");
   EXPECT_FALSE(ParseCommandLine({"--keys", "k"}).WithoutDialogue());
+  CommandLine data = ParseCommandLine({"-q", "--batch", "-", "--from-row=12", "--format", "json",
+                                       "--output", "p.json", "--"});
+  EXPECT_TRUE(data.quiet);
+  EXPECT_EQ(data.firstRow, 12);
+  EXPECT_EQ(data.format, "json");
+  EXPECT_EQ(data.output, "p.json");
+  EXPECT_EQ(ParseCommandLine({"--batch", "-"}).firstRow, 1);
+  EXPECT_FALSE(ParseCommandLine({"--batch", "-"}).quiet);
+  EXPECT_TRUE(ParseCommandLine({"--quiet"}).quiet);
+  EXPECT_TRUE(ParseCommandLine({"-V"}).version);
+  EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+  // After "--" nothing is an option: a name given before it may look like one.
+  EXPECT_EQ(ParseCommandLine({"--birth=1955-03-05", "--name", "-q", "--report=full", "--"}).name,
+            "-q");
   // --help is answered even when the rest would not go together.
   EXPECT_TRUE(ParseCommandLine({"--batch", "p.csv", "--keys", "k", "--help"}).help);
 }
@@ -86,7 +116,10 @@ TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   for (const char* part : {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help",
                            "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND",
                            "--batch FILE", "chart-reading", "zenithgram --batch people.csv",
-                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
+                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130",
+                           "-h, --help", "-V, --version", "-q, --quiet", "--from-row N",
+                           "--format FORMAT", "--output FILE", "positions", "semicolons or tabs",
+                           "  -  ", "é to E"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

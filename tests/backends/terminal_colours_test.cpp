@@ -67,5 +67,39 @@ TEST(TerminalColoursTest, TheMarginShowsTheBorderColourAsBackground) {
             LookOfCell(0, 0, ColourDepth::SIXTEEN).pair);
 }
 
+// NO_COLOR: what colour alone said is said with bold and reverse video.
+TEST(TerminalColoursTest, WithoutColourHighlightsAndErrorsStillStandOut) {
+  EXPECT_FALSE(NoColourAsked(nullptr));
+  EXPECT_FALSE(NoColourAsked(""));
+  EXPECT_TRUE(NoColourAsked("1"));
+  EXPECT_TRUE(NoColourAsked("0"));  // any value that is not empty
+  struct Case {
+    int foreground, background;
+    bool bold, reverse, hidden;
+  };
+  const std::vector<Case> cases = {
+      {2, 0, false, false, false},   // green text on black: the plain text
+      {7, 0, false, false, false},   // light grey
+      {14, 0, true, false, false},   // yellow: the answers and headings
+      {11, 0, true, false, false},   // light cyan: the menu and the reading
+      {10, 0, true, false, false},   // light green: the prompts
+      {4, 0, true, true, false},     // red: the errors and the printer warning
+      {0, 3, false, true, false},    // black on cyan: the title screen's text
+      {14, 3, true, true, false},    // yellow on cyan: the logo
+      {1, 3, true, true, false},     // blue on cyan: the headings of the title screen
+      {0, 0, false, false, true},    // black on black: text that is not to be seen
+      {3, 3, false, true, true},     // cyan on cyan
+  };
+  for (const Case& c : cases) {
+    const CellLook look = LookWithoutColour(c.foreground, c.background);
+    EXPECT_EQ(look.pair, 0) << c.foreground << " on " << c.background;
+    if (!c.hidden) {
+      EXPECT_EQ(look.bold, c.bold) << c.foreground << " on " << c.background;
+    }
+    EXPECT_EQ(look.reverse, c.reverse) << c.foreground << " on " << c.background;
+    EXPECT_EQ(look.hidden, c.hidden) << c.foreground << " on " << c.background;
+  }
+}
+
 }  // namespace
 }  // namespace zg
