@@ -35,11 +35,17 @@ def taken_by_name_field(name):
     return sum(1 for ch in name if ch in " ." or "0" <= ch <= "z")
 
 
+# What a person types in the dialogue for the letters that the forms without it
+# write as their base letters.
+BASE_LETTERS = str.maketrans({"\u00e9": "e", "\u00d1": "N", "\u00fa": "u", "\u00f1": "n"})
+
+
 def session_keys(rows):
     """The dialogue's keys for the rows, one horoscope after another: four year
     digits and two month and two day digits end their fields without Enter."""
     keys = []
     for date, name, kind in rows:
+        name = name.translate(BASE_LETTERS)
         year, month, day = date.split("-")
         horoscope = "x" + year + month + day + "Y" + name
         if taken_by_name_field(name) < NAME_FIELD:
@@ -103,7 +109,7 @@ class SameBytesTest(BatchCase):
             self.assertEqual(result.returncode, 0, result.stderr)
 
         paper = read(dialogue)
-        for name in (b"ANN", b"MARYJANE OBRIEN", b"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", b"DOE JANE", b"JOS EZ"):
+        for name in (b"ANN", b"MARYJANE OBRIEN", b"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", b"DOE JANE", b"JOSE NUNEZ"):
             self.assertIn(name, paper)
         self.assertEqual(read(batch), paper)
         self.assertEqual(read(one_by_one), paper)
@@ -159,7 +165,7 @@ class CheckedFirstTest(BatchCase):
                          "people.csv:6: warning: name \"two<U+000D><U+000A>lines\": the name field leaves out the "
                          "carriage return and the line break, giving \"TWOLINES\"\n"
                          "people.csv:6: date 1955-04-31: April has 30 days\n"
-                         "people.csv:6: report fulll: not one of full, chart, chart-reading, reading or screen\n"
+                         "people.csv:6: report fulll: not one of full, chart, chart-reading, reading, screen or positions\n"
                          "zenithgram: people.csv: 2 of 5 rows are wrong; nothing printed\n")
         self.assertEqual(sorted(os.listdir(self.path)), ["people.csv"])
 
@@ -217,7 +223,9 @@ class StoppedBatchTest(BatchCase):
                          "zenithgram: printer destination \"%s\" failed: the command ended with exit "
                          "status 7\n"
                          "zenithgram: stopped at people.csv:4 (row 3 of 5); complete before it: 2 reports "
-                         "printed to the command \"%s\"\n" % (command, command[1:]))
+                         "printed to the command \"%s\"\n"
+                         "zenithgram: to go on from there, give the same command with --from-row 3\n"
+                         % (command, command[1:]))
         self.assertEqual(read(os.path.join(self.path, "piped.txt")), self.expected_reports(2))
 
     def test_a_full_disk_keeps_every_report_completed_before_it(self):
@@ -256,7 +264,9 @@ class StoppedBatchTest(BatchCase):
         self.assertEqual(read(errors_path).decode(),
                          "zenithgram: interrupted\n"
                          "zenithgram: stopped at people.csv:3 (row 2 of 5); complete before it: 1 report "
-                         "printed to the command \"%s\"\n" % command[1:])
+                         "printed to the command \"%s\"\n"
+                         "zenithgram: to go on from there, give the same command with --from-row 2\n"
+                         % command[1:])
         self.assertTrue(read(os.path.join(self.path, "piped.txt")).startswith(self.expected_reports(1)))
 
 
@@ -280,7 +290,7 @@ class ProgressTest(BatchCase):
             seen += data
         os.close(master)
         self.assertEqual(program.wait(timeout=TIMEOUT), 0)
-        self.assertIn(b"OBRIEN\"\r\n\r\x1b[Kprinting 1 of 3: ANN\r\x1b[K", seen)
+        self.assertIn(b"OBRIEN\"\r\n\r\x1b[Kprinting 1 of 3 (0 %): ANN\r\x1b[K", seen)
         self.assertTrue(seen.endswith(b"\r\x1b[Kzenithgram: 3 reports printed to %s\r\n" % out.encode()),
                         seen)
 
