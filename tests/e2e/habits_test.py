@@ -1,0 +1,349 @@
+"""The habits users bring from other command-line tools: the positions as data,
+--printer -, --quiet, --, -V, the line that says where a report went, --from-row
+after a stop, NO_COLOR, the bash completion and the 80 x 24 terminal."""
+import csv
+import io
+import json
+import os
+import pty
+import re
+import select
+import shutil
+import struct
+import subprocess
+import time
+import unittest
+
+from e2e_support import BINARY, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, FolderTest
+from pty_driver import Terminal
+
+TIMEOUT = 60
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+COMPLETION = os.path.join(ROOT, "completion", "zenithgram.bash")
+TITLE_HEADING = "F E A T U R E S"
+SMALL_NOTICE = "needs a terminal of at least 80 x 25"
+ROWS = 25
+BASH = shutil.which("bash") or "/bin/bash"
+BODIES = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"]
+CSV_COLUMNS = ["date", "name", "julian_day", "moon_phase", "sky", "body", "sign", "longitude", "distance",
+               "helio_longitude", "helio_distance"]
+DATES = [("1955-03-05", "Ada Byron"), ("1900-01-01", "Zo\u00eb"), ("2000-12-31", "")]
+# Select Graphic Rendition: the sequences that set colours or attributes.
+SGR = re.compile(rb"\x1b\[([0-9;]*)m")
+COLOUR_PARAMETERS = set(range(30, 39)) | set(range(40, 49)) | set(range(90, 98)) | set(range(100, 108))
+
+
+def run(arguments, cwd=None, env=None, stdin=None):
+    return subprocess.run([BINARY, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
+                          env=env, input=stdin)
+
+
+def single(number):
+    """A number as single precision holds it, as the data page prints it."""
+    return struct.unpack("f", struct.pack("f", float(number)))[0]
+
+
+def run_with_terminal_stderr(arguments, cwd):
+    """Runs the program with standard error on a pseudo-terminal; its status and
+    what the terminal got."""
+    master, slave = pty.openpty()
+    program = subprocess.Popen([BINARY, *arguments], cwd=cwd, stdout=subprocess.DEVNULL, stderr=slave)
+    os.close(slave)
+    seen = b""
+    while True:
+        ready, _, _ = select.select([master], [], [], TIMEOUT)
+        try:
+            data = os.read(master, 4096) if ready else b""
+        except OSError:
+            data = b""
+        if not data:
+            break
+        seen += data
+    os.close(master)
+    return program.wait(timeout=TIMEOUT), seen
+
+
+class HabitsCase(FolderTest):
+    def file(self, name, text):
+        path = os.path.join(self.path, name)
+        with open(path, "w", encoding="utf-8", newline="") as out:
+            out.write(text)
+        return path
+
+    def batch(self, rows, separator=","):
+        return "\r\n".join(separator.join(row) for row in [("date", "name", "report"), *rows]) + "\r\n"
+
+
+class PositionsTest(HabitsCase):
+    def test_csv_and_json_lines_hold_the_figures_of_the_data_page(self):
+        self.file("people.csv", self.batch([(date, name, "positions") for date, name in DATES]))
+        as_csv = run(["--batch", "people.csv"], cwd=self.path)
+        self.assertEqual(as_csv.returncode, 0, as_csv.stderr)
+        reader = csv.DictReader(io.StringIO(as_csv.stdout.decode()))
+        self.assertEqual(reader.fieldnames, CSV_COLUMNS)
+        rows = list(reader)
+        self.assertEqual(len(rows), 10 * len(DATES))
+
+        json_path = os.path.join(self.path, "people.json")
+        as_json = run(["--batch", "people.csv", "--format=json", "--output", json_path], cwd=self.path)
+        self.assertEqual((as_json.returncode, as_json.stdout), (0, b""), as_json.stderr)
+        with open(json_path, encoding="utf-8") as lines:
+            horoscopes = [json.loads(line) for line in lines]
+        self.assertEqual([h["date"] for h in horoscopes], [date for date, _ in DATES])
+        self.assertEqual([h["name"] for h in horoscopes], ["ADA BYRON", "ZOE", ""])
+        for number, horoscope in enumerate(horoscopes):
+            self.assertEqual(horoscope["sky"], "classic")
+            self.assertEqual([b["body"] for b in horoscope["bodies"]], BODIES)
+            for body, row in zip(horoscope["bodies"], rows[10 * number:]):
+                self.assertEqual((row["date"], row["name"], row["body"], row["sign"]),
+                                 (horoscope["date"], horoscope["name"], body["body"], body["sign"]))
+                for field in ("longitude", "distance", "helio_longitude", "helio_distance"):
+                    if body[field] is None:
+                        self.assertEqual(row[field], "", (field, row))
+                    else:
+                        self.assertEqual(float(row[field]), body[field], (field, row))
+            self.assertIsNone(horoscope["bodies"][0]["helio_longitude"])  # the Sun's "N.A."
+
+        # The page of option 1 prints the same longitudes and distances.
+        page_path = os.path.join(self.path, "page.txt")
+        self.assertEqual(run(["--birth", "1955-03-05", "--name", "x", "--report", "full", "--printer",
+                              page_path]).returncode, 0)
+        with open(page_path, encoding="latin-1", newline="") as page:
+            table = re.findall(r"^    (\w+) +(\S+) +(\S+) +\w+\r$", page.read(), re.M)[:10]
+        self.assertEqual([name for name, _, _ in table], BODIES)
+        for (name, longitude, distance), body in zip(table, horoscopes[0]["bodies"]):
+            self.assertEqual((single(longitude), single(distance)),
+                             (single(body["longitude"]), single(body["distance"])), name)
+
+    def test_one_horoscope_goes_to_standard_output_and_a_file_only_whole(self):
+        result = run(["--birth", "1955-03-05", "--name", "Ada", "--report", "positions", "--format", "json"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.count(b"\n"), 1)
+        self.assertEqual(json.loads(result.stdout)["julian_day"], 2435171.5)
+        # Two kinds of output on standard output are refused before anything is made.
+        self.file("mixed.csv", self.batch([("1955-03-05", "a", "positions"), ("1955-03-05", "b", "screen")]))
+        mixed = run(["--batch", "mixed.csv"], cwd=self.path)
+        self.assertEqual((mixed.returncode, mixed.stdout), (2, b""))
+        self.assertIn(b"to standard output; give each its own place", mixed.stderr)
+        self.assertEqual(run(["--batch", "mixed.csv", "--output", "p.csv"], cwd=self.path).returncode, 0)
+
+
+class OutputTest(HabitsCase):
+    def test_printer_dash_writes_the_printer_bytes_to_standard_output(self):
+        printout = os.path.join(self.path, "chart.txt")
+        arguments = ["--birth", "1955-03-05", "--name", "ann", "--report", "chart"]
+        self.assertEqual(run([*arguments, "--printer", printout]).returncode, 0)
+        with open(printout, "rb") as expected:
+            paper = expected.read()
+        dashed = run([*arguments, "--printer", "-"])
+        self.assertEqual((dashed.returncode, dashed.stdout), (0, paper), dashed.stderr)
+        keys = self.file("keys", PRINTED_SESSION)
+        headless = run(["--keys", keys, "--printer", "-"])
+        self.assertEqual((headless.returncode, headless.stdout), (0, paper), headless.stderr)
+        self.assertEqual(headless.stderr, b"zenithgram: 1 report printed to standard output\n")
+
+    def test_printer_dash_is_refused_on_the_terminal_of_the_dialogue(self):
+        terminal = Terminal(BINARY, ["--printer", "-"], 80, 25)
+        try:
+            self.assertEqual(terminal.wait_exit(), 2)
+            shown = " ".join(" ".join(terminal.screen.display).split())
+            self.assertIn("--printer - writes the printer bytes to standard output, which is the terminal "
+                          "the dialogue runs on", shown)
+        finally:
+            terminal.close()
+
+    def test_quiet_leaves_errors_only(self):
+        out = os.path.join(self.path, "out.txt")
+        arguments = ["--birth", "1955-03-05", "--name", "Mary-Jane", "--report", "chart", "--printer", out]
+        self.assertIn(b"warning: name", run(arguments).stderr)
+        self.assertEqual(run([*arguments, "-q"]).stderr, b"")
+        self.assertEqual(run(["--quiet", "--birth", "1955-13-05", "--name", "", "--report", "chart"]).stderr,
+                         b"zenithgram: date 1955-13-05: the month must be between 01 and 12\n")
+        self.file("people.csv", self.batch([("1955-03-05", "Mary-Jane", "chart"), ("1955-03-06", "b", "chart")]))
+        status, seen = run_with_terminal_stderr(["--batch", "people.csv", "--printer", out, "-q"], self.path)
+        self.assertEqual((status, seen), (0, b""))
+        status, seen = run_with_terminal_stderr(["--batch", "people.csv", "--printer", out], self.path)
+        self.assertEqual(status, 0)
+        self.assertIn(b"warning: name", seen)
+        self.assertIn(b"printing 1 of 2 (0 %): MARYJANE", seen)
+        self.assertTrue(seen.endswith(b"zenithgram: 2 reports printed to %s\r\n" % out.encode()), seen)
+
+    def test_birth_says_where_its_report_went_when_standard_error_is_a_terminal(self):
+        out = os.path.join(self.path, "out.txt")
+        arguments = ["--birth", "1955-03-05", "--name", "ann", "--report", "chart", "--printer", out]
+        self.assertEqual(run_with_terminal_stderr(arguments, self.path),
+                         (0, b"zenithgram: 1 report printed to %s\r\n" % out.encode()))
+        self.assertEqual(run(arguments).stderr, b"")  # not a terminal: nothing
+        positions = ["--birth", "1955-03-05", "--name", "ann", "--report", "positions", "--output", "p.csv"]
+        self.assertEqual(run_with_terminal_stderr(positions, self.path),
+                         (0, b"zenithgram: the positions of 1 horoscope written to p.csv\r\n"))
+
+    def test_double_dash_ends_the_options_and_v_is_the_version(self):
+        version = run(["--version"])
+        self.assertEqual(run(["-V"]).stdout, version.stdout)
+        self.assertTrue(version.stdout.startswith(b"zenithgram "))
+        self.assertEqual(run(["--birth", "1955-03-05", "--name", "-q", "--report", "positions", "--"]).returncode, 0)
+        extra = run(["--birth", "1955-03-05", "--name", "", "--report", "positions", "--", "--help"])
+        self.assertEqual((extra.returncode, extra.stdout), (2, b""))
+        self.assertIn(b'unexpected argument "--help"', extra.stderr)
+        self.assertIn(b"-h, --help", run(["-h"]).stdout)
+
+
+class FromRowTest(HabitsCase):
+    ROWS = [("1955-03-05", "row %d" % n, "chart") for n in range(1, 6)]
+
+    def test_after_a_stop_from_row_prints_the_rest(self):
+        self.file("people.csv", self.batch(self.ROWS, ";"))
+        failing = ("|n=$(cat count 2>/dev/null || echo 0); n=$((n + 1)); echo $n > count; "
+                   "[ $n -lt 3 ] || exit 7; cat >> first.txt")
+        stopped = run(["--batch", "people.csv", "--printer", failing], cwd=self.path)
+        self.assertEqual(stopped.returncode, 1)
+        self.assertTrue(stopped.stderr.decode().endswith(
+            "zenithgram: to go on from there, give the same command with --from-row 3\n"), stopped.stderr)
+        rest = run(["--batch", "people.csv", "--printer", "rest.txt", "--from-row", "3"], cwd=self.path)
+        self.assertEqual(rest.returncode, 0, rest.stderr)
+
+        self.file("all.csv", self.batch(self.ROWS))
+        self.assertEqual(run(["--batch", "all.csv", "--printer", "all.txt"], cwd=self.path).returncode, 0)
+        with open(os.path.join(self.path, "all.txt"), "rb") as every, \
+                open(os.path.join(self.path, "first.txt"), "rb") as first, \
+                open(os.path.join(self.path, "rest.txt"), "rb") as rest_file:
+            self.assertEqual(first.read() + rest_file.read(), every.read())
+
+        # The whole file is still checked, and a row beyond its end is refused.
+        self.file("wrong.csv", self.batch([("1955-13-05", "a", "chart"), *self.ROWS]))
+        wrong = run(["--batch", "wrong.csv", "--printer", "no.txt", "--from-row", "3"], cwd=self.path)
+        self.assertEqual(wrong.returncode, 2)
+        self.assertIn(b"wrong.csv:2: date 1955-13-05", wrong.stderr)
+        beyond = run(["--batch", "all.csv", "--printer", "no.txt", "--from-row=6"], cwd=self.path)
+        self.assertEqual((beyond.returncode, beyond.stderr),
+                         (2, b"zenithgram: --from-row 6: all.csv has 5 rows; nothing printed\n"))
+        self.assertFalse(os.path.exists(os.path.join(self.path, "no.txt")))
+
+    def test_semicolon_and_tab_files_print_as_comma_files_do(self):
+        printed = {}
+        for name, separator in (("comma", ","), ("semicolon", ";"), ("tab", "\t")):
+            self.file(name + ".csv", "\ufeff" + self.batch(self.ROWS[:2], separator))
+            result = run(["--batch", name + ".csv", "--printer", name + ".txt"], cwd=self.path)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(os.path.join(self.path, name + ".txt"), "rb") as out:
+                printed[name] = out.read()
+        self.assertEqual(printed["semicolon"], printed["comma"])
+        self.assertEqual(printed["tab"], printed["comma"])
+
+
+class NoColourTest(FolderTest):
+    def test_no_colour_keeps_the_highlights_and_the_blinking_in_bold_and_reverse(self):
+        started, release = os.path.join(self.path, "started"), os.path.join(self.path, "release")
+        held = "|cat > /dev/null; touch %s; while [ ! -e %s ]; do sleep 0.05; done" % (started, release)
+        terminal = Terminal(BINARY, ["--printer", held], 80, 25, environment={"NO_COLOR": "1"})
+        self.addCleanup(terminal.close)
+        terminal.wait_for(TITLE_HEADING)
+        logo, heading, text = terminal.cell(2, 2), terminal.cell(9, 22), terminal.cell(11, 4)
+        self.assertEqual((logo.data, logo.bold, logo.reverse), ("\u2588", True, True))
+        self.assertEqual((heading.data, heading.bold, heading.reverse), ("*", True, True))
+        self.assertEqual((text.data, text.bold, text.reverse), ("o", False, True))
+        terminal.type("x1899\r")
+        row = terminal.wait_for("ERROR: Date Must Be Between")
+        error = terminal.cell(row, terminal.screen.display[row].index("ERROR"))
+        self.assertTrue(error.reverse, "an error stands out")
+        terminal.type("55\r3\r5\rYann\rY4 ")
+        deadline = time.monotonic() + TIMEOUT
+        while not os.path.exists(started) and time.monotonic() < deadline:
+            terminal.pump()
+        row = terminal.wait_for("THE COMPUTER IS THINKING")
+        column = terminal.screen.display[row].index("THE")
+        self.assertTrue(terminal.cell(row, column).reverse)
+        # The emulator keeps no blink attribute: the terminal was told to blink.
+        blinking = [m for m in SGR.finditer(terminal.output) if b"5" in m.group(1).split(b";")]
+        self.assertTrue(blinking, "blinking text still blinks")
+        open(release, "w").close()
+        terminal.wait_for("ANOTHER HOROSCOPE")
+        prompt = terminal.screen.display
+        answer_row = next(r for r, line in enumerate(prompt) if "ANOTHER HOROSCOPE" in line)
+        self.assertTrue(terminal.cell(answer_row, prompt[answer_row].index("ANOTHER")).bold)
+        for match in SGR.finditer(terminal.output):
+            parameters = {int(p) for p in match.group(1).split(b";") if p}
+            self.assertFalse(parameters & COLOUR_PARAMETERS, "a colour code %r" % match.group(0))
+
+
+class CompletionTest(FolderTest):
+    def complete(self, *words, path=None):
+        """What the completion offers for the last word of the command line."""
+        script = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zenithgram; '
+                  'printf "%s\\n" "${COMPREPLY[@]}"')
+        env = dict(os.environ, PATH=path or os.environ["PATH"])
+        result = subprocess.run([BASH, "-c", script, "bash", COMPLETION, "zenithgram", *words],
+                                capture_output=True, text=True, cwd=self.path, env=env, timeout=TIMEOUT)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return sorted(line for line in result.stdout.splitlines() if line)
+
+    def test_bash_completes_options_values_files_and_queues(self):
+        registered = subprocess.run([BASH, "-c", 'source "$1"; complete -p zenithgram', "bash", COMPLETION],
+                                    capture_output=True, text=True, timeout=TIMEOUT)
+        self.assertEqual(registered.stdout, "complete -o filenames -F _zenithgram zenithgram\n")
+        self.assertEqual(self.complete("--rep"), ["--report"])
+        self.assertEqual(self.complete("-"), sorted(self.complete("-")))
+        self.assertIn("--from-row", self.complete("--f"))
+        self.assertEqual(self.complete("--report", "ch"), ["chart", "chart-reading"])
+        self.assertEqual(self.complete("--report", "p"), ["positions"])
+        self.assertEqual(self.complete("--format", "=", ""), ["csv", "json"])
+        self.assertEqual(self.complete("--sky", ""), ["classic", "true"])
+        open(os.path.join(self.path, "people.csv"), "w").close()
+        self.assertEqual(self.complete("--batch", "pe"), ["people.csv"])
+        self.assertEqual(self.complete("--birth", ""), [])
+        bin_folder = os.path.join(self.path, "bin")
+        os.mkdir(bin_folder)
+        with open(os.path.join(bin_folder, "lpstat"), "w") as lpstat:
+            lpstat.write("#!/bin/sh\n[ \"$1\" = -e ] && printf 'office\\nlab\\n'\n")
+        os.chmod(os.path.join(bin_folder, "lpstat"), 0o755)
+        path = bin_folder + ":" + os.environ["PATH"]
+        self.assertEqual(self.complete("--printer", "cu", path=path), ["cups", "cups:lab", "cups:office"])
+        self.assertEqual(self.complete("--printer", "cups", ":", "o", path=path), ["office"])
+        self.assertEqual(self.complete("--printer", "cu", path="/nonexistent"), ["cups"])
+
+
+class SmallTerminalTest(FolderTest):
+    """In an 80 x 24 terminal every screen of the sessions is shown whole: the
+    rows 1 to 24 that the screen log holds, whose row 25 is empty."""
+
+    def snapshots(self, keys):
+        script, log = os.path.join(self.path, "keys"), os.path.join(self.path, "log")
+        with open(script, "w", encoding="latin-1") as out:
+            out.write(keys)
+        if os.path.exists(log):
+            os.remove(log)
+        result = run(["--keys", script, "--screen-log", log, "--printer", os.path.join(self.path, "p")])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(log, encoding="utf-8") as text:
+            lines = text.read().split("\n")
+        return [lines[start:start + ROWS] for start in range(0, len(lines) - ROWS, ROWS + 1)]
+
+    def test_the_sessions_fit_an_80_by_24_terminal(self):
+        for keys in (ON_SCREEN_SESSION, PRINTED_SESSION, HOROSCOPE_START + "1 Nk"):
+            with self.subTest(keys=keys):
+                shots = self.snapshots(keys)
+                for shot in shots:
+                    self.assertEqual(shot[ROWS - 1].strip(), "", "row 25 holds nothing")
+                wanted = [tuple(shot[:ROWS - 1]) for shot in shots]
+                terminal = Terminal(BINARY, ["--printer", os.path.join(self.path, "p")], 80, 24)
+                try:
+                    terminal.wait_for(TITLE_HEADING)
+                    seen = [tuple(terminal.screen.display)]
+                    for key in keys:
+                        terminal.type(key)
+                        terminal.settle()
+                        seen.append(tuple(terminal.screen.display))
+                    self.assertEqual(terminal.wait_exit(), 0)
+                finally:
+                    terminal.close()
+                for display in seen[:-1]:
+                    self.assertNotIn(SMALL_NOTICE, "".join(display))
+                    self.assertIn(display, wanted, "\n".join(display))
+                # The last snapshot is the farewell screen the program ends on.
+                for shot in wanted[:-1]:
+                    self.assertIn(shot, seen, "\n".join(shot))
+
+
+if __name__ == "__main__":
+    unittest.main()
