@@ -162,6 +162,22 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   return false;
 }
 
+// --from-row, --format and --output belong to the forms without the dialogue.
+void CheckDataOptions(const CommandLine& line, bool oneHoroscope) {
+  if (line.firstRow != 1 && !line.batch) {
+    throw UsageError("--from-row is a row of a batch file; it goes with --batch");
+  }
+  if (line.format &&
+      std::find(DATA_FORMATS.begin(), DATA_FORMATS.end(), *line.format) == DATA_FORMATS.end()) {
+    throw UsageError("option --format needs csv or json, not \"" + *line.format + "\"");
+  }
+  if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
+    throw UsageError(
+        "--format and --output are for the positions report of --birth or --batch; the dialogue "
+        "prints pages only");
+  }
+}
+
 // The options of the three forms may not be mixed; the message says which go
 // together.
 void CheckForms(const CommandLine& line) {
@@ -177,18 +193,6 @@ void CheckForms(const CommandLine& line) {
         "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
         "--report or --batch, which print without it");
   }
-  if (line.firstRow != 1 && !line.batch) {
-    throw UsageError("--from-row is a row of a batch file; it goes with --batch");
-  }
-  if (line.format && std::find(DATA_FORMATS.begin(), DATA_FORMATS.end(), *line.format) ==
-                         DATA_FORMATS.end()) {
-    throw UsageError("option --format needs csv or json, not \"" + *line.format + "\"");
-  }
-  if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
-    throw UsageError(
-        "--format and --output are for the positions report of --birth or --batch; the dialogue "
-        "prints pages only");
-  }
   if (oneHoroscope && !(line.birth && line.name && line.report)) {
     std::vector<std::string> missing;
     for (auto [given, option] : {std::pair{line.birth.has_value(), "--birth"},
@@ -200,6 +204,7 @@ void CheckForms(const CommandLine& line) {
                      (missing.size() == 1 ? " is" : " are") + " missing" +
                      (line.name ? "" : " (--name \"\" gives no name)"));
   }
+  CheckDataOptions(line, oneHoroscope);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The one line a batch keeps up to date on a terminal: "printing 5130 of 20000
-// (26 %, 1040/s, 14 s left): JANE DOE".  It is there only when standard error is a terminal and the batch has more
-// than one row, and it is taken away before anything else is written there.
+// (26 %, 1040/s, 14 s left): JANE DOE".  It is there only when standard error is a terminal and the
+// batch has more than one row, and it is taken away before anything else is written there.
 #include <chrono>
 #include <string>
 #include <string_view>

@@ -218,8 +218,7 @@ void SayWhereItStopped(const BatchFile& file, int line, int row, const Survey& s
                  " is left as it was: it is replaced only when every row is done, and with "
                  "--from-row it holds the positions of the rows from there on");
   }
-  PrintMessage("to go on from there, give the same command with --from-row " +
-               std::to_string(row));
+  PrintMessage("to go on from there, give the same command with --from-row " + std::to_string(row));
 }
 
 // Produces the rows from the first one asked for; a failure or a signal stops
@@ -287,8 +286,8 @@ int RunBatch(const CommandLine& line) {
       return EXIT_NORMAL;
     }
     if (line.firstRow > survey.rows) {
-      PrintMessage("--from-row " + std::to_string(line.firstRow) + ": " + file.Name() +
-                   " has " + CountOf(survey.rows, "row") + "; nothing printed");
+      PrintMessage("--from-row " + std::to_string(line.firstRow) + ": " + file.Name() + " has " +
+                   CountOf(survey.rows, "row") + "; nothing printed");
       return EXIT_USAGE;
     }
     if (std::optional<std::string> shared = StandardOutputShared(line, survey)) {

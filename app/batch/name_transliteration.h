@@ -15,7 +15,7 @@ struct LetterChange {
 };
 
 struct TransliteratedName {
-  std::u32string text;               // the name with every known letter replaced
+  std::u32string text;                // the name with every known letter replaced
   std::vector<LetterChange> changes;  // each different change once, in order
 };
 

@@ -104,17 +104,15 @@ std::string PositionsCsvHeader() { return std::string(CSV_HEADER); }
 
 std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
   const Ephemeris& ephemeris = horoscope.ephemeris;
-  const std::string common = IsoDate(horoscope.birth) + "," +
-                             CsvField(horoscope.birth.personName) + "," +
-                             Shortest(ephemeris.julianDay) + "," +
+  const std::string common = IsoDate(horoscope.birth) + "," + CsvField(horoscope.birth.personName) +
+                             "," + Shortest(ephemeris.julianDay) + "," +
                              Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + ",";
   std::string rows;
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
     rows += common + std::string(figures.body) + "," + std::string(figures.sign) + "," +
             Shortest(figures.longitude) + "," + Shortest(figures.distance) + "," +
-            Optional(figures.helioLongitude, "") + "," + Optional(figures.helioDistance, "") +
-            "\n";
+            Optional(figures.helioLongitude, "") + "," + Optional(figures.helioDistance, "") + "\n";
   }
   return rows;
 }
@@ -160,8 +158,7 @@ void PositionsOutput::Add(const Horoscope& horoscope, std::string_view sky) {
   if (format_ == PositionsFormat::JSON) {
     Write(PositionsJsonLine(horoscope, sky));
   } else {
-    Write((count_ == 0 ? PositionsCsvHeader() : std::string()) +
-          PositionsCsvRows(horoscope, sky));
+    Write((count_ == 0 ? PositionsCsvHeader() : std::string()) + PositionsCsvRows(horoscope, sky));
   }
   ++count_;
 }

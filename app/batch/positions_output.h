@@ -32,8 +32,7 @@ class PositionsOutput {
  public:
   // "csv" (or nothing) or "json"; to standard output unless a file other than
   // "-" is named.
-  PositionsOutput(const std::optional<std::string>& format,
-                  const std::optional<std::string>& file);
+  PositionsOutput(const std::optional<std::string>& format, const std::optional<std::string>& file);
   ~PositionsOutput();
   PositionsOutput(const PositionsOutput&) = delete;
   PositionsOutput& operator=(const PositionsOutput&) = delete;

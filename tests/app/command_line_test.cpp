@@ -93,8 +93,8 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
   EXPECT_TRUE(batch.WithoutDialogue());
   EXPECT_EQ(batch.batch, "-");
   EXPECT_FALSE(ParseCommandLine({"--keys", "k"}).WithoutDialogue());
-  CommandLine data = ParseCommandLine({"-q", "--batch", "-", "--from-row=12", "--format", "json",
-                                       "--output", "p.json", "--"});
+  CommandLine data = ParseCommandLine(
+      {"-q", "--batch", "-", "--from-row=12", "--format", "json", "--output", "p.json", "--"});
   EXPECT_TRUE(data.quiet);
   EXPECT_EQ(data.firstRow, 12);
   EXPECT_EQ(data.format, "json");
@@ -113,13 +113,32 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part : {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help",
-                           "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND",
-                           "--batch FILE", "chart-reading", "zenithgram --batch people.csv",
-                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130",
-                           "-h, --help", "-V, --version", "-q, --quiet", "--from-row N",
-                           "--format FORMAT", "--output FILE", "positions", "semicolons or tabs",
-                           "  -  ", "é to E"}) {
+  for (const char* part : {"--printer DEST",
+                           "--keys FILE",
+                           "--screen-log FILE",
+                           "--help",
+                           "--version",
+                           "--birth YYYY-MM-DD",
+                           "--name NAME",
+                           "--report KIND",
+                           "--batch FILE",
+                           "chart-reading",
+                           "zenithgram --batch people.csv",
+                           "zenithgram-printout.txt",
+                           "|COMMAND",
+                           "cups:QUEUE",
+                           ".pdf",
+                           "130",
+                           "-h, --help",
+                           "-V, --version",
+                           "-q, --quiet",
+                           "--from-row N",
+                           "--format FORMAT",
+                           "--output FILE",
+                           "positions",
+                           "semicolons or tabs",
+                           "  -  ",
+                           "é to E"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

@@ -80,13 +80,13 @@ TEST_F(BatchFileTest, SemicolonAndTabHeadersSetTheSeparator) {
     std::vector<std::string> rows;
   };
   const std::vector<Case> cases = {
-      {"\xEF\xBB\xBF\r\nname;date;report\r\n\"Doe; Jane\";1960-07-04;chart\r\nann, b;1955-03-05;full\n",
+      {"\xEF\xBB\xBF\r\nname;date;report\r\n\"Doe; Jane\";1960-07-04;chart\r\nann, "
+       "b;1955-03-05;full\n",
        {"3 DOE; JANE|1960-7-4|2", "4 ANN B|1955-3-5|1"}},
       {"name\tdate\treport\n\"Doe\tJane\"\t1960-07-04\tchart\n ann \t1955-03-05\t full\n",
        {"2 DOEJANE|1960-7-4|2", "3  ANN |1955-3-5|1"}},
       // A quoted tab-separated field: the tab after its closing quote still separates.
-      {"\"name\"\t\"date\"\t\"report\"\n\"ann\"\t\"1955-03-05\"\t\"full\"\n",
-       {"2 ANN|1955-3-5|1"}},
+      {"\"name\"\t\"date\"\t\"report\"\n\"ann\"\t\"1955-03-05\"\t\"full\"\n", {"2 ANN|1955-3-5|1"}},
       // A comma anywhere outside quotes makes it a comma file, as before.
       {"notes;x,date,name,report\nn;1,1955-03-05,ann;b,full\n", {"2 ANN;B|1955-3-5|1"}},
       {"\"na;me\",date,report\nann,1955-03-05,full\n", {}},  // no column name

@@ -79,15 +79,21 @@ TEST(BirthArgumentsTest, NamesAreWhatTheNameFieldWouldHoldTyped) {
        "name \"Jos\xC3\xA9<U+0009>Mar{i}a\": \xC3\xA9 as E, and the name field leaves out the "
        "tab, the left brace ({) and the right brace (}), giving \"JOSEMARIA\""},
       // Letters with diacritics become their base letters before the field's rule.
-      {"Zo\xC3\xAB Stra\xC3\x9F" "e", "ZOE STRASSE",
-       "name \"Zo\xC3\xAB Stra\xC3\x9F" "e\": \xC3\xAB as E and \xC3\x9F as SS, giving \"ZOE STRASSE\""},
+      {"Zo\xC3\xAB Stra\xC3\x9F"
+       "e",
+       "ZOE STRASSE",
+       "name \"Zo\xC3\xAB Stra\xC3\x9F"
+       "e\": \xC3\xAB as E and \xC3\x9F as SS, giving \"ZOE STRASSE\""},
       {"\xC3\x98rsted \xC3\x86gir \xC3\xB8\xC3\xB8", "ORSTED AEGIR OO",
        "name \"\xC3\x98rsted \xC3\x86gir \xC3\xB8\xC3\xB8\": \xC3\x98 as O, \xC3\x86 as AE and "
        "\xC3\xB8 as O, giving \"ORSTED AEGIR OO\""},
       {"Rene\xCC\x81", "RENE",  // decomposed: e and a combining acute accent
        "name \"Rene\xCC\x81\": e\xCC\x81 as E, giving \"RENE\""},
-      {"\xC3\x9F" "a\xC3\x9F", std::string("SSASS"),
-       "name \"\xC3\x9F" "a\xC3\x9F\": \xC3\x9F as SS, giving \"SSASS\""},
+      {"\xC3\x9F"
+       "a\xC3\x9F",
+       std::string("SSASS"),
+       "name \"\xC3\x9F"
+       "a\xC3\x9F\": \xC3\x9F as SS, giving \"SSASS\""},
       // A name of which nothing is left is no name the field would show.
       {"\xE6\x97\xA5\xE6\x9C\xAC", "",
        "name \"\xE6\x97\xA5\xE6\x9C\xAC\": nothing is left of it for the name field, which "

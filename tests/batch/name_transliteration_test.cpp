@@ -14,19 +14,16 @@ struct Letter {
 
 TEST(NameTransliterationTest, LettersBecomeTheirBaseLetters) {
   const std::vector<Letter> letters = {
-      {U'\u00C0', "A"},  {U'\u00C5', "A"},  {U'\u00C6', "AE"}, {U'\u00C7', "C"},
-      {U'\u00D0', "D"},  {U'\u00D1', "N"},  {U'\u00D6', "O"},  {U'\u00D8', "O"},
-      {U'\u00DC', "U"},  {U'\u00DD', "Y"},  {U'\u00DE', "TH"}, {U'\u00DF', "SS"},
-      {U'\u00E0', "A"},  {U'\u00E6', "AE"}, {U'\u00E9', "E"},  {U'\u00EF', "I"},
-      {U'\u00F0', "D"},  {U'\u00F1', "N"},  {U'\u00F8', "O"},  {U'\u00FC', "U"},
-      {U'\u00FE', "TH"}, {U'\u00FF', "Y"},  {U'\u0100', "A"},  {U'\u0107', "C"},
-      {U'\u010D', "C"},  {U'\u0111', "D"},  {U'\u011B', "E"},  {U'\u011F', "G"},
-      {U'\u0127', "H"},  {U'\u0131', "I"},  {U'\u0133', "IJ"}, {U'\u0142', "L"},
-      {U'\u0144', "N"},  {U'\u014B', "N"},  {U'\u0151', "O"},  {U'\u0152', "OE"},
-      {U'\u0153', "OE"}, {U'\u0159', "R"},  {U'\u015F', "S"},  {U'\u0161', "S"},
-      {U'\u0163', "T"},  {U'\u016F', "U"},  {U'\u0171', "U"},  {U'\u0175', "W"},
-      {U'\u0178', "Y"},  {U'\u017E', "Z"},  {U'\u017F', "S"},  {U'\u0219', "S"},
-      {U'\u021B', "T"},  {U'\u1E9E', "SS"},
+      {U'\u00C0', "A"},  {U'\u00C5', "A"},  {U'\u00C6', "AE"}, {U'\u00C7', "C"},  {U'\u00D0', "D"},
+      {U'\u00D1', "N"},  {U'\u00D6', "O"},  {U'\u00D8', "O"},  {U'\u00DC', "U"},  {U'\u00DD', "Y"},
+      {U'\u00DE', "TH"}, {U'\u00DF', "SS"}, {U'\u00E0', "A"},  {U'\u00E6', "AE"}, {U'\u00E9', "E"},
+      {U'\u00EF', "I"},  {U'\u00F0', "D"},  {U'\u00F1', "N"},  {U'\u00F8', "O"},  {U'\u00FC', "U"},
+      {U'\u00FE', "TH"}, {U'\u00FF', "Y"},  {U'\u0100', "A"},  {U'\u0107', "C"},  {U'\u010D', "C"},
+      {U'\u0111', "D"},  {U'\u011B', "E"},  {U'\u011F', "G"},  {U'\u0127', "H"},  {U'\u0131', "I"},
+      {U'\u0133', "IJ"}, {U'\u0142', "L"},  {U'\u0144', "N"},  {U'\u014B', "N"},  {U'\u0151', "O"},
+      {U'\u0152', "OE"}, {U'\u0153', "OE"}, {U'\u0159', "R"},  {U'\u015F', "S"},  {U'\u0161', "S"},
+      {U'\u0163', "T"},  {U'\u016F', "U"},  {U'\u0171', "U"},  {U'\u0175', "W"},  {U'\u0178', "Y"},
+      {U'\u017E', "Z"},  {U'\u017F', "S"},  {U'\u0219', "S"},  {U'\u021B', "T"},  {U'\u1E9E', "SS"},
   };
   for (const Letter& letter : letters) {
     const TransliteratedName name = TransliterateName(std::u32string(1, letter.given));

@@ -1,9 +1,8 @@
 // --output replaces its file only with everything written: a disk that fills
 // up on the way leaves the old file as it was and no temporary file beside it.
 #include <dirent.h>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <set>

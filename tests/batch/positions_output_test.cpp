@@ -23,7 +23,7 @@ struct Date {
 // The ends of the range, a Moon near its fold, a Sun at a sign's edge, a leap
 // day that is no leap day, and dates where a longitude is below 0.1 degree.
 const std::vector<Date> DATES = {
-    {1900, 1, 1}, {2000, 12, 31}, {1955, 3, 5}, {1960, 7, 4}, {1977, 3, 21},
+    {1900, 1, 1},  {2000, 12, 31}, {1955, 3, 5},  {1960, 7, 4},  {1977, 3, 21},
     {1900, 2, 29}, {1984, 12, 31}, {1921, 3, 20}, {1999, 8, 11}, {1942, 9, 23},
 };
 
@@ -147,8 +147,7 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
       EXPECT_EQ(Read<float>(fields[3]), horoscope.ephemeris.moonPhaseAngle);
       EXPECT_EQ(fields[4], "classic");
       EXPECT_EQ(fields[5], BODY_TABLE[index].name);
-      EXPECT_EQ(fields[6],
-                SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
+      EXPECT_EQ(fields[6], SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
       ExpectBodyMatches(horoscope, index, fields[7], fields[8], fields[9], fields[10], page[at]);
     }
     EXPECT_FALSE(std::getline(rows, row));

@@ -39,8 +39,7 @@ std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination) {
 // Plain and PDF paths; commands and CUPS are told apart by their names.
 bool NamesAFile(std::string_view name) {
   return !name.starts_with(PIPE_PREFIX) && name != CUPS_NAME &&
-         name != STANDARD_OUTPUT_DESTINATION &&
-         !name.starts_with(CUPS_QUEUE_PREFIX);
+         name != STANDARD_OUTPUT_DESTINATION && !name.starts_with(CUPS_QUEUE_PREFIX);
 }
 
 }  // namespace

@@ -23,11 +23,10 @@ struct DestinationSettings {
   std::string* keptCommandOutput = nullptr;
 };
 
-// "-" is standard output, "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints through CUPS,
-// a path ending in ".pdf" makes a PDF, any other path takes the raw bytes.  A
-// file is created only when the first report prints, but checked now; a CUPS
-// queue is looked up now.  Throws DeviceFailure naming the destination and the
-// reason.
+// "-" is standard output, "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints
+// through CUPS, a path ending in ".pdf" makes a PDF, any other path takes the raw bytes.  A file is
+// created only when the first report prints, but checked now; a CUPS queue is looked up now. Throws
+// DeviceFailure naming the destination and the reason.
 std::unique_ptr<PrinterDestination> OpenPrinterDestination(
     const std::string& destination, const DestinationSettings& settings = {});
 

@@ -1,5 +1,6 @@
 #include "backends/terminal/screen_fit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zg {
@@ -10,10 +11,7 @@ namespace {
 constexpr std::array<unsigned char, 3> BLANK_CHARACTERS = {0x00, ' ', 0xFF};
 
 bool ShowsNothing(unsigned char ch) {
-  for (unsigned char blank : BLANK_CHARACTERS) {
-    if (ch == blank) return true;
-  }
-  return false;
+  return std::ranges::any_of(BLANK_CHARACTERS, [ch](unsigned char blank) { return ch == blank; });
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ ColourDepth ChooseColourDepth(bool hasColours, int colours, int colourPairs);
 int CursesColour(int pcColour);
 
 struct CellLook {
-  int pair;   // curses colour pair
-  bool bold;  // bright colours on a terminal with eight
+  int pair;              // curses colour pair
+  bool bold;             // bright colours on a terminal with eight
   bool reverse = false;  // without colours: a coloured background, or an error
   bool hidden = false;   // without colours: text in its background's colour
 };

@@ -1,9 +1,10 @@
 #pragma once
 // The screen model drawn on the real terminal with ncursesw: the 80 x 25 screen
 // centred, the margin in the border colour, a notice while the terminal is too
-// small (an 80 x 24 one is not, while the screen's last row holds nothing).  It owns the curses session: constructing it takes the terminal over,
-// Close() or the destructor gives it back.  Suspending (Ctrl-Z) gives it back
-// for a while and takes it over again when the shell continues the program.
+// small (an 80 x 24 one is not, while the screen's last row holds nothing).  It owns the curses
+// session: constructing it takes the terminal over, Close() or the destructor gives it back.
+// Suspending (Ctrl-Z) gives it back for a while and takes it over again when the shell continues
+// the program.
 #include <array>
 #include <cstdint>
 #include <cstdio>
