@@ -45,8 +45,8 @@ int Run(const zg::CommandLine& line) {
   zg::PrintedRecord printed;
   const Ending ending = RunMode(line, printed);
   zg::ShowCommandOutput(printed.commandOutput);
-  if (std::string summary = zg::PrintedSummary(printed.reports, printed.where); !summary.empty())
-    zg::PrintMessage(summary);
+  std::string summary = zg::PrintedSummary(printed.reports, printed.where);
+  if (!summary.empty() && !line.quiet) zg::PrintMessage(summary);
   if (!ending.message.empty()) zg::PrintMessage(ending.message);
   return ending.status;
 }

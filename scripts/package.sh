@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the Debian package zenithgram_VERSION_ARCH.deb from the install rules:
-# the program, its printer modules and the manual page.  It is written into the
+# the program, its printer modules, the manual page and the bash completion.  It is written into the
 # folder given as the argument, by default the top of the working copy; install
 # it with `sudo apt install ./zenithgram_*.deb`.
 set -eu

@@ -157,6 +157,8 @@ class OutputTest(HabitsCase):
         arguments = ["--birth", "1955-03-05", "--name", "Mary-Jane", "--report", "chart", "--printer", out]
         self.assertIn(b"warning: name", run(arguments).stderr)
         self.assertEqual(run([*arguments, "-q"]).stderr, b"")
+        keys = self.file("keys", PRINTED_SESSION)
+        self.assertEqual(run(["--keys", keys, "--printer", out, "--quiet"]).stderr, b"")  # the dialogue too
         self.assertEqual(run(["--quiet", "--birth", "1955-13-05", "--name", "", "--report", "chart"]).stderr,
                          b"zenithgram: date 1955-13-05: the month must be between 01 and 12\n")
         self.file("people.csv", self.batch([("1955-03-05", "Mary-Jane", "chart"), ("1955-03-06", "b", "chart")]))
