@@ -31,7 +31,7 @@ class WholeReports : public PrinterDestination {
   explicit WholeReports(std::unique_ptr<PrinterDestination> destination)
       : destination_(std::move(destination)) {}
   void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void ReportStarts(std::string_view title) override { destination_->ReportStarts(title); }
+  void ReportStarts(const ReportHeading& heading) override { destination_->ReportStarts(heading); }
   void ReportComplete() override {
     destination_->Write(bytes_);
     bytes_.clear();  // the buffer's room is kept for the next report
@@ -51,7 +51,8 @@ class Producer {
  public:
   explicit Producer(const CommandLine& line)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
-                                              : line.printer) {}
+                                              : line.printer),
+        paper_(line.paper) {}
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
@@ -76,7 +77,9 @@ class Producer {
  private:
   Printer& OpenedPrinter() {
     if (!printer_) {
-      whole_.emplace(OpenPrinterDestination(destinationName_));
+      DestinationSettings settings;
+      settings.paper = paper_;
+      whole_.emplace(OpenPrinterDestination(destinationName_, settings));
       printer_.emplace(*whole_);
     }
     return *printer_;
@@ -98,6 +101,7 @@ class Producer {
   }
 
   std::string destinationName_;
+  std::optional<PaperSize> paper_;
   std::optional<WholeReports> whole_;
   std::optional<Printer> printer_;
   int printed_ = 0;

@@ -67,7 +67,7 @@ TEST(PrintedPdfTest, FullReportShowsTheSamePagesAsThePrinterBytes) {
   const std::string keys = HoroscopeKeys('1') + "Nk";
   {
     ScriptedKeyboard keyboard(keys);
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     RunSession(keyboard, destination);
   }
   ExpectValidPdf(pdf);
@@ -101,7 +101,7 @@ TEST(PrintedPdfTest, ManyHoroscopesInOneSessionGiveOnePdfCompleteAtEachQuestion)
       ExpectValidPdf(pdf);
       ExpectPdfShowsPrintout(pdf, PrinterBytes(question->second));
     });
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     RunSession(keyboard, destination);
   }
   EXPECT_EQ(questionsChecked, 12);

@@ -74,9 +74,9 @@ TEST(PdfDestination, PagesReadBackAsPrinted) {
   std::string pdf = folder.Path("report.pdf");
   std::string printed;
   {
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     Printer printer(destination);
-    printer.ReportStarts("Zenithgram - ADA (\\) LOVELACE");
+    printer.ReportStarts({"ADA (\\) LOVELACE", "10 December 1815"});
     printed += PrintPage(printer, "STAR CHART FOR ADA (\\) LOVELACE", 30);
     printed += PageBreak(printer);
     printed += PrintPage(printer, "PRECISION DATA", 12);
@@ -89,15 +89,14 @@ TEST(PdfDestination, PagesReadBackAsPrinted) {
     EXPECT_EQ(facts.pageSize, LETTER_SIZE);
   }
   testing::ToolResult info = testing::RunTool({"pdfinfo", pdf});
-  EXPECT_NE(info.output.find("Title:           Zenithgram - ADA (\\) LOVELACE\n"),
-            std::string::npos)
+  EXPECT_NE(info.output.find("Title:           ADA (\\) LOVELACE\n"), std::string::npos)
       << info.output;
 }
 
 TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("long.pdf");
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   Printer printer(destination);
   std::string printed = PrintPage(printer, "A LONG READING", 100);
   printed += PageBreak(printer);
@@ -111,7 +110,7 @@ TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
 TEST(PdfDestination, EveryCompletedReportIsAddedToTheOneFile) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("session.pdf");
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   Printer printer(destination);
   std::string printed;
   std::string before;
@@ -141,7 +140,7 @@ TEST(PdfDestination, AFileTakenAwayBetweenReportsIsMadeAgainWhole) {
     SCOPED_TRACE(name);
     TemporaryFolder folder;
     std::string pdf = folder.Path("taken.pdf");
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     Printer printer(destination);
     std::string printed = PrintPage(printer, "FIRST", 8) + PageBreak(printer);
     printer.ReportComplete();
@@ -159,7 +158,7 @@ TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
   std::string pdf = folder.Path("cut.pdf");
   std::string printed;
   {
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     Printer printer(destination);
     printed = PrintPage(printer, "FINISHED", 10) + PageBreak(printer);
     printer.ReportComplete();
@@ -175,9 +174,9 @@ TEST(PdfDestination, ReplacesAnOlderFileOnlyOnceSomethingIsPrinted) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("old.pdf");
   WriteFile(pdf, "an older file");
-  { PdfDestination unused(pdf); }
+  { PdfDestination unused(pdf, PaperSize::LETTER); }
   EXPECT_EQ(ReadFile(pdf), "an older file");
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   Printer printer(destination);
   std::string printed = PrintPage(printer, "NEW", 5) + PageBreak(printer);
   printer.ReportComplete();
@@ -190,11 +189,11 @@ TEST(PdfDestination, NoFileWhenNothingIsPrinted) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("none.pdf");
   {
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     Printer printer(destination);
-    printer.ReportStarts("Zenithgram - ON THE SCREEN");
+    printer.ReportStarts({"ON THE SCREEN", "1 January 1900"});
     printer.ReportComplete();
-    printer.ReportStarts("Zenithgram - ONLY A FORM FEED");
+    printer.ReportStarts({"ONLY A FORM FEED", "1 January 1900"});
     printer.PageBreak();
     printer.ReportComplete();
     printer.PageBreak();
@@ -216,7 +215,7 @@ TEST(PdfDestination, EveryCodePage437CharacterShowsAsItsUnicodeGlyph) {
     }
     printed += "\r\n";
   }
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   destination.Write(printed);
   destination.ReportComplete();
   ExpectPdfShowsPrintout(pdf, printed);
@@ -246,7 +245,7 @@ TEST_P(PdfDestinationFailure, IsReportedWhenTheDestinationOpens) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("a-folder.pdf"));
   std::string pdf = folder.Path(GetParam().relativePath);
-  EXPECT_THAT([&] { PdfDestination destination(pdf); },
+  EXPECT_THAT([&] { PdfDestination destination(pdf, PaperSize::LETTER); },
               ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
                                   ::testing::AllOf(::testing::HasSubstr(pdf),
                                                    ::testing::HasSubstr(GetParam().reason))));
@@ -266,7 +265,7 @@ TEST(PdfDestination, FolderGoneLaterFailsAtReportCompleteOnce) {
   TemporaryFolder folder;
   std::string sub = folder.Path("sub");
   std::filesystem::create_directory(sub);
-  std::optional<PdfDestination> destination(std::in_place, sub + "/out.pdf");
+  std::optional<PdfDestination> destination(std::in_place, sub + "/out.pdf", PaperSize::LETTER);
   destination->Write("TEXT\r\n");
   std::filesystem::remove(sub);
   EXPECT_THAT([&] { destination->ReportComplete(); }, ThrowsDeviceFailure(EXIT_DEVICE_FAILURE));
@@ -304,7 +303,7 @@ class PdfDestinationOnAFullDisk : public ::testing::Test {
 
 TEST_F(PdfDestinationOnAFullDisk, KeepsThePdfOfTheReportsBeforeUntouched) {
   const std::string pdf = disk_.Path("full.pdf");
-  std::optional<PdfDestination> destination(std::in_place, pdf);
+  std::optional<PdfDestination> destination(std::in_place, pdf, PaperSize::LETTER);
   std::string printed;
   std::string published;
   std::string failure;
@@ -332,7 +331,7 @@ TEST_F(PdfDestinationOnAFullDisk, AFirstReportThatDoesNotFitLeavesTheOlderFile) 
   const std::string pdf = disk_.Path("old.pdf");
   WriteFile(pdf, "an older file");
   ASSERT_TRUE(FillDiskLeaving(disk_.Path("filler"), 4096));
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   for (unsigned sheet = 1; sheet <= 4; ++sheet) destination.Write(NoisySheet(sheet));
   EXPECT_EQ(Completing(destination), DiskFull(pdf));
   EXPECT_EQ(ReadFile(pdf), "an older file");

@@ -14,19 +14,20 @@ namespace {
 constexpr int REPORTS = 600;
 
 PrintedPage Sheet(int report) {
-  return {{U"HOROSCOPE " + std::u32string(1, U'A' + report % 26), U"",
-           U"Every report prints a page of the same size."}};
+  return {{"HOROSCOPE " + std::string(1, static_cast<char>('A' + report % 26)), "",
+           "Every report prints a page of the same size."}};
 }
 
 // The bytes for a report do not grow with the reports before it: the second
 // half of a long run adds no more to the file than the first half did, and the
 // file of 600 incremental updates is sound and holds every page.
 TEST(PdfDocument, EachReportAddsAsMuchAsTheFirstHoweverManyCameBefore) {
-  PdfDocument document("Zenithgram - A LONG RUN", "D:20260101120000Z");
+  PdfDocument document(PaperSize::LETTER, "D:20260101120000Z");
   std::string file;
   std::vector<size_t> sectionSizes;
   for (int report = 0; report < REPORTS; ++report) {
-    std::string section = document.AddPages({Sheet(report)}, static_cast<long>(file.size()));
+    std::string section = document.AddPages({Sheet(report)}, {"A LONG RUN", "1 January 1900"},
+                                            static_cast<long>(file.size()));
     sectionSizes.push_back(section.size());
     file += section;
   }

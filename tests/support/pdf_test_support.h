@@ -14,7 +14,8 @@ namespace zg::testing {
 // the head and the foot of the page left out.
 using PageText = std::vector<std::string>;
 
-// The pages of a PDF as `pdftotext -layout` reads them.
+// The pages of a PDF as `pdftotext -layout` reads them, on the grid of the paper
+// the PDF is on (A4 or US Letter).
 std::vector<PageText> PdfPageTexts(const std::string& pdfPath);
 
 // The pages that printer bytes should show: split at each form feed (with the line
