@@ -107,6 +107,15 @@ TEST(PrintedPdfTest, ManyHoroscopesInOneSessionGiveOnePdfCompleteAtEachQuestion)
   EXPECT_EQ(questionsChecked, 12);
   ExpectValidPdf(pdf);
   ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
+  // Each horoscope is found by its name and birth date, at its first page.
+  constexpr int SHEETS_OF_OPTION[] = {4, 1, 2, 1};
+  std::vector<testing::OutlineEntry> outline;
+  for (int horoscope = 0, page = 1; horoscope < 12; page += SHEETS_OF_OPTION[horoscope++ % 4]) {
+    outline.push_back(
+        {"PERSON " + std::string(1, static_cast<char>('A' + horoscope)) + ", 5 March 1955", page});
+  }
+  EXPECT_EQ(testing::ReadPdfOutline(pdf), outline);
+  EXPECT_EQ(ReadPdfFacts(pdf).title, "Zenithgram: 12 horoscopes");
 }
 
 }  // namespace

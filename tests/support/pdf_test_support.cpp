@@ -64,6 +64,23 @@ void AddSheets(std::string_view form, std::vector<PageText>& pages) {
   if (!TrimBlankLines(sheet).empty()) pages.push_back(TrimBlankLines(std::move(sheet)));
 }
 
+// A JSON string as qpdf writes it (quoted, with \\, \" and \\uXXXX escapes) in UTF-8.
+std::string JsonString(std::string_view quoted) {
+  std::string text;
+  for (size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
+    if (quoted[i] != '\\') {
+      text += quoted[i];
+    } else if (quoted[++i] == 'u') {
+      text += Utf8(
+          static_cast<char32_t>(std::stoul(std::string(quoted.substr(i + 1, 4)), nullptr, 16)));
+      i += 4;
+    } else {
+      text += quoted[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::vector<PageText> PdfPageTexts(const std::string& pdfPath) {
@@ -115,8 +132,35 @@ PdfFacts ReadPdfFacts(const std::string& pdfPath) {
     value.erase(0, value.find_first_not_of(' '));
     if (line.starts_with("Pages:")) facts.pages = std::stoi(value);
     if (line.starts_with("Page size:")) facts.pageSize = value;
+    if (line.starts_with("Title:")) facts.title = value;
   }
   return facts;
+}
+
+void PrintTo(const OutlineEntry& entry, std::ostream* out) {
+  *out << "\"" << entry.title << "\" on page " << entry.page;
+}
+
+// qpdf writes one key per line; an entry's keys are in alphabetical order, so its
+// page comes before its title.
+std::vector<OutlineEntry> ReadPdfOutline(const std::string& pdfPath) {
+  ToolResult json = RunTool({"qpdf", "--json", "--json-key=outlines", pdfPath});
+  EXPECT_EQ(json.exitStatus, 0) << "qpdf could not read " << pdfPath;
+  constexpr std::string_view PAGE_KEY = "\"destpageposfrom1\": ";
+  constexpr std::string_view TITLE_KEY = "\"title\": ";
+  std::vector<OutlineEntry> entries;
+  OutlineEntry entry;
+  std::istringstream lines(json.output);
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.starts_with(PAGE_KEY)) entry.page = std::stoi(line.substr(PAGE_KEY.size()));
+    if (line.starts_with(TITLE_KEY)) {
+      entry.title = JsonString(line.substr(TITLE_KEY.size()));
+      entries.push_back(entry);
+      entry = {};
+    }
+  }
+  return entries;
 }
 
 void ExpectValidPdf(const std::string& pdfPath) {

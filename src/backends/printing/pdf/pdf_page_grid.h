@@ -16,7 +16,7 @@ struct PdfPageGrid {
 // A line printer prints 10 characters and 6 lines per inch, which fills an
 // 11-inch form exactly.  On a sheet the grid keeps that shape, reduced as little
 // as it takes to leave every edge a margin that office printers can print next
-// to (a third of an inch), and stands centred.  On US Letter the height decides
+// to (0.33 inch), and stands centred.  On US Letter the height decides
 // the size, on A4 the width.
 PdfPageGrid GridOnSheet(SheetSize sheet);
 
