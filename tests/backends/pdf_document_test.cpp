@@ -38,6 +38,7 @@ class GrowingPdf {
   // Adds a report of the given number of pages; returns the bytes it added.
   size_t Add(const Person& person, int pages) {
     std::vector<PrintedPage> sheets;
+    sheets.reserve(pages);
     for (int page = 0; page < pages; ++page) sheets.push_back(Sheet(page));
     std::string section = document_.AddPages(sheets, {person.name, person.birthDate},
                                              static_cast<long>(file_.size()));
@@ -116,16 +117,16 @@ TEST(PdfDocument, TitleNamesThePersonOrCountsTheHoroscopes) {
 // and holds every page.
 TEST(PdfDocument, EachReportAddsAsMuchAsTheFirstHoweverManyCameBefore) {
   constexpr int REPORTS = 600;
+  constexpr double HALF = REPORTS / 2.0;
   GrowingPdf pdf;
   std::vector<size_t> sectionSizes;
   for (int report = 1; report <= REPORTS; ++report)
     sectionSizes.push_back(pdf.Add(PersonOf(report), 1));
   auto half = sectionSizes.begin() + REPORTS / 2;
   const double firstHalf =
-      static_cast<double>(std::accumulate(sectionSizes.begin() + 1, half, size_t{0})) /
-      (REPORTS / 2 - 1);
+      static_cast<double>(std::accumulate(sectionSizes.begin() + 1, half, size_t{0})) / (HALF - 1);
   const double secondHalf =
-      static_cast<double>(std::accumulate(half, sectionSizes.end(), size_t{0})) / (REPORTS / 2);
+      static_cast<double>(std::accumulate(half, sectionSizes.end(), size_t{0})) / HALF;
   EXPECT_LE(secondHalf, firstHalf * 1.05) << firstHalf << " bytes a report, then " << secondHalf;
 
   const std::string file = pdf.Written();

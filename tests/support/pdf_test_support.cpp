@@ -68,15 +68,14 @@ void AddSheets(std::string_view form, std::vector<PageText>& pages) {
 std::string JsonString(std::string_view quoted) {
   std::string text;
   for (size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
-    if (quoted[i] != '\\') {
-      text += quoted[i];
-    } else if (quoted[++i] == 'u') {
-      text += Utf8(
-          static_cast<char32_t>(std::stoul(std::string(quoted.substr(i + 1, 4)), nullptr, 16)));
-      i += 4;
-    } else {
-      text += quoted[i];
+    if (quoted.substr(i, 2) == "\\u") {
+      const std::string digits(quoted.substr(i + 2, 4));
+      text += Utf8(static_cast<char32_t>(std::stoul(digits, nullptr, 16)));
+      i += 5;
+      continue;
     }
+    if (quoted[i] == '\\') ++i;
+    text += quoted[i];
   }
   return text;
 }

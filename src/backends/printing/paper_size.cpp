@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace zg {
@@ -63,14 +64,15 @@ std::optional<std::string> PapersizeFileName(std::string_view contents) {
   std::istringstream words{std::string(contents)};
   for (std::string word; words >> word;) {
     if (word.front() != COMMENT) return word;
-    words.ignore(contents.size(), '\n');
+    words.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
   return std::nullopt;
 }
 
 PaperSize SystemPaperSize() {
   std::optional<std::string> name;
-  if (const char* variable = std::getenv(PAPERSIZE_VARIABLE); variable && *variable) {
+  if (const char* variable = std::getenv(PAPERSIZE_VARIABLE);
+      variable != nullptr && *variable != '\0') {
     name = variable;
   } else {
     const char* file = std::getenv(PAPERCONF_VARIABLE);

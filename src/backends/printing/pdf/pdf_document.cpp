@@ -59,17 +59,9 @@ std::string PageDictionary(int parent, int content, SheetSize sheet) {
          PdfReference(RESOURCES) + " /Contents " + PdfReference(content) + " >>";
 }
 
-}  // namespace
-
-PdfDocument::PdfDocument(PaperSize paper, std::string creationDate)
-    : grid_(GridOnSheet(SheetOf(paper))),
-      creationDate_(std::move(creationDate)),
-      nextObject_(FIRST_FREE_OBJECT),
-      pageTree_(PAGES_ROOT),
-      outline_(OUTLINES) {}
-
-// A reader opens the file with the outline shown, so that a report is found at once.
-void PdfDocument::AddFixedObjects(PdfFileSection& section) const {
+// The objects of the first section.  A reader opens the file with the outline
+// shown, so that a report is found at once.
+void AddFixedObjects(PdfFileSection& section) {
   section.AddObject(CATALOG, "<< /Type /Catalog /Pages " + PdfReference(PAGES_ROOT) +
                                  " /Outlines " + PdfReference(OUTLINES) +
                                  " /PageMode /UseOutlines >>");
@@ -78,6 +70,15 @@ void PdfDocument::AddFixedObjects(PdfFileSection& section) const {
   section.AddObject(RESOURCES, "<< /Font << /" + std::string(PDF_FONT_RESOURCE) + " " +
                                    PdfReference(FONT) + " >> /ProcSet [/PDF /Text] >>");
 }
+
+}  // namespace
+
+PdfDocument::PdfDocument(PaperSize paper, std::string creationDate)
+    : grid_(GridOnSheet(SheetOf(paper))),
+      creationDate_(std::move(creationDate)),
+      nextObject_(FIRST_FREE_OBJECT),
+      pageTree_(PAGES_ROOT),
+      outline_(OUTLINES) {}
 
 std::string PdfDocument::InfoDictionary() const {
   return "<< /Title " + PdfTextString(title_.Text()) + " /Creator (" + CREATOR + ") /Producer (" +

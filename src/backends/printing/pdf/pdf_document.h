@@ -35,7 +35,6 @@ class PdfDocument {
 
  private:
   int NewObject() { return nextObject_++; }
-  void AddFixedObjects(PdfFileSection& section) const;
   std::string TrailerEntries() const;
 
   std::string InfoDictionary() const;
