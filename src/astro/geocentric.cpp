@@ -26,9 +26,8 @@ float GeocentricDistance(const Ephemeris& eph, const Body& planet, double cosBet
   const double sunDistance = eph.sunDistance;
   const double r = planet.helioDistance;
   const double fromEarth = (planet.helioLongitude - eph.earthHelioLongitude) / DEGREES_PER_RADIAN;
-  return static_cast<float>(
-      std::sqrt(sunDistance * sunDistance + r * r -
-                2 * r * sunDistance * cosBeta * std::cos(fromEarth)));
+  return static_cast<float>(std::sqrt(sunDistance * sunDistance + r * r -
+                                      2 * r * sunDistance * cosBeta * std::cos(fromEarth)));
 }
 
 }  // namespace
