@@ -61,20 +61,26 @@ std::string PrinterBytes(std::string_view keys) {
   return paper.Bytes();
 }
 
-TEST(PrintedPdfTest, FullReportShowsTheSamePagesAsThePrinterBytes) {
-  TemporaryFolder folder;
-  const std::string pdf = folder.Path("report.pdf");
+TEST(PrintedPdfTest, FullReportShowsTheSamePagesAsThePrinterBytesOnEitherPaper) {
   const std::string keys = HoroscopeKeys('1') + "Nk";
-  {
-    ScriptedKeyboard keyboard(keys);
-    PdfDestination destination(pdf, PaperSize::LETTER);
-    RunSession(keyboard, destination);
+  const std::pair<PaperSize, const char*> papers[] = {{PaperSize::LETTER, "612 x 792 pts (letter)"},
+                                                      {PaperSize::A4, "595.276 x 841.89 pts (A4)"}};
+  for (auto [paper, size] : papers) {
+    SCOPED_TRACE(size);
+    TemporaryFolder folder;
+    const std::string pdf = folder.Path("report.pdf");
+    {
+      ScriptedKeyboard keyboard(keys);
+      PdfDestination destination(pdf, paper);
+      RunSession(keyboard, destination);
+    }
+    ExpectValidPdf(pdf);
+    ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
+    const testing::PdfFacts facts = ReadPdfFacts(pdf);
+    EXPECT_EQ(facts.pages, 4);  // chart, data tables, reading, ascendant page
+    EXPECT_EQ(facts.pageSize, size);
+    EXPECT_EQ(facts.title, "ANN");
   }
-  ExpectValidPdf(pdf);
-  ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
-  const testing::PdfFacts facts = ReadPdfFacts(pdf);
-  EXPECT_EQ(facts.pages, 4);  // chart, data tables, reading, ascendant page
-  EXPECT_EQ(facts.pageSize, "612 x 792 pts (letter)");
 }
 
 // Horoscopes of every printed option, one after the other: at each
