@@ -70,11 +70,12 @@ TEST(PdfDocument, OutlineHasAnEntryPerReportAtItsFirstPageInPrintOrder) {
     Person person = PersonOf(report);
     if (report == 2) person.name = "O'BRIEN )\\( (ANN)";
     if (report == 3) person.name = "";
+    if (report == 4) person.name = " BLANKS AROUND  ";
     const int reportPages = 1 + report % 3;
     pdf.Add(person, reportPages);
+    const std::string shown = report == 4 ? "BLANKS AROUND" : person.name;
     expected.push_back(
-        {person.name.empty() ? person.birthDate : person.name + ", " + person.birthDate,
-         pages + 1});
+        {shown.empty() ? person.birthDate : shown + ", " + person.birthDate, pages + 1});
     pages += reportPages;
     if (report != 1 && report != 2 && report != 300) continue;
     SCOPED_TRACE("after " + std::to_string(report) + " reports");
@@ -100,6 +101,7 @@ TEST(PdfDocument, TitleNamesThePersonOrCountsTheHoroscopes) {
       {{ada, {"ADA BYRON", "6 March 1955"}}, "Zenithgram: 2 horoscopes"},
       {{ada, ada, {"BOB", "1 May 1960"}, ada}, "Zenithgram: 4 horoscopes"},
       {{{"", "5 March 1955"}}, "5 March 1955"},
+      {{{"   ", "5 March 1955"}, {"", "5 March 1955"}}, "5 March 1955"},
       {{{"O'BRIEN )\\(", "5 March 1955"}}, "O'BRIEN )\\("},
   };
   for (const Case& c : cases) {

@@ -7,8 +7,9 @@
 
 namespace zg {
 
-// "ADA BYRON, 5 March 1955"; the date alone for an empty name, the name alone
-// without a date, and the program's name for a report with neither.
+// "ADA BYRON, 5 March 1955": the name without blanks around it, and the date;
+// the date alone for an empty name, the name alone without a date, and the
+// program's name for a report with neither.
 std::string OutlineEntryTitle(const ReportHeading& heading);
 
 // The document title: while every report is one person's (the same name and
