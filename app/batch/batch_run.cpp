@@ -21,6 +21,7 @@
 #include "english_text.h"
 #include "printed_summary.h"
 #include "program_messages.h"
+#include "session/report_sections.h"
 #include "session/report_without_dialogue.h"
 
 namespace zg {
@@ -33,7 +34,7 @@ class WholeReports : public PrinterDestination {
   explicit WholeReports(std::unique_ptr<PrinterDestination> destination)
       : destination_(std::move(destination)) {}
   void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void ReportStarts(std::string_view title) override { destination_->ReportStarts(title); }
+  void ReportStarts(const ReportHeading& heading) override { destination_->ReportStarts(heading); }
   void ReportComplete() override {
     destination_->Write(bytes_);
     bytes_.clear();  // the buffer's room is kept for the next report
@@ -54,6 +55,7 @@ class Producer {
   explicit Producer(const CommandLine& line)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                               : line.printer),
+        paper_(line.paper),
         positions_(line.format, line.output) {}
 
   // Throws DeviceFailure.
@@ -61,11 +63,10 @@ class Producer {
     const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
     if (request.positions) {
       positions_.Add(horoscope, CLASSIC_SKY);
-    } else if (request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+    } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
       PrintWithoutScreen(OpenedPrinter(), horoscope);
-      ++printed_;
     }
   }
 
@@ -73,7 +74,7 @@ class Producer {
   // printed part as the dialogue's last line says it.
   std::string Tally() const {
     std::vector<std::string> parts;
-    if (printed_ > 0) parts.push_back(PrintedSummary(printed_, Destination()));
+    if (printed_.reports > 0) parts.push_back(PrintedSummary(printed_.reports, printed_.where));
     if (shown_ > 0) parts.push_back(CountOf(shown_, "reading") + " written to standard output");
     if (positions_.Count() > 0 && !PositionsHeldBack()) {
       parts.push_back("the positions of " + CountOf(positions_.Count(), "horoscope") +
@@ -96,8 +97,11 @@ class Producer {
  private:
   Printer& OpenedPrinter() {
     if (!printer_) {
-      whole_.emplace(OpenPrinterDestination(destinationName_));
-      printer_.emplace(*whole_);
+      DestinationSettings settings;
+      settings.paper = paper_;
+      whole_.emplace(OpenPrinterDestination(destinationName_, settings));
+      counted_.emplace(*whole_, destinationName_, printed_);
+      printer_.emplace(*counted_);
     }
     return *printer_;
   }
@@ -112,16 +116,14 @@ class Producer {
     ++shown_;
   }
 
-  std::string Destination() const {
-    std::string described = whole_ ? whole_->Describe() : "";
-    return described.empty() ? destinationName_ : described;
-  }
-
   std::string destinationName_;
+  std::optional<PaperSize> paper_;
   std::optional<WholeReports> whole_;
+  // Counts a report once the destination has completed it, as the dialogue does.
+  std::optional<CountingDestination> counted_;
   std::optional<Printer> printer_;
   PositionsOutput positions_;
-  int printed_ = 0;
+  PrintedRecord printed_;
   int shown_ = 0;
   bool finished_ = false;
 };
@@ -235,7 +237,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
       if (++index < line.firstRow) return;
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
-      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN && !row.request.positions) {
+      if (!row.request.positions && SectionsOf(row.request.option).onScreen) {
         progress.Clear();
       } else {
         progress.Starting(index - line.firstRow + 1, row.request.birth.personName);

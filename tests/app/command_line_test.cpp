@@ -71,6 +71,8 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
       {{"--output", "x.csv"},
        "--format and --output are for the positions report of --birth or --batch; the dialogue "
        "prints pages only"},
+      {{"--paper", "b5"}, "option --paper takes a4 or letter, not \"b5\""},
+      {{"--paper="}, "option --paper needs a paper size"},
   };
   for (const Case& c : cases) {
     try {
@@ -113,32 +115,13 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part : {"--printer DEST",
-                           "--keys FILE",
-                           "--screen-log FILE",
-                           "--help",
-                           "--version",
-                           "--birth YYYY-MM-DD",
-                           "--name NAME",
-                           "--report KIND",
-                           "--batch FILE",
-                           "chart-reading",
-                           "zenithgram --batch people.csv",
-                           "zenithgram-printout.txt",
-                           "|COMMAND",
-                           "cups:QUEUE",
-                           ".pdf",
-                           "130",
-                           "-h, --help",
-                           "-V, --version",
-                           "-q, --quiet",
-                           "--from-row N",
-                           "--format FORMAT",
-                           "--output FILE",
-                           "positions",
-                           "semicolons or tabs",
-                           "  -  ",
-                           "é to E"}) {
+  for (const char* part :
+       {"--printer DEST", "--paper a4|letter", "--keys FILE", "--screen-log FILE", "--help",
+        "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE",
+        "chart-reading", "zenithgram --batch people.csv", "zenithgram-printout.txt", "|COMMAND",
+        "cups:QUEUE", ".pdf", "130", "-h, --help", "-V, --version", "-q, --quiet",
+        "--from-row N", "--format FORMAT", "--output FILE", "positions", "semicolons or tabs",
+        "  -  ", "é to E"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
