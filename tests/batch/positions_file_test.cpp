@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -66,6 +67,23 @@ TEST(PositionsFileTest, AWrittenFileReplacesTheOldOneWithItsPermissions) {
   ASSERT_EQ(stat(output.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640U);
   EXPECT_EQ(FilesIn(folder.Path("")), (std::set<std::string>{"positions.csv"}));
+}
+
+// A link to the file stays a link: the file it names is the one replaced.
+TEST(PositionsFileTest, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
+  TemporaryFolder folder;
+  const std::string target = folder.Path("positions.csv");
+  const std::string link = folder.Path("latest.csv");
+  WriteFile(target, "the old positions\n");
+  ASSERT_EQ(symlink("positions.csv", link.c_str()), 0);
+  ASSERT_EQ(RunWithoutDialogue(ParseCommandLine({"--birth", "1955-03-05", "--name", "ann",
+                                                 "--report", "positions", "--output", link})),
+            EXIT_NORMAL);
+  struct stat status {};
+  ASSERT_EQ(lstat(link.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_TRUE(ReadFile(target).starts_with("date,name,julian_day,"));
+  EXPECT_EQ(FilesIn(folder.Path("")), (std::set<std::string>{"latest.csv", "positions.csv"}));
 }
 
 }  // namespace

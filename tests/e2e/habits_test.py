@@ -120,6 +120,10 @@ class PositionsTest(HabitsCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.count(b"\n"), 1)
         self.assertEqual(json.loads(result.stdout)["julian_day"], 2435171.5)
+        # A path that is no regular file is written as it is, not replaced.
+        device = run(["--birth", "1955-03-05", "--name", "Ada", "--report", "positions", "--format=json",
+                      "--output", "/dev/stdout"])
+        self.assertEqual((device.returncode, device.stdout), (0, result.stdout), device.stderr)
         # Two kinds of output on standard output are refused before anything is made.
         self.file("mixed.csv", self.batch([("1955-03-05", "a", "positions"), ("1955-03-05", "b", "screen")]))
         mixed = run(["--batch", "mixed.csv"], cwd=self.path)

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -18,6 +18,8 @@ namespace {
 
 // mkostemp replaces the six X with a name of its own.
 constexpr std::string_view TEMPORARY_SUFFIX = ".XXXXXX";
+constexpr std::string_view CANNOT_CREATE = "cannot create the output file";
+constexpr std::string_view CANNOT_WRITE = "cannot write the output file";
 
 // "out.csv" becomes "./.out.csv.XXXXXX": hidden, in the same folder, so that the
 // rename stays on one file system.
@@ -28,11 +30,18 @@ std::string TemporaryPattern(const std::string& path) {
   return folder + "." + name + std::string(TEMPORARY_SUFFIX);
 }
 
+// The file behind a symbolic link is the one replaced; a path to nothing yet
+// stays as it is.
+std::string FollowedLinks(const std::string& path) {
+  std::vector<char> resolved(PATH_MAX);
+  if (realpath(path.c_str(), resolved.data()) == nullptr) return path;
+  return resolved.data();
+}
+
 // The new file keeps the permissions of the one it replaces; a first one gets
 // those of any new document.
-mode_t ModeFor(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0) return status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+mode_t ModeFor(const struct stat* existing) {
+  if (existing != nullptr) return existing->st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
   const mode_t mask = umask(0);
   umask(mask);
   return NEW_FILE_MODE & ~mask;
@@ -40,18 +49,30 @@ mode_t ModeFor(const std::string& path) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
-  std::string pattern = TemporaryPattern(path_);
+ReplacingFile::ReplacingFile(std::string path)
+    : path_(std::move(path)), target_(FollowedLinks(path_)) {
+  struct stat status {};
+  const bool exists = stat(target_.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode)) {
+    fd_.Reset(open(target_.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!fd_.IsOpen()) Fail(CANNOT_WRITE, errno);
+    return;
+  }
+  std::string pattern = TemporaryPattern(target_);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  fd_ = mkostemp(name.data(), O_CLOEXEC);
-  if (fd_ < 0) Fail("cannot create the output file", errno);
+  fd_.Reset(mkostemp(name.data(), O_CLOEXEC));
+  if (!fd_.IsOpen()) Fail(CANNOT_CREATE, errno);
+  if (fchmod(fd_.Get(), ModeFor(exists ? &status : nullptr)) != 0) {
+    const int error = errno;
+    unlink(name.data());
+    Fail(CANNOT_CREATE, error);
+  }
   temporary_ = name.data();
-  if (fchmod(fd_, ModeFor(path_)) != 0) Fail("cannot create the output file", errno);
 }
 
 ReplacingFile::~ReplacingFile() {
-  if (fd_ >= 0) close(fd_);
+  fd_.Reset();
   if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
@@ -61,15 +82,19 @@ void ReplacingFile::Fail(std::string_view what, int error) {
 }
 
 void ReplacingFile::Write(std::string_view bytes) {
-  if (int error = WriteAll(fd_, bytes); error != 0) Fail("cannot write the output file", error);
+  if (int error = WriteAll(fd_.Get(), bytes); error != 0) Fail(CANNOT_WRITE, error);
 }
 
 void ReplacingFile::Commit() {
-  if (fsync(fd_) != 0) Fail("cannot write the output file", errno);
-  const int closed = close(fd_);
-  fd_ = -1;
-  if (closed != 0) Fail("cannot write the output file", errno);
-  if (rename(temporary_.c_str(), path_.c_str()) != 0) Fail("cannot replace the output file", errno);
+  if (temporary_.empty()) {
+    fd_.Reset();
+    return;
+  }
+  if (fsync(fd_.Get()) != 0) Fail(CANNOT_WRITE, errno);
+  if (close(fd_.Release()) != 0) Fail(CANNOT_WRITE, errno);
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+    Fail("cannot replace the output file", errno);
+  }
   temporary_.clear();
 }
 
