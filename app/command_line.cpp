@@ -92,6 +92,10 @@ Printer destinations:
                      only the last report and "|cat >> FILE" keeps them all
   cups, cups:QUEUE   a print job through CUPS, to the default or the named queue
 
+Environment:
+  NO_COLOR           set and not empty: the screens in the terminal's own
+                     colours, with bold and reverse video for what colour said
+
 Exit status:
   0    the session ended normally, after the farewell screen, or every
        report without the dialogue was made
