@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the Debian package that scripts/package.sh made: its name and fields,
 the run-time dependencies it declares, that it holds the program, the printer
-modules, the manual page and the bash completion and nothing else, and that the program it holds runs
-from where the package puts it (a PDF needs the module found beside it).
+modules, the manual page and the bash completion and nothing else, and that the
+program it holds runs from where the package puts it (a PDF needs the module found beside it).
 
     python3 scripts/check_package.py zenithgram_VERSION_ARCH.deb
 """
