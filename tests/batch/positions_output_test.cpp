@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <regex>
 #include <sstream>
 
 #include "astro/body_table.h"
@@ -54,14 +53,15 @@ std::vector<std::pair<std::string, std::string>> PageGeocentricFigures(const Hor
   std::vector<std::pair<std::string, std::string>> figures;
   std::istringstream page(destination.Bytes());
   std::string line;
-  const std::regex row(R"(^    (\w+) +(\S+) +(\S+) +(\w+)\r?$)");
   bool inTable = false;
-  while (std::getline(page, line)) {
+  while (std::getline(page, line) && figures.size() < BODY_COUNT) {
     if (line.find("GEOCENTRIC LONGITUDE") != std::string::npos) inTable = true;
-    std::smatch match;
-    if (inTable && std::regex_match(line, match, row)) {
-      figures.emplace_back(match[2], match[3]);
-      if (figures.size() == BODY_COUNT) break;
+    // A row: the body's name, its longitude, its distance and its sign.
+    std::istringstream words(line);
+    std::string name, longitude, distance, sign, more;
+    if (inTable && line.starts_with("    ") && words >> name >> longitude >> distance >> sign &&
+        !(words >> more)) {
+      figures.emplace_back(longitude, distance);
     }
   }
   return figures;
@@ -155,10 +155,20 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
   EXPECT_EQ(Fields(PositionsCsvRows(HoroscopeOf(DATES[0]), CLASSIC_SKY))[0], "1900-01-01");
 }
 
+// The value of "key" in a JSON object without nested objects, as written;
+// strings without their quotes, null as empty.
+std::string JsonValue(const std::string& object, const std::string& key) {
+  const std::string name = "\"" + key + "\":";
+  const std::size_t start = object.find(name);
+  if (start == std::string::npos) return "(missing)";
+  std::string value = object.substr(start + name.size());
+  value = value.substr(0, value.find_first_of(",}"));
+  if (value == "null") return "";
+  if (value.starts_with('"')) return value.substr(1, value.size() - 2);
+  return value;
+}
+
 TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
-  const std::regex body(
-      R"re(\{"body":"(\w+)","sign":"\w+","longitude":([^,]+),"distance":([^,]+),)re"
-      R"re("helio_longitude":([^,]+),"helio_distance":([^}]+)\})re");
   for (const Date& date : DATES) {
     const Horoscope horoscope = HoroscopeOf(date);
     const auto page = PageGeocentricFigures(horoscope);
@@ -168,18 +178,24 @@ TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
     EXPECT_TRUE(line.starts_with(R"re({"date":")re")) << line;
     EXPECT_NE(line.find(R"re("name":"ADA, \"THE\" BYRON")re"), std::string::npos) << line;
     EXPECT_NE(line.find(R"re("sky":"classic")re"), std::string::npos) << line;
+    const std::string bodies = R"re("bodies":[)re";
+    ASSERT_NE(line.find(bodies), std::string::npos) << line;
+    std::size_t from = line.find(bodies) + bodies.size();
     std::size_t at = 0;
-    for (auto match = std::sregex_iterator(line.begin(), line.end(), body);
-         match != std::sregex_iterator(); ++match, ++at) {
+    for (std::size_t end; (end = line.find('}', from)) != std::string::npos && line[from] == '{';
+         from = end + 2, ++at) {
       ASSERT_LT(at, PAGE_ORDER.size());
+      const std::string object = line.substr(from, end - from + 1);
       const BodyIndex index = PAGE_ORDER[at];
-      EXPECT_EQ((*match)[1].str(), BODY_TABLE[index].name);
-      const std::string helioLongitude = (*match)[4] == "null" ? "" : std::string((*match)[4]);
-      const std::string helioDistance = (*match)[5] == "null" ? "" : std::string((*match)[5]);
-      ExpectBodyMatches(horoscope, index, (*match)[2], (*match)[3], helioLongitude, helioDistance,
-                        page[at]);
+      EXPECT_EQ(JsonValue(object, "body"), BODY_TABLE[index].name);
+      EXPECT_EQ(JsonValue(object, "sign"),
+                SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
+      ExpectBodyMatches(horoscope, index, JsonValue(object, "longitude"),
+                        JsonValue(object, "distance"), JsonValue(object, "helio_longitude"),
+                        JsonValue(object, "helio_distance"), page[at]);
     }
     EXPECT_EQ(at, PAGE_ORDER.size());
+    EXPECT_TRUE(line.ends_with("}]}\n")) << line;
   }
 }
 
