@@ -58,11 +58,10 @@ std::vector<std::pair<std::string, std::string>> PageGeocentricFigures(const Hor
     if (line.find("GEOCENTRIC LONGITUDE") != std::string::npos) inTable = true;
     // A row: the body's name, its longitude, its distance and its sign.
     std::istringstream words(line);
-    std::string name, longitude, distance, sign, more;
-    if (inTable && line.starts_with("    ") && words >> name >> longitude >> distance >> sign &&
-        !(words >> more)) {
-      figures.emplace_back(longitude, distance);
-    }
+    std::vector<std::string> row;
+    for (std::string word; words >> word;) row.push_back(word);
+    if (inTable && line.starts_with("    ") && row.size() == 4)
+      figures.emplace_back(row[1], row[2]);
   }
   return figures;
 }
