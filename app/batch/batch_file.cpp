@@ -29,8 +29,10 @@ std::string HeaderName(std::string_view field) {
   return name;
 }
 
+// A spreadsheet's empty row: commas only.  A record with a problem is never
+// empty, whatever of it was read.
 bool AllEmpty(const CsvRecord& record) {
-  return !record.quotedField && std::all_of(record.fields.begin(), record.fields.end(),
+  return record.problem.empty() && !record.quotedField && std::all_of(record.fields.begin(), record.fields.end(),
                                             [](const std::string& f) { return f.empty(); });
 }
 
@@ -39,9 +41,23 @@ bool AllUtf8(const CsvRecord& record) {
                      [](const std::string& f) { return DecodeUtf8(f).has_value(); });
 }
 
+bool HoldsNul(const CsvRecord& record) {
+  return std::any_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& f) { return f.find('\0') != std::string::npos; });
+}
+
+// The errors of a line before its fields are looked at, if any.
+std::optional<std::string> LineProblem(const CsvRecord& record) {
+  if (!record.problem.empty()) return record.problem;
+  if (HoldsNul(record)) {
+    return "a NUL byte, which no text holds (a file saved as UTF-16? save it as UTF-8)";
+  }
+  return std::nullopt;
+}
+
 // The errors of a row before its values are looked at, if any.
 std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t width) {
-  if (!record.problem.empty()) return record.problem;
+  if (std::optional<std::string> problem = LineProblem(record)) return problem;
   if (!AllUtf8(record)) return "not UTF-8 text (save the file as UTF-8)";
   if (record.fields.size() != width) {
     return CountOf(static_cast<long long>(record.fields.size()), "field") +
@@ -75,7 +91,7 @@ BatchFile::~BatchFile() {
   if (ownsFd_) close(fd_);
 }
 
-std::string BatchFile::Where(int line) const { return name_ + ":" + std::to_string(line); }
+std::string BatchFile::Where(CsvLine line) const { return name_ + ":" + std::to_string(line); }
 
 void BatchFile::Fail(const CsvError& error) const {
   if (error.Line() == 0) {
@@ -99,7 +115,9 @@ void BatchFile::ReadHeader() {
   const std::optional<CsvRecord> header = NextRecord();
   if (!header) throw BatchFileError(name_ + ": the file is empty; " + std::string(HEADER_RULE));
   const std::string where = Where(header->line) + ": ";
-  if (!header->problem.empty()) throw BatchFileError(where + header->problem);
+  if (std::optional<std::string> problem = LineProblem(*header)) {
+    throw BatchFileError(where + *problem);
+  }
   width_ = header->fields.size();
   for (std::size_t column = 0; column < COLUMNS; ++column) {
     std::optional<std::size_t> found;

@@ -17,7 +17,7 @@ inline constexpr std::string_view BATCH_FROM_STANDARD_INPUT = "-";
 // A row and what checking it found; a row that is no proper record has errors
 // of its own.
 struct BatchRow {
-  int line = 0;  // the physical line the row starts on
+  CsvLine line = 0;  // the physical line the row starts on
   CheckedRequest checked;
 };
 
@@ -39,7 +39,7 @@ class BatchFile {
   // "people.csv", or "standard input".
   const std::string& Name() const { return name_; }
   // "people.csv:14": where a message is about.
-  std::string Where(int line) const;
+  std::string Where(CsvLine line) const;
   // The next row that is not blank, checked; nothing at the end of the file.
   // Throws BatchFileError.
   std::optional<BatchRow> NextRow();

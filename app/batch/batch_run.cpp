@@ -116,7 +116,7 @@ int RunOne(const CommandLine& line) {
 
 // A row to produce: where it stands and what it asks for.
 struct PlannedRow {
-  int line;
+  CsvLine line;
   HoroscopeRequest request;
 };
 
@@ -175,7 +175,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
   Producer producer(line);
   BatchProgress progress(survey.rows);
   int index = 0;
-  int current = 0;
+  CsvLine current = 0;
   try {
     ForEachRow(file, survey, [&](const PlannedRow& row) {
       current = row.line;
