@@ -3,6 +3,7 @@
 #include <array>
 
 #include "english_text.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -165,8 +166,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.version = true;
     } else if (!TakeValueOption(arguments, index, line)) {
       if (argument.starts_with("-") && argument != "-")
-        throw UsageError("unknown option " + argument);
-      throw UsageError("unexpected argument \"" + argument + "\"");
+        throw UsageError("unknown option " + Shown(argument));
+      throw UsageError("unexpected argument " + Quoted(argument));
     }
   }
   if (!line.help && !line.version) CheckForms(line);

@@ -13,6 +13,7 @@
 #include "printed_summary.h"
 #include "program_messages.h"
 #include "run_modes.h"
+#include "shared_files.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ int RunCommandLine(int argc, char** argv) {
   if (line.version) {
     std::printf("zenithgram %s\n", ZENITHGRAM_VERSION);
     return zg::EXIT_NORMAL;
+  }
+  try {
+    zg::RefuseSharedFiles(zg::FilesOf(line));
+  } catch (const zg::UsageError& error) {
+    zg::PrintMessage(error.what());
+    return zg::EXIT_USAGE;
   }
   return Run(line);
 }

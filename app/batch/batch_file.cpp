@@ -10,6 +10,7 @@
 #include "backends/posix/posix_io.h"
 #include "devices/utf8.h"
 #include "english_text.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -74,10 +75,10 @@ BatchFile::BatchFile(const std::string& path) {
     name_ = STANDARD_INPUT_NAME;
     fd_ = STDIN_FILENO;
   } else {
-    name_ = path;
-    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    name_ = Escaped(path);
+    fd_ = OpenWatchingSignals(path, O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
-      throw BatchFileError("cannot read the batch file \"" + path + "\": " + ErrorText(errno));
+      throw BatchFileError("cannot read the batch file " + Quoted(path) + ": " + ErrorText(errno));
     }
     ownsFd_ = true;
   }

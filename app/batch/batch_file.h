@@ -36,7 +36,7 @@ class BatchFile {
   BatchFile(const BatchFile&) = delete;
   BatchFile& operator=(const BatchFile&) = delete;
 
-  // "people.csv", or "standard input".
+  // "people.csv", or "standard input"; escaped as messages show values.
   const std::string& Name() const { return name_; }
   // "people.csv:14": where a message is about.
   std::string Where(CsvLine line) const;

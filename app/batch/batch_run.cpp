@@ -150,17 +150,29 @@ Survey CheckRows(BatchFile& file) {
   return survey;
 }
 
+// Where the batch is: the row in file order from 1, and the line it starts on
+// (0 when the file ended before it).
+struct Position {
+  int index = 0;
+  CsvLine line = 0;
+};
+
 // The checked rows once more, in file order: those kept, or the file read again.
-// A file that no longer reads as it did is not printed on.
+// A file that no longer reads as it did is not printed on, and the batch stops at
+// the row where that was found.
 template <typename Action>
-void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
+void ForEachRow(BatchFile& file, const Survey& survey, Position& at, Action action) {
   if (!file.CanReadAgain()) {
-    for (const PlannedRow& row : survey.kept) action(row);
+    for (const PlannedRow& row : survey.kept) {
+      at = {at.index + 1, row.line};
+      action(row);
+    }
     return;
   }
   file.ReadAgain();
   for (int index = 0; index < survey.rows; ++index) {
     std::optional<BatchRow> row = file.NextRow();
+    at = {index + 1, row ? row->line : 0};
     if (!row || !row->checked.request) {
       throw BatchFileError((row ? file.Where(row->line) : file.Name()) +
                            ": the file has changed since it was checked");
@@ -174,18 +186,15 @@ void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
 int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
   Producer producer(line);
   BatchProgress progress(survey.rows);
-  int index = 0;
-  CsvLine current = 0;
+  Position at;
   try {
-    ForEachRow(file, survey, [&](const PlannedRow& row) {
-      current = row.line;
-      ++index;
+    ForEachRow(file, survey, at, [&](const PlannedRow& row) {
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
       if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN) {
         progress.Clear();
       } else {
-        progress.Starting(index, row.request.birth.personName);
+        progress.Starting(at.index, row.request.birth.personName);
       }
       producer.Produce(row.request);
     });
@@ -194,8 +203,9 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
-    PrintMessage("stopped at " + file.Where(current) + " (row " + std::to_string(index) + " of " +
-                 std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
+    PrintMessage("stopped at " + (at.line > 0 ? file.Where(at.line) : file.Name()) + " (row " +
+                 std::to_string(at.index) + " of " + std::to_string(survey.rows) +
+                 "); complete before it: " + producer.Tally());
     if (signalNumber != 0) return SignalExitStatus(signalNumber);
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }

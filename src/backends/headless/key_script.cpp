@@ -23,7 +23,7 @@ KeyScriptKeyboard::KeyScriptKeyboard(const std::string& path) : path_(path) {
   if (path_ == STANDARD_INPUT_NAME) {
     fd_ = STDIN_FILENO;
   } else {
-    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = OpenWatchingSignals(path_, O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
       throw DeviceFailure(EXIT_DEVICE_FAILURE,
                           "cannot open key script \"" + path_ + "\": " + ErrorText(errno));
