@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view STANDARD_INPUT = "-";
 
-void Add(std::vector<NamedFile>& files, std::string option,
-         const std::optional<std::string>& path, FileUse use) {
+void Add(std::vector<NamedFile>& files, std::string option, const std::optional<std::string>& path,
+         FileUse use) {
   if (path) files.push_back({std::move(option), *path, use});
 }
 
@@ -63,9 +63,9 @@ void RefuseSharedFiles(std::span<const NamedFile> files) {
       if (files[i].use == FileUse::INPUT && files[j].use == FileUse::INPUT) continue;
       if (!OneFile(files[i], files[j])) continue;
       const bool bothOutputs = files[i].use == files[j].use;
-      throw UsageError(Named(files[i]) + " and " + Named(files[j]) + " are one file; " +
-                       (bothOutputs ? "give each its own file"
-                                    : "a run never writes into its own input"));
+      throw UsageError(
+          Named(files[i]) + " and " + Named(files[j]) + " are one file; " +
+          (bothOutputs ? "give each its own file" : "a run never writes into its own input"));
     }
   }
 }

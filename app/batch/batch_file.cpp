@@ -33,8 +33,9 @@ std::string HeaderName(std::string_view field) {
 // A spreadsheet's empty row: commas only.  A record with a problem is never
 // empty, whatever of it was read.
 bool AllEmpty(const CsvRecord& record) {
-  return record.problem.empty() && !record.quotedField && std::all_of(record.fields.begin(), record.fields.end(),
-                                            [](const std::string& f) { return f.empty(); });
+  return record.problem.empty() && !record.quotedField &&
+         std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& f) { return f.empty(); });
 }
 
 bool AllUtf8(const CsvRecord& record) {

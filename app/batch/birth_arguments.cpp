@@ -7,8 +7,8 @@
 #include "devices/cp437.h"
 #include "devices/utf8.h"
 #include "english_text.h"
-#include "shown_value.h"
 #include "session/birth_data_rules.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -193,6 +193,7 @@ CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::s
 
 std::string ReportKindList() {
   std::vector<std::string> names;
+  names.reserve(REPORT_KINDS.size());
   for (const ReportKind& kind : REPORT_KINDS) names.emplace_back(kind.name);
   return ListOf(names, " or ");
 }

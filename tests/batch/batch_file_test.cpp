@@ -81,6 +81,8 @@ TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
   const std::string commas =
       "3 4 fields where the header names 3 columns (a value with a comma in it must be in "
       "quotes)";
+  const std::string nul =
+      "a NUL byte, which no text holds (a file saved as UTF-16? save it as UTF-8)";
   const std::string strayQuote =
       "4 a quote inside a field that does not start with one (put the whole field in quotes "
       "and write the quote twice)";
@@ -101,8 +103,7 @@ TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
                             "5 a closing quote must be followed by a comma or the end of the line",
                             "6 not UTF-8 text (save the file as UTF-8)",
                             "7 " + strayQuote.substr(2),
-                            "8 a NUL byte, which no text holds (a file saved as UTF-16? save it "
-                            "as UTF-8)",
+                            "8 " + nul,
                             "9 OK|1955-3-5|2",
                         }));
 }

@@ -4,10 +4,9 @@
 #include "batch/csv_reader.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <thread>
 
@@ -93,8 +92,9 @@ TEST_F(CsvReaderTest, AByteOrderMarkSplitOverTwoReadsOfAPipeIsRecognised) {
     EXPECT_EQ(write(ends[1], "\xEF", 1), 1);
     int waiting = 1;
     while (ioctl(ends[1], FIONREAD, &waiting) == 0 && waiting > 0) std::this_thread::yield();
-    const std::string rest = "\xBB\xBF"
-                             "date,name\n";
+    const std::string rest =
+        "\xBB\xBF"
+        "date,name\n";
     EXPECT_EQ(write(ends[1], rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
     close(ends[1]);
   });
@@ -109,8 +109,9 @@ TEST_F(CsvReaderTest, AByteOrderMarkSplitOverTwoReadsOfAPipeIsRecognised) {
 // first line are checked, and the same rows are read the second time.
 TEST_F(CsvReaderTest, ASecondPassStartsWhereTheFirstBegan) {
   const std::string path = folder.Path("skipped.csv");
-  WriteFile(path, "skipped,line\n\xEF\xBB\xBF"
-                  "a,b\nc,d\n");
+  WriteFile(path,
+            "skipped,line\n\xEF\xBB\xBF"
+            "a,b\nc,d\n");
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(lseek(fd, 13, SEEK_SET), 13);
   CsvReader reader(fd);

@@ -73,8 +73,7 @@ void FileDestination::EndReport() {
 
 bool FileDestination::TakeBackReport() const {
   struct stat status {};
-  if (reportStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size <= reportStart_)
-    return false;
+  if (reportStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size <= reportStart_) return false;
   return ftruncate(fd_, reportStart_) == 0;
 }
 

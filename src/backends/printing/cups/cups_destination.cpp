@@ -289,7 +289,8 @@ void CupsDestination::SubmitJob() {
     Fail(Scheduler() + " did not answer within " + DurationText(patience_) +
          "; it has the whole report and may still print it");
   }
-  Fail("no answer to the job (" + LastCupsError() + "); the scheduler has the whole report and "
+  Fail("no answer to the job (" + LastCupsError() +
+       "); the scheduler has the whole report and "
        "may still print it");
 }
 

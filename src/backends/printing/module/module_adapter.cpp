@@ -53,7 +53,8 @@ void ReportStarts(ZgPrinterHandle* handle, const char* title, size_t length, ZgM
 }
 
 void ReportComplete(ZgPrinterHandle* handle, ZgModuleError* error) {
-  Guarded(error, [&] { DestinationOf(handle)->ReportComplete(); }, false);
+  Guarded(
+      error, [&] { DestinationOf(handle)->ReportComplete(); }, false);
 }
 
 // Describe() has no failure to report: a text that cannot be made is left out.
