@@ -77,20 +77,16 @@ BatchFile::BatchFile(const std::string& path) {
     fd_ = STDIN_FILENO;
   } else {
     name_ = Escaped(path);
-    fd_ = OpenWatchingSignals(path, O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
+    owned_.Reset(OpenWatchingSignals(path, O_RDONLY | O_CLOEXEC));
+    if (!owned_.IsOpen()) {
       throw BatchFileError("cannot read the batch file " + Quoted(path) + ": " + ErrorText(errno));
     }
-    ownsFd_ = true;
+    fd_ = owned_.Get();
   }
   struct stat status {};
   regular_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
   reader_.emplace(fd_);
   ReadHeader();
-}
-
-BatchFile::~BatchFile() {
-  if (ownsFd_) close(fd_);
 }
 
 std::string BatchFile::Where(CsvLine line) const { return name_ + ":" + std::to_string(line); }

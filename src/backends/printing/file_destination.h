@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/posix/unique_fd.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -46,7 +47,7 @@ class FileDestination : public PrinterDestination {
   void EndReport();
 
   std::string path_;
-  int fd_ = -1;
+  UniqueFd fd_;
   bool inReport_ = false;
   bool regular_ = false;  // a FIFO or a device is neither locked nor cut back
   bool locked_ = false;

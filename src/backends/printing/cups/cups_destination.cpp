@@ -6,6 +6,7 @@
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "backends/posix/signal_events.h"
 #include "devices/control_characters.h"
@@ -28,7 +29,7 @@ constexpr std::string_view BLANK_BYTES = "\r\n ";
 // The page the reports are laid out for: 10 characters and 6 lines per inch, and
 // margins in points that leave room for the 80 columns (8 inches) on A4 (595
 // points wide) as well as on US Letter, and for 63 lines on US Letter.
-constexpr std::array<CupsJobOption, 6> PAGE_OPTIONS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PAGE_OPTIONS = {{
     {"cpi", "10"},
     {"lpi", "6"},
     {"page-left", "10"},
@@ -36,6 +37,9 @@ constexpr std::array<CupsJobOption, 6> PAGE_OPTIONS = {{
     {"page-top", "18"},
     {"page-bottom", "18"},
 }};
+
+// The job's paper, which CUPS's text filter lays the page out on.
+constexpr std::string_view MEDIA_OPTION = "media";
 
 struct ConnectionCloser {
   void operator()(http_t* http) const {
@@ -134,7 +138,8 @@ std::optional<std::string> QueueName(http_t* http, const std::string& queue) {
 }
 
 // Print-Job with the page options and the document, in one request.
-Response PrintJobRequest(const std::string& queue, const std::string& title) {
+Response PrintJobRequest(const std::string& queue, const std::string& title,
+                         const std::string& media) {
   ipp_t* request = NewRequest(IPP_OP_PRINT_JOB, queue);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, DOCUMENT_NAME);
@@ -142,8 +147,8 @@ Response PrintJobRequest(const std::string& queue, const std::string& title) {
                CUPS_FORMAT_TEXT);
   cups_option_t* options = nullptr;
   int optionCount = 0;
-  for (const CupsJobOption& option : PAGE_OPTIONS)
-    optionCount = cupsAddOption(option.name, option.value, optionCount, &options);
+  for (const CupsJobOption& option : CupsPageOptions(media))
+    optionCount = cupsAddOption(option.name.c_str(), option.value.c_str(), optionCount, &options);
   cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
   cupsFreeOptions(optionCount, options);
   return Response(request);
@@ -194,7 +199,13 @@ std::string DurationText(std::chrono::milliseconds length) {
 
 }  // namespace
 
-std::span<const CupsJobOption> CupsPageOptions() { return PAGE_OPTIONS; }
+std::vector<CupsJobOption> CupsPageOptions(const std::string& media) {
+  std::vector<CupsJobOption> options;
+  if (!media.empty()) options.push_back({std::string(MEDIA_OPTION), media});
+  for (auto [name, value] : PAGE_OPTIONS)
+    options.push_back({std::string(name), std::string(value)});
+  return options;
+}
 
 std::string CupsJobText(std::string_view printedBytes) {
   std::string text;
@@ -213,9 +224,12 @@ std::string CupsJobText(std::string_view printedBytes) {
   return text;
 }
 
-CupsDestination::CupsDestination(std::string queue, const std::string& server,
+CupsDestination::CupsDestination(std::string queue, std::string media, const std::string& server,
                                  std::chrono::milliseconds patience)
-    : queue_(std::move(queue)), patience_(patience), title_(DEFAULT_TITLE) {
+    : queue_(std::move(queue)),
+      media_(std::move(media)),
+      patience_(patience),
+      title_(DEFAULT_TITLE) {
   SplitServer(server.empty() ? cupsServer() : server, host_, port_);
   Connection http = Connect(host_, port_, patience_, &deadline_);
   if (!http) {
@@ -236,7 +250,9 @@ CupsDestination::CupsDestination(std::string queue, const std::string& server,
 
 void CupsDestination::Write(std::string_view bytes) { text_ += bytes; }
 
-void CupsDestination::ReportStarts(std::string_view title) { title_ = title; }
+void CupsDestination::ReportStarts(const ReportHeading& heading) {
+  title_ = std::string(DEFAULT_TITLE) + " - " + std::string(heading.name);
+}
 
 void CupsDestination::ReportComplete() {
   if (!text_.empty()) SubmitJob();
@@ -267,7 +283,7 @@ void CupsDestination::SubmitJob() {
   Connection http = Connect(host_, port_, patience_, &deadline_);
   if (!http) FailRequest("cannot reach " + Scheduler() + " (" + LastCupsError() + ")");
   const std::string resource = "/printers/" + queue_;
-  Response request = PrintJobRequest(queue_, title);
+  Response request = PrintJobRequest(queue_, title, media_);
   StartRequest();
   if (!SendWhole(http.get(), request.get(), resource, text)) {
     FailRequest("the job did not get through (" + LastCupsError() + ")");
