@@ -294,7 +294,11 @@ void CupsDestination::SubmitJob() {
     jobIds_.push_back(id ? ippGetInteger(id, 0) : 0);
     return;
   }
-  if (response) FailRequest("the job was refused (" + LastCupsError() + ")");
+  // An answer that is an error, at the IPP or the HTTP level (no permission):
+  // the server made no job.
+  if (response || httpGetStatus(http.get()) >= HTTP_STATUS_BAD_REQUEST) {
+    FailRequest("the job was refused (" + LastCupsError() + ")");
+  }
   // The server has the whole report and has not answered: it prints the report
   // when it goes on, so a run ended by a signal counts it as handed over.
   if (PendingSignal() != 0) {
