@@ -105,9 +105,9 @@ class ScreenShownWhilePrinting : public PrinterDestination {
   TerminalKeyboard& keys_;
 };
 
-void RunLogged(Devices& devices, LoggedKeys& keys) {
+void RunLogged(Devices& devices, LoggedKeys& keys, const PositionsSource& sky) {
   try {
-    RunProgram(devices);
+    RunProgram(devices, sky);
   } catch (const DeviceFailure&) {
     try {
       keys.LastSnapshot(devices.screen);
@@ -121,7 +121,7 @@ void RunLogged(Devices& devices, LoggedKeys& keys) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
+int RunHeadless(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   RefuseSharedFile(line);
   Screen screen;
   KeyScriptKeyboard script(*line.keys);
@@ -131,11 +131,11 @@ int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, script, screen);
   SilentClock clock;
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   return EXIT_NORMAL;
 }
 
-int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
@@ -157,7 +157,7 @@ int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, terminalKeys, screen);
   TerminalClock clock(view);
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   view.Close(true);
   return EXIT_NORMAL;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The module's side of the true sky: the Swiss Ephemeris asked for the figures
+// of the data page, as the library gives them.
+#include <string>
+
+#include "sky/sky_module_interface.h"
+
+namespace zg {
+
+
+class SwissEphemeris {
+ public:
+  // Sets the library's path and finds out whether its files are there; without
+  // them every later call uses the analytical theory.
+  explicit SwissEphemeris(const std::string& ephemerisPath);
+  bool HasFiles() const { return flags_ != ANALYTICAL; }
+
+  // The figures at a Julian day in UT; throws std::runtime_error with the
+  // library's message when it fails.
+  ZgSkyFigures FiguresAt(double julianDayUt) const;
+
+  // "2.10.03", the library's version.
+  static std::string Version();
+
+ private:
+  static constexpr int ANALYTICAL = 4;  // SEFLG_MOSEPH, kept out of the header
+  int flags_;
+};
+
+}  // namespace zg
