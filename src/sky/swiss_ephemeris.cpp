@@ -114,6 +114,17 @@ ZgSkyFigures SwissEphemeris::FiguresAt(double julianDayUt) const {
   return sky;
 }
 
+std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::GeometricLongitudesAt(
+    double julianDayUt) const {
+  std::array<double, ZG_SKY_ENTRIES> longitudes{};
+  for (int entry = 1; entry < ZG_SKY_ENTRIES; ++entry) {
+    Position position{};
+    Calculate(julianDayUt, LIBRARY_BODY[entry], flags_ | SEFLG_TRUEPOS | SEFLG_NONUT, position);
+    longitudes[entry] = position[LONGITUDE];
+  }
+  return longitudes;
+}
+
 std::string SwissEphemeris::Version() {
   char version[AS_MAXCH] = "";
   return swe_version(version);

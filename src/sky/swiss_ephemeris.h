@@ -1,12 +1,12 @@
 #pragma once
 // The module's side of the true sky: the Swiss Ephemeris asked for the figures
 // of the data page, as the library gives them.
+#include <array>
 #include <string>
 
 #include "sky/sky_module_interface.h"
 
 namespace zg {
-
 
 class SwissEphemeris {
  public:
@@ -18,6 +18,11 @@ class SwissEphemeris {
   // The figures at a Julian day in UT; throws std::runtime_error with the
   // library's message when it fails.
   ZgSkyFigures FiguresAt(double julianDayUt) const;
+
+  // The geometric geocentric longitudes on the mean ecliptic and equinox of
+  // date, in the figures' order: the quantity the classic theory computes, to
+  // measure it by.
+  std::array<double, ZG_SKY_ENTRIES> GeometricLongitudesAt(double julianDayUt) const;
 
   // "2.10.03", the library's version.
   static std::string Version();
