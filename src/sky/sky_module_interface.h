@@ -22,8 +22,8 @@ enum { ZG_SKY_ENTRIES = 11 };
 typedef struct ZgBodyFigures {
   double geoLongitude;   /* apparent geocentric longitude */
   double geoDistance;    /* apparent distance from the Earth */
-  double helioLongitude; /* heliocentric longitude (the Sun: 0) */
-  double helioDistance;  /* distance from the Sun (the Sun: 0) */
+  double helioLongitude; /* geometric heliocentric longitude (the Sun: 0) */
+  double helioDistance;  /* geometric distance from the Sun (the Sun: 0) */
   double eccentricity;   /* osculating; the Sun's entry holds the Earth's orbit */
   double inclination;    /* osculating, to the ecliptic of date; the Moon's geocentric */
   double ascendingNode;  /* osculating, on the ecliptic of date, [0, 360) */

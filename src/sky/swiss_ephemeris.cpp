@@ -24,7 +24,6 @@ constexpr std::array<int, ZG_SKY_ENTRIES> LIBRARY_BODY = {
     SE_URANUS,  SE_NEPTUNE, SE_PLUTO, SE_SUN,  SE_MOON,
 };
 constexpr int SUN_ENTRY = 9;
-constexpr int MOON_ENTRY = 10;
 
 // The parts of a position the library returns in its six numbers.
 enum Coordinate { LONGITUDE = 0, DISTANCE = 2, X = 0, Y = 1, Z = 2, VX = 3, VY = 4, VZ = 5 };
@@ -53,14 +52,20 @@ double Reduced(double degrees) {
   return reduced < 0 ? reduced + FULL_TURN : reduced;
 }
 
-// The osculating orbit's inclination and ascending node on the ecliptic of date,
-// from the library's geometric position and velocity: the plane the two span.
-void OrbitalPlane(double julianDayUt, int body, int flags, ZgBodyFigures& figures) {
-  Position state{};
-  Calculate(julianDayUt, body, flags | SEFLG_TRUEPOS | SEFLG_XYZ | SEFLG_SPEED, state);
-  const double hx = state[Y] * state[VZ] - state[Z] * state[VY];
-  const double hy = state[Z] * state[VX] - state[X] * state[VZ];
-  const double hz = state[X] * state[VY] - state[Y] * state[VX];
+// The heliocentric longitude and distance, and the osculating orbit's
+// inclination and ascending node on the ecliptic of date, from the library's
+// geometric position and velocity: the plane the two span.  The Moon's orbit is
+// about the Earth, so its plane comes from its geocentric state.
+void Orbit(double julianDayUt, int body, int flags, ZgBodyFigures& figures) {
+  const int state = flags | SEFLG_TRUEPOS | SEFLG_XYZ | SEFLG_SPEED;
+  Position position{};
+  Calculate(julianDayUt, body, state | SEFLG_HELCTR, position);
+  figures.helioLongitude = Reduced(std::atan2(position[Y], position[X]) * DEGREES_PER_RADIAN);
+  figures.helioDistance = std::hypot(position[X], position[Y], position[Z]);
+  if (body == SE_MOON) Calculate(julianDayUt, body, state, position);
+  const double hx = position[Y] * position[VZ] - position[Z] * position[VY];
+  const double hy = position[Z] * position[VX] - position[X] * position[VZ];
+  const double hz = position[X] * position[VY] - position[Y] * position[VX];
   figures.inclination = std::atan2(std::hypot(hx, hy), hz) * DEGREES_PER_RADIAN;
   figures.ascendingNode = Reduced(std::atan2(hx, -hy) * DEGREES_PER_RADIAN);
 }
@@ -104,12 +109,8 @@ ZgSkyFigures SwissEphemeris::FiguresAt(double julianDayUt) const {
       figures.eccentricity = Eccentricity(julianDayTt, SE_EARTH, flags_);
       continue;
     }
-    Calculate(julianDayUt, body, flags_ | SEFLG_HELCTR, position);
-    figures.helioLongitude = position[LONGITUDE];
-    figures.helioDistance = position[DISTANCE];
+    Orbit(julianDayUt, body, flags_, figures);
     figures.eccentricity = Eccentricity(julianDayTt, body, flags_);
-    // The Moon's orbit is about the Earth, the planets' about the Sun.
-    OrbitalPlane(julianDayUt, body, entry == MOON_ENTRY ? flags_ : flags_ | SEFLG_HELCTR, figures);
   }
   return sky;
 }
