@@ -160,12 +160,14 @@ void CheckForms(const CommandLine& line) {
         "--report or --batch, which print without it");
   }
   if (line.time && !line.birth) {
-    throw UsageError("--time goes with --birth (a batch file gives each row's time in its "
-                     "time column)");
+    throw UsageError(
+        "--time goes with --birth (a batch file gives each row's time in its "
+        "time column)");
   }
   if (line.time && !line.TrueSky()) {
-    throw UsageError("--time needs --sky true: the classic theory is defined at 0 h UT of the "
-                     "date and takes no time of birth");
+    throw UsageError(
+        "--time needs --sky true: the classic theory is defined at 0 h UT of the "
+        "date and takes no time of birth");
   }
   if (oneHoroscope && !(line.birth && line.name && line.report)) {
     std::vector<std::string> missing;

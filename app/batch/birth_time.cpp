@@ -28,16 +28,15 @@ ParsedTime Problem(std::string problem) { return {std::nullopt, std::move(proble
 std::optional<int> OffsetMinutes(std::string_view zone, std::string& problem) {
   if (zone.empty() || zone == "Z") return 0;
   const std::optional<std::pair<int, int>> clock =
-      zone.size() == CLOCK_LENGTH + 1 && (zone[0] == '+' || zone[0] == '-')
-          ? Clock(zone.substr(1))
-          : std::nullopt;
+      zone.size() == CLOCK_LENGTH + 1 && (zone[0] == '+' || zone[0] == '-') ? Clock(zone.substr(1))
+                                                                            : std::nullopt;
   if (!clock) {
     problem = TIME_FORMS;
     return std::nullopt;
   }
   const auto [hours, minutes] = *clock;
-  if (minutes >= MINUTES_PER_HOUR || hours * MINUTES_PER_HOUR + minutes >
-                                         LARGEST_OFFSET_HOURS * MINUTES_PER_HOUR) {
+  if (minutes >= MINUTES_PER_HOUR ||
+      hours * MINUTES_PER_HOUR + minutes > LARGEST_OFFSET_HOURS * MINUTES_PER_HOUR) {
     problem = "the offset from UT must be at most 14:00 either way";
     return std::nullopt;
   }

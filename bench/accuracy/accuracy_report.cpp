@@ -203,7 +203,8 @@ void PrintOtherSigns(const Table& table) {
   int shown = 0;
   for (const auto& [julianDay, body] : table.otherSigns) {
     const std::string_view name = zg::BODY_TABLE[body].name;
-    const bool lineEnds = ++shown % PER_LINE == 0 || shown == static_cast<int>(table.otherSigns.size());
+    const bool lineEnds =
+        ++shown % PER_LINE == 0 || shown == static_cast<int>(table.otherSigns.size());
     std::printf("%s %-*.*s%s", IsoText(DateOf(julianDay)).c_str(), lineEnds ? 0 : 8,
                 static_cast<int>(name.size()), name.data(), lineEnds ? "\n" : "  ");
   }
@@ -225,7 +226,8 @@ void PrintTables(const Measurement& m, zg::LightTime lightTime) {
 
   std::printf("2. The classic sky against the Swiss Ephemeris %s (files based on JPL DE431)\n",
               zg::SwissEphemeris::Version().c_str());
-  std::printf("Frame: mean ecliptic and equinox of date, geometric (SEFLG_TRUEPOS, SEFLG_NONUT)\n\n");
+  std::printf(
+      "Frame: mean ecliptic and equinox of date, geometric (SEFLG_TRUEPOS, SEFLG_NONUT)\n\n");
   PrintFigures(m.classicAgainstSwiss, "");
 
   std::printf("3. The true sky (the Swiss Ephemeris's apparent places) against ERFA\n");

@@ -20,8 +20,8 @@ constexpr double PROBE_JULIAN_DAY = 2451545.0;
 // The library's body numbers in the program's order, entry 0 unused; Mercury ..
 // Pluto, the Sun and the Moon.
 constexpr std::array<int, ZG_SKY_ENTRIES> LIBRARY_BODY = {
-    -1,         SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN,
-    SE_URANUS,  SE_NEPTUNE, SE_PLUTO, SE_SUN,  SE_MOON,
+    -1,        SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN,
+    SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_SUN,  SE_MOON,
 };
 constexpr int SUN_ENTRY = 9;
 
@@ -115,8 +115,7 @@ ZgSkyFigures SwissEphemeris::FiguresAt(double julianDayUt) const {
   return sky;
 }
 
-std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::GeometricLongitudesAt(
-    double julianDayUt) const {
+std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::GeometricLongitudesAt(double julianDayUt) const {
   std::array<double, ZG_SKY_ENTRIES> longitudes{};
   for (int entry = 1; entry < ZG_SKY_ENTRIES; ++entry) {
     Position position{};

@@ -25,7 +25,7 @@ void ThrowIfFailed(const ZgModuleError& error) {
 
 std::string EphemerisPathFromEnvironment() {
   const char* named = std::getenv(EPHEMERIS_PATH_VARIABLE);
-  return named && *named ? named : SYSTEM_EPHEMERIS_PATH;
+  return named != nullptr && *named != '\0' ? named : SYSTEM_EPHEMERIS_PATH;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(BirthTime, TakesTheFormsAndNamesWhatIsWrong) {
       {" 00:00 ", true, 0, ""},
       {"23:59", true, 23 * 60 + 59, ""},
       {"21:17+01:00", true, 20 * 60 + 17, ""},
-      {"19:00-05:00", true, 24 * 60, ""},     // midnight UT of the next day
+      {"19:00-05:00", true, 24 * 60, ""},         // midnight UT of the next day
       {"01:00+05:30", true, -(4 * 60 + 30), ""},  // the day before in UT
       {"12:00+14:00", true, -2 * 60, ""},
       {"", true, std::nullopt, ""},
@@ -48,7 +48,7 @@ TEST(BirthTime, TakesTheFormsAndNamesWhatIsWrong) {
   for (const auto& c : cases) {
     CheckedRequest checked = CheckRequest("1969-07-20", "ANN", "full");
     CheckBirthTime(c.text, c.skyTakesTime, checked);
-    if (*c.error) {
+    if (*c.error != '\0') {
       EXPECT_FALSE(checked.request) << c.text;
       ASSERT_EQ(checked.errors.size(), 1u) << c.text;
       EXPECT_EQ(checked.errors[0], c.error);

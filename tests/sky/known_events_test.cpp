@@ -20,8 +20,7 @@ constexpr double PHASE_TOLERANCE = 0.008;
 double Wrapped(double degrees) { return std::remainder(degrees, 360.0); }
 
 BirthData At(int year, int month, int day, int hour, int minute) {
-  BirthData birth{static_cast<float>(year), static_cast<float>(month), static_cast<float>(day),
-                  ""};
+  BirthData birth{static_cast<float>(year), static_cast<float>(month), static_cast<float>(day), ""};
   birth.time = BirthTime{hour * 60 + minute, 0};
   return birth;
 }
