@@ -31,8 +31,8 @@ constexpr std::array<ValueOption, 7> OPTIONAL_VALUE_OPTIONS = {{
 
 constexpr std::string_view USAGE_LINE =
     "Usage: zenithgram [--sky SKY] [--printer DEST] [--keys FILE] [--screen-log FILE]\n"
-    "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] --name NAME --report KIND\n"
-    "                  [--printer DEST]\n"
+    "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] --name NAME\n"
+    "                  --report KIND [--printer DEST]\n"
     "       zenithgram [--sky SKY] --batch FILE [--printer DEST]\n"
     "       zenithgram --help | --version\n";
 
