@@ -51,17 +51,9 @@ void Positions(double julianDayUt, ZgSkyFigures* figures, ZgModuleError* error) 
   });
 }
 
-void Describe(ZgTextSink sink, void* context) {
-  try {
-    const std::string version = zg::SwissEphemeris::Version();
-    sink(context, version.data(), version.size());
-  } catch (...) {
-  }
-}
-
 }  // namespace
 
 extern "C" const ZgSkyModule* zenithgram_sky_module(void) {
-  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions, Describe};
+  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions};
   return &table;
 }

@@ -2,7 +2,7 @@
 /* The plain C interface between the program and the sky module, which computes
  * the true sky with the Swiss Ephemeris and is loaded only by a run that asks for
  * it, so that a classic run never maps the library.  Only C types cross it, as at
- * the printer modules' boundary, whose error record and text sink it shares. */
+ * the printer modules' boundary, whose error record it shares. */
 #include "backends/printing/module/module_interface.h"
 
 #ifdef __cplusplus
@@ -41,8 +41,6 @@ typedef struct ZgSkyModule {
   int (*open)(const char* ephemerisPath, ZgModuleError* error);
   /* The figures of the ten bodies at a Julian day in Universal Time. */
   void (*positions)(double julianDayUt, ZgSkyFigures* figures, ZgModuleError* error);
-  /* Hands the library's version to the sink. */
-  void (*describe)(ZgTextSink sink, void* context);
 } ZgSkyModule;
 
 #ifdef __cplusplus
