@@ -100,10 +100,11 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part : {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help",
-                           "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND",
-                           "--batch FILE", "chart-reading", "zenithgram --batch people.csv",
-                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
+  for (const char* part :
+       {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help", "--version",
+        "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE", "--sky SKY",
+        "--time HH:MM", "chart-reading", "zenithgram --batch people.csv", "zenithgram-printout.txt",
+        "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
