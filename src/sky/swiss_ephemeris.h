@@ -1,6 +1,7 @@
 #pragma once
 // The module's side of the true sky: the Swiss Ephemeris asked for the figures
-// of the data page, as the library gives them.
+// of the data page, as the library gives them.  The library keeps one state for
+// the whole process, so the path of the last one made holds for all.
 #include <array>
 #include <string>
 
