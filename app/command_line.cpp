@@ -19,6 +19,7 @@ struct ValueOption {
 constexpr std::string_view PRINTER_OPTION = "--printer";
 constexpr std::string_view SKY_OPTION = "--sky";
 constexpr std::array<std::string_view, 2> SKY_NAMES = {"classic", CommandLine::TRUE_SKY_NAME};
+constexpr std::string_view PAPER_OPTION = "--paper";
 constexpr std::array<ValueOption, 7> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
@@ -30,7 +31,8 @@ constexpr std::array<ValueOption, 7> OPTIONAL_VALUE_OPTIONS = {{
 }};
 
 constexpr std::string_view USAGE_LINE =
-    "Usage: zenithgram [--sky SKY] [--printer DEST] [--keys FILE] [--screen-log FILE]\n"
+    "Usage: zenithgram [--sky SKY] [--printer DEST] [--paper a4|letter] [--keys FILE]\n"
+    "                  [--screen-log FILE]\n"
     "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] --name NAME\n"
     "                  --report KIND [--printer DEST]\n"
     "       zenithgram [--sky SKY] --batch FILE [--printer DEST]\n"
@@ -43,6 +45,8 @@ printed on a line printer.
 Options:
   --printer DEST     where printed pages go (default: the file
                      zenithgram-printout.txt in the current directory)
+  --paper a4|letter  the paper of a PDF's pages and of CUPS jobs (default: the
+                     system's paper, PAPERSIZE or /etc/papersize, else letter)
   --keys FILE        read the keystrokes from FILE instead of the terminal
                      ("-" for standard input); no terminal is needed then
   --screen-log FILE  write the screen to FILE (25 lines of 80 characters and a
@@ -132,6 +136,12 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   }
   if (Names(argument, PRINTER_OPTION)) {
     line.printer = TakeValue(arguments, index, PRINTER_OPTION, "destination");
+    return true;
+  }
+  if (Names(argument, PAPER_OPTION)) {
+    const std::string paper = TakeValue(arguments, index, PAPER_OPTION, "paper size");
+    line.paper = PaperNamed(paper);
+    if (!line.paper) throw UsageError("option --paper takes a4 or letter, not \"" + paper + "\"");
     return true;
   }
   for (const ValueOption& option : OPTIONAL_VALUE_OPTIONS) {

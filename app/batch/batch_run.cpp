@@ -33,7 +33,7 @@ class WholeReports : public PrinterDestination {
   explicit WholeReports(std::unique_ptr<PrinterDestination> destination)
       : destination_(std::move(destination)) {}
   void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void ReportStarts(std::string_view title) override { destination_->ReportStarts(title); }
+  void ReportStarts(const ReportHeading& heading) override { destination_->ReportStarts(heading); }
   void ReportComplete() override {
     destination_->Write(bytes_);
     bytes_.clear();  // the buffer's room is kept for the next report
@@ -54,7 +54,8 @@ class Producer {
   Producer(const CommandLine& line, const PositionsSource& sky)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                               : line.printer),
-        sky_(sky) {}
+        sky_(sky),
+        paper_(line.paper) {}
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
@@ -78,7 +79,9 @@ class Producer {
  private:
   Printer& OpenedPrinter() {
     if (!printer_) {
-      whole_.emplace(OpenPrinterDestination(destinationName_));
+      DestinationSettings settings;
+      settings.paper = paper_;
+      whole_.emplace(OpenPrinterDestination(destinationName_, settings));
       counted_.emplace(*whole_, destinationName_, printed_);
       printer_.emplace(*counted_);
     }
@@ -97,6 +100,7 @@ class Producer {
 
   std::string destinationName_;
   const PositionsSource& sky_;
+  std::optional<PaperSize> paper_;
   std::optional<WholeReports> whole_;
   // Counts a report once the destination has completed it, as the dialogue does.
   std::optional<CountingDestination> counted_;

@@ -65,6 +65,8 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
        "no time of birth"},
       {{"--sky=true", "--batch=p.csv", "--time=20:17"},
        "--time goes with --birth (a batch file gives each row's time in its time column)"},
+      {{"--paper", "b5"}, "option --paper takes a4 or letter, not \"b5\""},
+      {{"--paper="}, "option --paper needs a paper size"},
   };
   for (const Case& c : cases) {
     try {
@@ -101,10 +103,10 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
   for (const char* part :
-       {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help", "--version",
-        "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE", "--sky SKY",
-        "--time HH:MM", "chart-reading", "zenithgram --batch people.csv", "zenithgram-printout.txt",
-        "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
+       {"--printer DEST", "--paper a4|letter", "--keys FILE", "--screen-log FILE", "--help",
+        "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE",
+        "--sky SKY", "--time HH:MM", "chart-reading", "zenithgram --batch people.csv",
+        "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
