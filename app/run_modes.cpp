@@ -94,9 +94,9 @@ class ScreenShownWhilePrinting : public PrinterDestination {
   TerminalKeyboard& keys_;
 };
 
-void RunLogged(Devices& devices, LoggedKeys& keys) {
+void RunLogged(Devices& devices, LoggedKeys& keys, const PositionsSource& sky) {
   try {
-    RunProgram(devices);
+    RunProgram(devices, sky);
   } catch (const DeviceFailure&) {
     try {
       keys.LastSnapshot(devices.screen);
@@ -110,7 +110,7 @@ void RunLogged(Devices& devices, LoggedKeys& keys) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
+int RunHeadless(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   Screen screen;
   KeyScriptKeyboard script(*line.keys);
   // No full screen is drawn: a printer command's output may go straight out.
@@ -119,11 +119,11 @@ int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, script, screen);
   SilentClock clock;
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   return EXIT_NORMAL;
 }
 
-int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
@@ -144,7 +144,7 @@ int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, terminalKeys, screen);
   TerminalClock clock(view);
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   view.Close(true);
   return EXIT_NORMAL;
 }

@@ -14,6 +14,7 @@
 #include "batch/batch_file.h"
 #include "batch/batch_progress.h"
 #include "batch/birth_arguments.h"
+#include "batch/birth_time.h"
 #include "batch/screen_reading_text.h"
 #include "devices/device_failure.h"
 #include "english_text.h"
@@ -50,14 +51,15 @@ class WholeReports : public PrinterDestination {
 // no printer.
 class Producer {
  public:
-  explicit Producer(const CommandLine& line)
+  Producer(const CommandLine& line, const PositionsSource& sky)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                               : line.printer),
+        sky_(sky),
         paper_(line.paper) {}
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
-    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
+    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option, sky_);
     if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
@@ -97,6 +99,7 @@ class Producer {
   }
 
   std::string destinationName_;
+  const PositionsSource& sky_;
   std::optional<PaperSize> paper_;
   std::optional<WholeReports> whole_;
   // Counts a report once the destination has completed it, as the dialogue does.
@@ -106,12 +109,13 @@ class Producer {
   int shown_ = 0;
 };
 
-int RunOne(const CommandLine& line) {
-  const CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+int RunOne(const CommandLine& line, const PositionsSource& sky) {
+  CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+  if (line.time) CheckBirthTime(*line.time, sky.TakesTime(), checked);
   if (!checked.warning.empty()) PrintMessage("warning: " + checked.warning);
   for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
-  Producer producer(line);
+  Producer producer(line, sky);
   producer.Produce(*checked.request);
   return EXIT_NORMAL;
 }
@@ -185,8 +189,9 @@ void ForEachRow(BatchFile& file, const Survey& survey, Position& at, Action acti
 
 // Produces the rows; a failure or a signal stops the batch between reports or in
 // one, and the message says which row and what was complete before it.
-int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
-  Producer producer(line);
+int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
+                const PositionsSource& sky) {
+  Producer producer(line, sky);
   BatchProgress progress(survey.rows);
   Position at;
   try {
@@ -216,9 +221,9 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
   return EXIT_NORMAL;
 }
 
-int RunBatch(const CommandLine& line) {
+int RunBatch(const CommandLine& line, const PositionsSource& sky) {
   try {
-    BatchFile file(*line.batch);
+    BatchFile file(*line.batch, sky.TakesTime());
     const Survey survey = CheckRows(file);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
@@ -230,7 +235,7 @@ int RunBatch(const CommandLine& line) {
       PrintMessage(file.Name() + ": no rows after the header; nothing printed");
       return EXIT_NORMAL;
     }
-    return ProduceRows(file, survey, line);
+    return ProduceRows(file, survey, line, sky);
   } catch (const BatchFileError& error) {
     PrintMessage(error.what());
     return EXIT_USAGE;
@@ -239,8 +244,8 @@ int RunBatch(const CommandLine& line) {
 
 }  // namespace
 
-int RunWithoutDialogue(const CommandLine& line) {
-  return line.batch ? RunBatch(line) : RunOne(line);
+int RunWithoutDialogue(const CommandLine& line, const PositionsSource& sky) {
+  return line.batch ? RunBatch(line, sky) : RunOne(line, sky);
 }
 
 }  // namespace zg
