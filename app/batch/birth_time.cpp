@@ -1,6 +1,7 @@
 #include "batch/birth_time.h"
 
 #include "english_text.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -62,7 +63,7 @@ ParsedTime ParseBirthTime(std::string_view text) {
 void CheckBirthTime(std::string_view text, bool skyTakesTime, CheckedRequest& checked) {
   const std::string_view given = Trimmed(text);
   if (given.empty()) return;
-  const std::string what = "time " + std::string(given) + ": ";
+  const std::string what = "time " + Escaped(given) + ": ";
   if (!skyTakesTime) {
     checked.errors.push_back(what +
                              "a time of birth needs --sky true; the classic theory is defined "

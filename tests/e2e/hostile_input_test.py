@@ -50,6 +50,8 @@ class EscapedValuesTest(FolderTest):
              'report "<U+001B>]2;owned<U+0007>": not one of'),
             (["--birth", "1955-03-05\u009b6n", *one], 'date "1955-03-05<U+009B>6n"'),
             ([b"--birth", b"\xff1955-03-05", *one], 'date "<0xFF>1955-03-05"'),
+            (["--birth", "1955-03-05", "--time", "12:00\x1b[2J", "--sky", "true", *one],
+             "time 12:00<U+001B>[2J: not a time"),
             (["\x1b[2J"], 'unexpected argument "<U+001B>[2J"'),
             (["--\x1b[2J"], "unknown option \"--<U+001B>[2J\""),
             (["--batch", "missing\x1b[2J.csv"], 'the batch file "missing<U+001B>[2J.csv"'),
