@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "english_text.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -18,25 +19,30 @@ struct ValueOption {
 
 // Options that take a value; --printer has a plain text field and is handled apart.
 constexpr std::string_view PRINTER_OPTION = "--printer";
+constexpr std::string_view SKY_OPTION = "--sky";
+constexpr std::array<std::string_view, 2> SKY_NAMES = {"classic", CommandLine::TRUE_SKY_NAME};
 constexpr std::string_view PAPER_OPTION = "--paper";
 constexpr std::string_view FROM_ROW_OPTION = "--from-row";
 constexpr std::string_view END_OF_OPTIONS = "--";
 constexpr std::array<std::string_view, 2> DATA_FORMATS = {"csv", "json"};
-constexpr std::array<ValueOption, 8> OPTIONAL_VALUE_OPTIONS = {{
+constexpr std::array<ValueOption, 9> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
     {"--birth", "date (YYYY-MM-DD)", &CommandLine::birth},
     {"--name", "name", &CommandLine::name, true},
     {"--report", "report kind", &CommandLine::report},
     {"--batch", "FILE", &CommandLine::batch},
+    {"--time", "time (HH:MM, HH:MMZ or HH:MM+HH:MM)", &CommandLine::time},
     {"--format", "format (csv or json)", &CommandLine::format},
     {"--output", "FILE", &CommandLine::output},
 }};
 
 constexpr std::string_view USAGE_LINE =
-    "Usage: zenithgram [--printer DEST] [--paper a4|letter] [--keys FILE] [--screen-log FILE]\n"
-    "       zenithgram --birth YYYY-MM-DD --name NAME --report KIND [OPTIONS]\n"
-    "       zenithgram --batch FILE [--from-row N] [OPTIONS]\n"
+    "Usage: zenithgram [--sky SKY] [--printer DEST] [--paper a4|letter] [--keys FILE]\n"
+    "                  [--screen-log FILE]\n"
+    "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] --name NAME\n"
+    "                  --report KIND [OPTIONS]\n"
+    "       zenithgram [--sky SKY] --batch FILE [--from-row N] [OPTIONS]\n"
     "       zenithgram -h | --help | -V | --version\n";
 
 constexpr std::string_view HELP_BODY =
@@ -52,6 +58,10 @@ Options:
                      ("-" for standard input); no terminal is needed then
   --screen-log FILE  write the screen to FILE (25 lines of 80 characters and a
                      separator line) each time a key is taken, and at the end
+  --sky SKY          where the positions come from: classic (the default), the
+                     program's own theory for 0 h UT of the date; or true, the
+                     apparent places from the Swiss Ephemeris, for the time of
+                     birth when one is given
   -h, --help         show this help and exit
   -V, --version      show the version and exit
   --                 ends the options
@@ -60,6 +70,9 @@ One horoscope, or many, without the dialogue (no screen is needed):
   --birth YYYY-MM-DD
                      the birth date, 1900-01-01 to 2000-12-31 (29 February is
                      taken in every year, as the dialogue takes it)
+  --time HH:MM       with --sky true only: the time of birth in Universal Time,
+                     or on a clock with its offset (HH:MM+01:00, HH:MM-05:00,
+                     HH:MMZ); without it the instant is 0 h UT
   --name NAME        the name as the name field holds it: in capitals, at most
                      30 characters; letters with diacritics become their base
                      letters (é to E, ß to SS, ø to O, æ to AE) and characters
@@ -70,9 +83,10 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      text on standard output; positions: the figures as data
   --batch FILE       one horoscope per row of a CSV file ("-" for standard
                      input) whose first line names the columns date, name and
-                     report; every row is checked before anything is printed.
-                     Fields are separated by commas, or by semicolons or tabs
-                     when the first line has no comma but those
+                     report (and, with --sky true, optionally time); every row
+                     is checked before anything is printed.  Fields are
+                     separated by commas, or by semicolons or tabs when the
+                     first line has no comma but those
   --from-row N       with --batch: check the whole file, print from row N on
                      (the message after a stop names the row to go on from)
   --format FORMAT    the positions as csv (the default: a header line, then a
@@ -151,6 +165,12 @@ bool Names(std::string_view argument, std::string_view name) {
 bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& index,
                      CommandLine& line) {
   const std::string& argument = arguments[index];
+  if (Names(argument, SKY_OPTION)) {
+    line.sky = TakeValue(arguments, index, SKY_OPTION, "sky (classic or true)");
+    if (std::find(SKY_NAMES.begin(), SKY_NAMES.end(), line.sky) == SKY_NAMES.end())
+      throw UsageError("--sky " + line.sky + ": the sky is classic or true");
+    return true;
+  }
   if (Names(argument, PRINTER_OPTION)) {
     line.printer = TakeValue(arguments, index, PRINTER_OPTION, "destination");
     return true;
@@ -206,6 +226,16 @@ void CheckForms(const CommandLine& line) {
         "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
         "--report or --batch, which print without it");
   }
+  if (line.time && !line.birth) {
+    throw UsageError(
+        "--time goes with --birth (a batch file gives each row's time in its "
+        "time column)");
+  }
+  if (line.time && !line.TrueSky()) {
+    throw UsageError(
+        "--time needs --sky true: the classic theory is defined at 0 h UT of the "
+        "date and takes no time of birth");
+  }
   if (oneHoroscope && !(line.birth && line.name && line.report)) {
     std::vector<std::string> missing;
     for (auto [given, option] : {std::pair{line.birth.has_value(), "--birth"},
@@ -241,8 +271,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.quiet = true;
     } else if (!TakeValueOption(arguments, index, line)) {
       if (argument.starts_with("-") && argument != "-")
-        throw UsageError("unknown option " + argument);
-      throw UsageError("unexpected argument \"" + argument + "\"");
+        throw UsageError("unknown option " + Shown(argument));
+      throw UsageError("unexpected argument " + Quoted(argument));
     }
   }
   if (!line.help && !line.version) CheckForms(line);

@@ -1,11 +1,11 @@
 #pragma once
 // The command line of the zenithgram program:
 //   zenithgram [--printer DEST] [--paper a4|letter] [--keys FILE] [--screen-log FILE]
-//   zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]
+//   zenithgram --birth YYYY-MM-DD [--time HH:MM] --name NAME --report KIND [--printer DEST]
 //   zenithgram --batch FILE [--from-row N] [--printer DEST]
 //   zenithgram -h | --help | -V | --version
-// with --format csv|json, --output FILE and -q|--quiet for both forms without
-// the dialogue, and "--" ending the options.
+// and, with every form, --sky classic|true; --format csv|json, --output FILE and
+// -q|--quiet for both forms without the dialogue, and "--" ending the options.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +26,10 @@ struct CommandLine {
   std::optional<std::string> name;    // may be empty
   std::optional<std::string> report;  // full, chart, chart-reading, reading, screen
   std::optional<std::string> batch;   // a CSV file of horoscopes, "-" standard input
+  // The sky the positions come from, "classic" or "true"; a time of birth
+  // (HH:MM, HH:MMZ, HH:MM+HH:MM) only with the true sky and --birth.
+  std::string sky = "classic";
+  std::optional<std::string> time;
   // The positions as data: "csv" or "json", to standard output or to output.
   std::optional<std::string> format;
   std::optional<std::string> output;
@@ -36,6 +40,8 @@ struct CommandLine {
 
   // The two forms that print without the dialogue.
   bool WithoutDialogue() const { return birth.has_value() || batch.has_value(); }
+  bool TrueSky() const { return sky == TRUE_SKY_NAME; }
+  static constexpr std::string_view TRUE_SKY_NAME = "true";
 };
 
 // A command line that cannot be used; the message says why.

@@ -46,17 +46,6 @@ class CountedPrinter {
   CountingDestination counted_;
 };
 
-// The screen log would truncate the printout and write between its reports.
-void RefuseSharedFile(const CommandLine& line) {
-  if (!line.screenLog) return;
-  std::optional<std::string> printout = PrinterDestinationFile(PrinterName(line));
-  if (printout && NameTheSameFile(*printout, *line.screenLog)) {
-    throw DeviceFailure(EXIT_USAGE, "the screen log \"" + *line.screenLog +
-                                        "\" is the file of the printer destination \"" + *printout +
-                                        "\"; give each its own file");
-  }
-}
-
 // The printer bytes would be drawn over the dialogue's own screen.
 void RefuseTerminalAsPrinter(const CommandLine& line) {
   if (line.printer != STANDARD_OUTPUT_DESTINATION || isatty(STDOUT_FILENO) == 0) return;
@@ -117,9 +106,9 @@ class ScreenShownWhilePrinting : public PrinterDestination {
   TerminalKeyboard& keys_;
 };
 
-void RunLogged(Devices& devices, LoggedKeys& keys) {
+void RunLogged(Devices& devices, LoggedKeys& keys, const PositionsSource& sky) {
   try {
-    RunProgram(devices);
+    RunProgram(devices, sky);
   } catch (const DeviceFailure&) {
     try {
       keys.LastSnapshot(devices.screen);
@@ -133,8 +122,7 @@ void RunLogged(Devices& devices, LoggedKeys& keys) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
-  RefuseSharedFile(line);
+int RunHeadless(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   Screen screen;
   KeyScriptKeyboard script(*line.keys);
   // No full screen is drawn: a printer command's output may go straight out.
@@ -143,17 +131,16 @@ int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, script, screen);
   SilentClock clock;
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   return EXIT_NORMAL;
 }
 
-int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
                         "(or --keys - to read them from standard input)");
   }
-  RefuseSharedFile(line);
   RefuseTerminalAsPrinter(line);
   // Before anything is written to the terminal, a message included: a Ctrl-S
   // typed at start-up must not stop the output.
@@ -170,7 +157,7 @@ int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, terminalKeys, screen);
   TerminalClock clock(view);
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   view.Close(true);
   return EXIT_NORMAL;
 }

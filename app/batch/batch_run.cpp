@@ -15,6 +15,7 @@
 #include "batch/batch_file.h"
 #include "batch/batch_progress.h"
 #include "batch/birth_arguments.h"
+#include "batch/birth_time.h"
 #include "batch/positions_output.h"
 #include "batch/screen_reading_text.h"
 #include "devices/device_failure.h"
@@ -52,17 +53,18 @@ class WholeReports : public PrinterDestination {
 // no printer.
 class Producer {
  public:
-  explicit Producer(const CommandLine& line)
+  Producer(const CommandLine& line, const PositionsSource& sky)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                               : line.printer),
+        sky_(sky),
         paper_(line.paper),
         positions_(line.format, line.output) {}
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
-    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
+    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option, sky_);
     if (request.positions) {
-      positions_.Add(horoscope, CLASSIC_SKY);
+      positions_.Add(horoscope, sky_.Name());
     } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
@@ -117,6 +119,7 @@ class Producer {
   }
 
   std::string destinationName_;
+  const PositionsSource& sky_;
   std::optional<PaperSize> paper_;
   std::optional<WholeReports> whole_;
   // Counts a report once the destination has completed it, as the dialogue does.
@@ -134,12 +137,13 @@ void SayWhereReportsWent(const CommandLine& line, const Producer& producer) {
   if (!line.quiet && isatty(STDERR_FILENO) == 1) PrintMessage(producer.Tally());
 }
 
-int RunOne(const CommandLine& line) {
-  const CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+int RunOne(const CommandLine& line, const PositionsSource& sky) {
+  CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+  if (line.time) CheckBirthTime(*line.time, sky.TakesTime(), checked);
   if (!checked.warning.empty() && !line.quiet) PrintMessage("warning: " + checked.warning);
   for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
-  Producer producer(line);
+  Producer producer(line, sky);
   producer.Produce(*checked.request);
   producer.Finish();
   SayWhereReportsWent(line, producer);
@@ -148,7 +152,7 @@ int RunOne(const CommandLine& line) {
 
 // A row to produce: where it stands and what it asks for.
 struct PlannedRow {
-  int line;
+  CsvLine line;
   HoroscopeRequest request;
 };
 
@@ -190,17 +194,29 @@ Survey CheckRows(BatchFile& file, bool quiet) {
   return survey;
 }
 
+// Where the batch is: the row in file order from 1, and the line it starts on
+// (0 when the file ended before it).
+struct Position {
+  int index = 0;
+  CsvLine line = 0;
+};
+
 // The checked rows once more, in file order: those kept, or the file read again.
-// A file that no longer reads as it did is not printed on.
+// A file that no longer reads as it did is not printed on, and the batch stops at
+// the row where that was found.
 template <typename Action>
-void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
+void ForEachRow(BatchFile& file, const Survey& survey, Position& at, Action action) {
   if (!file.CanReadAgain()) {
-    for (const PlannedRow& row : survey.kept) action(row);
+    for (const PlannedRow& row : survey.kept) {
+      at = {at.index + 1, row.line};
+      action(row);
+    }
     return;
   }
   file.ReadAgain();
   for (int index = 0; index < survey.rows; ++index) {
     std::optional<BatchRow> row = file.NextRow();
+    at = {index + 1, row ? row->line : 0};
     if (!row || !row->checked.request) {
       throw BatchFileError((row ? file.Where(row->line) : file.Name()) +
                            ": the file has changed since it was checked");
@@ -211,36 +227,37 @@ void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
 
 // The message after a stop: what was complete, and how to go on from the row
 // that was not.
-void SayWhereItStopped(const BatchFile& file, int line, int row, const Survey& survey,
+void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& survey,
                        const Producer& producer) {
-  PrintMessage("stopped at " + file.Where(line) + " (row " + std::to_string(row) + " of " +
-               std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
+  PrintMessage("stopped at " + (at.line > 0 ? file.Where(at.line) : file.Name()) + " (row " +
+               std::to_string(at.index) + " of " + std::to_string(survey.rows) +
+               "); complete before it: " + producer.Tally());
   if (producer.PositionsHeldBack()) {
     PrintMessage(producer.PositionsFile() +
                  " is left as it was: it is replaced only when every row is done, and with "
                  "--from-row it holds the positions of the rows from there on");
   }
-  PrintMessage("to go on from there, give the same command with --from-row " + std::to_string(row));
+  PrintMessage("to go on from there, give the same command with --from-row " +
+               std::to_string(at.index));
 }
 
 // Produces the rows from the first one asked for; a failure or a signal stops
 // the batch between reports or in one, and the message says which row, what
 // was complete before it and how to go on.
-int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
-  Producer producer(line);
+int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
+                const PositionsSource& sky) {
+  Producer producer(line, sky);
   BatchProgress progress(line.quiet ? 0 : survey.rows - line.firstRow + 1);
-  int index = 0;
-  int current = 0;
+  Position at;
   try {
-    ForEachRow(file, survey, [&](const PlannedRow& row) {
-      current = row.line;
-      if (++index < line.firstRow) return;
+    ForEachRow(file, survey, at, [&](const PlannedRow& row) {
+      if (at.index < line.firstRow) return;
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
       if (!row.request.positions && SectionsOf(row.request.option).onScreen) {
         progress.Clear();
       } else {
-        progress.Starting(index - line.firstRow + 1, row.request.birth.personName);
+        progress.Starting(at.index - line.firstRow + 1, row.request.birth.personName);
       }
       producer.Produce(row.request);
     });
@@ -250,7 +267,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
-    SayWhereItStopped(file, current, index, survey, producer);
+    SayWhereItStopped(file, at, survey, producer);
     if (signalNumber != 0) return SignalExitStatus(signalNumber);
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }
@@ -273,9 +290,9 @@ std::optional<std::string> StandardOutputShared(const CommandLine& line, const S
   return "the rows would send " + ListOf(kinds) + " to standard output; give each its own place";
 }
 
-int RunBatch(const CommandLine& line) {
+int RunBatch(const CommandLine& line, const PositionsSource& sky) {
   try {
-    BatchFile file(*line.batch);
+    BatchFile file(*line.batch, sky.TakesTime());
     const Survey survey = CheckRows(file, line.quiet);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
@@ -296,7 +313,7 @@ int RunBatch(const CommandLine& line) {
       PrintMessage(file.Name() + ": " + *shared + "; nothing printed");
       return EXIT_USAGE;
     }
-    return ProduceRows(file, survey, line);
+    return ProduceRows(file, survey, line, sky);
   } catch (const BatchFileError& error) {
     PrintMessage(error.what());
     return EXIT_USAGE;
@@ -305,8 +322,8 @@ int RunBatch(const CommandLine& line) {
 
 }  // namespace
 
-int RunWithoutDialogue(const CommandLine& line) {
-  return line.batch ? RunBatch(line) : RunOne(line);
+int RunWithoutDialogue(const CommandLine& line, const PositionsSource& sky) {
+  return line.batch ? RunBatch(line, sky) : RunOne(line, sky);
 }
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string_view>
 
 #include "backends/posix/posix_io.h"
@@ -36,16 +37,23 @@ bool OnlyBlanks(std::string_view text) {
 
 }  // namespace
 
+// A pipe's first pass cannot be read again; a regular file is read again from
+// where it stood when the run took it, which need not be its start.
+CsvReader::CsvReader(int fd) : fd_(fd), start_(lseek(fd, 0, SEEK_CUR)) {}
+
 // Waits through poll(), which also wakes for a signal, so that Ctrl-C stops a
-// read from a terminal or a pipe that has nothing to give.
-bool CsvReader::Fill(bool keep) {
+// read from a terminal or a pipe that has nothing to give.  With keep the bytes
+// not yet taken stay in front of the new ones.
+bool CsvReader::Fill(std::size_t keep) {
   if (ended_) return false;
-  if (!keep) at_ = end_ = 0;
+  std::memmove(buffer_.data(), buffer_.data() + end_ - keep, keep);
+  at_ = 0;
+  end_ = keep;
   for (;;) {
     WaitForInput(fd_, WAIT_FOR_EVER);
-    const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const ssize_t got = read(fd_, buffer_.data() + keep, buffer_.size() - keep);
     if (got > 0) {
-      end_ += static_cast<std::size_t>(got);
+      end_ = keep + static_cast<std::size_t>(got);
       return true;
     }
     if (got == 0) break;
@@ -60,7 +68,7 @@ bool CsvReader::Fill(bool keep) {
 }
 
 int CsvReader::Peek() {
-  if (at_ == end_ && !Fill()) return END;
+  if (at_ == end_ && !Fill(0)) return END;
   return static_cast<unsigned char>(buffer_[at_]);
 }
 
@@ -70,54 +78,55 @@ int CsvReader::Get() {
   return ch;
 }
 
-// The mark may be split over two reads only in a file of fewer than three
-// bytes, which cannot hold a header anyway.
+int CsvReader::Take(const CsvRecord& record) {
+  const int ch = Get();
+  if (ch != END && ++recordSize_ > LONGEST_RECORD) {
+    throw CsvError(record.line, "longer than " + std::to_string(LONGEST_RECORD) +
+                                    " bytes, which no row of a batch file is");
+  }
+  return ch;
+}
+
+// A pipe may give the mark's three bytes in separate reads.
 void CsvReader::SkipByteOrderMark() {
   atStart_ = false;
-  if (Peek() == END) return;
-  if (std::string_view(buffer_.data() + at_, end_ - at_).starts_with(BYTE_ORDER_MARK)) {
-    at_ += BYTE_ORDER_MARK.size();
+  auto held = [this] { return std::string_view(buffer_.data() + at_, end_ - at_); };
+  while (held().size() < BYTE_ORDER_MARK.size() && BYTE_ORDER_MARK.starts_with(held()) &&
+         Fill(end_ - at_)) {
   }
+  if (held().starts_with(BYTE_ORDER_MARK)) at_ += BYTE_ORDER_MARK.size();
   DetectSeparator();
 }
 
 // The header line is read whole before the first record, however the input
 // arrives (a pipe may give it in pieces).
 void CsvReader::DetectSeparator() {
-  auto text = [this] { return std::string_view(buffer_.data() + at_, end_ - at_); };
+  auto held = [this] { return std::string_view(buffer_.data() + at_, end_ - at_); };
   auto lineEnd = [&] {
-    const std::size_t start = text().find_first_not_of("\r\n");
-    return start == std::string_view::npos ? start : text().find('\n', start);
+    const std::size_t start = held().find_first_not_of("\r\n");
+    return start == std::string_view::npos ? start : held().find('\n', start);
   };
-  while (lineEnd() == std::string_view::npos && end_ < buffer_.size() && Fill(true)) {
+  while (lineEnd() == std::string_view::npos && end_ - at_ < buffer_.size() && Fill(end_ - at_)) {
   }
-  separator_ = HeaderSeparator(text());
-}
-
-void CsvReader::Keep(std::string& field, int ch, const CsvRecord& record) {
-  if (++recordSize_ > LONGEST_RECORD) {
-    throw CsvError(record.line, "longer than " + std::to_string(LONGEST_RECORD) +
-                                    " bytes, which no row of a batch file is");
-  }
-  field += static_cast<char>(ch);
+  separator_ = HeaderSeparator(held());
 }
 
 // From after the opening quote to after the closing one; a doubled quote is one
 // quote of the text, and a line break in it starts a new physical line.
 void CsvReader::ReadQuoted(std::string& field, CsvRecord& record) {
   record.quotedField = true;
-  const int opened = line_;
+  const CsvLine opened = line_;
   for (;;) {
-    const int ch = Get();
+    const int ch = Take(record);
     if (ch == END) throw CsvError(opened, "the quoted field that starts here is never closed");
     if (ch == QUOTE) {
       if (Peek() != QUOTE) break;
       Get();
     }
     if (ch == LF) ++line_;
-    Keep(field, ch, record);
+    field += static_cast<char>(ch);
   }
-  while (IsBlank(Peek()) && Peek() != separator_) Get();
+  while (IsBlank(Peek()) && Peek() != separator_) Take(record);
 }
 
 void CsvReader::SkipLine() {
@@ -138,7 +147,7 @@ std::optional<CsvRecord> CsvReader::Next() {
   std::string field;
   bool quoted = false;  // the current field
   for (;;) {
-    const int ch = Get();
+    const int ch = Take(record);
     if (ch == END) break;
     if (ch == LF) {
       ++line_;
@@ -159,7 +168,7 @@ std::optional<CsvRecord> CsvReader::Next() {
       SkipLine();
       return record;
     } else {
-      Keep(field, ch, record);
+      field += static_cast<char>(ch);
     }
   }
   record.fields.push_back(std::move(field));
@@ -167,7 +176,7 @@ std::optional<CsvRecord> CsvReader::Next() {
 }
 
 void CsvReader::Rewind() {
-  if (lseek(fd_, 0, SEEK_SET) < 0) throw CsvError(0, ErrorText(errno));
+  if (lseek(fd_, start_, SEEK_SET) < 0) throw CsvError(0, ErrorText(errno));
   at_ = end_ = 0;
   ended_ = false;
   atStart_ = true;

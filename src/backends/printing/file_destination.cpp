@@ -1,6 +1,7 @@
 #include "backends/printing/file_destination.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "backends/posix/file_identity.h"
 #include "backends/posix/file_modes.h"
 #include "backends/posix/posix_io.h"
+#include "backends/posix/signal_events.h"
 #include "devices/device_failure.h"
 
 namespace zg {
@@ -22,12 +24,23 @@ constexpr int OPEN_FLAGS = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOC
 // More than a report of any option gathers; a larger one is written as it goes.
 constexpr std::size_t PENDING_LIMIT = std::size_t{64} * 1024;
 
+// Waits for the other runs' turns; a terminating signal meanwhile throws.  A file
+// system without locks is written to without them.
+bool Lock(int fd) {
+  for (;;) {
+    ThrowIfSignalled();
+    if (flock(fd, LOCK_EX) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
 }  // namespace
 
 FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
 
 FileDestination::~FileDestination() {
   if (inReport_) TakeBackReport();
+  // Closing the file gives back the lock.
 }
 
 void FileDestination::Open() {
@@ -46,8 +59,15 @@ void FileDestination::BeginReport() {
   }
   if (!fd_.IsOpen()) Open();
   struct stat status {};
-  reportStart_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
+  regular_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode);
+  reportStart_ = -1;
   inReport_ = true;
+}
+
+void FileDestination::EndReport() {
+  if (locked_) flock(fd_.Get(), LOCK_UN);
+  locked_ = false;
+  inReport_ = false;
 }
 
 bool FileDestination::TakeBackReport() const {
@@ -66,15 +86,20 @@ void FileDestination::Write(std::string_view bytes) {
 
 void FileDestination::ReportComplete() {
   if (inReport_) WritePending();
-  inReport_ = false;
+  EndReport();
 }
 
 void FileDestination::WritePending() {
+  if (regular_ && reportStart_ < 0) {
+    struct stat status {};
+    locked_ = Lock(fd_.Get());
+    reportStart_ = fstat(fd_.Get(), &status) == 0 ? status.st_size : -1;
+  }
   const int error = WriteAllWatchingSignals(fd_.Get(), pending_);
   pending_.clear();  // its room is kept for the next report
   if (error == 0) return;
   const bool takenOut = TakeBackReport();
-  inReport_ = false;
+  EndReport();
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
                       "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error) +
                           (takenOut ? "; the unfinished report was taken out of the file" : ""));
