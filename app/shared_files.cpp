@@ -55,7 +55,8 @@ std::vector<NamedFile> FilesOf(const CommandLine& line) {
       PrinterDestinationFile(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                                   : line.printer),
       FileUse::OUTPUT);
-  if (line.output != std::string(STANDARD_OUTPUT)) Add(files, "--output", line.output, FileUse::OUTPUT);
+  if (line.output != std::string(STANDARD_OUTPUT))
+    Add(files, "--output", line.output, FileUse::OUTPUT);
   return files;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Records of a CSV file as spreadsheets write it: fields separated by commas (or
-// by the semicolons or tabs of a header line without a comma), quoted fields holding commas, doubled quotes and line breaks, CR LF or LF line
-// ends, and a UTF-8 byte-order mark at the start that is not part of the text.
+// by the semicolons or tabs of a header line without a comma), quoted fields
+// holding separators, doubled quotes and line breaks, CR LF or LF line ends, and
+// a UTF-8 byte-order mark at the start that is not part of the text.
 #include <sys/types.h>
 
 #include <array>

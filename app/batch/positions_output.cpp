@@ -21,7 +21,7 @@ constexpr std::array<BodyIndex, BODY_COUNT> BODY_ORDER = {
 
 constexpr std::string_view STANDARD_OUTPUT = "-";
 constexpr std::string_view CSV_HEADER =
-    "date,name,julian_day,moon_phase,sky,body,sign,longitude,distance,helio_longitude,"
+    "date,time,name,julian_day,moon_phase,sky,body,sign,longitude,distance,helio_longitude,"
     "helio_distance\n";
 
 // One body's figures as the data page prints them.
@@ -73,6 +73,21 @@ std::string IsoDate(const BirthData& birth) {
   return text.data();
 }
 
+// The time of birth as the clock showed it, with the clock's lead on UT:
+// "20:17+01:00"; nothing without a time.
+std::optional<std::string> ClockTime(const BirthData& birth) {
+  if (!birth.time) return std::nullopt;
+  constexpr int MINUTES_PER_HOUR = 60;
+  const int offset = birth.time->utcOffsetMinutes;
+  const int lead = offset < 0 ? -offset : offset;
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%02d:%02d%c%02d:%02d",
+                birth.time->minuteOfDay / MINUTES_PER_HOUR,
+                birth.time->minuteOfDay % MINUTES_PER_HOUR, offset < 0 ? '-' : '+',
+                lead / MINUTES_PER_HOUR, lead % MINUTES_PER_HOUR);
+  return std::string(text.data());
+}
+
 // A field in quotes when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -104,9 +119,10 @@ std::string PositionsCsvHeader() { return std::string(CSV_HEADER); }
 
 std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
   const Ephemeris& ephemeris = horoscope.ephemeris;
-  const std::string common = IsoDate(horoscope.birth) + "," + CsvField(horoscope.birth.personName) +
-                             "," + Shortest(ephemeris.julianDay) + "," +
-                             Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + ",";
+  const std::string common =
+      IsoDate(horoscope.birth) + "," + ClockTime(horoscope.birth).value_or("") + "," +
+      CsvField(horoscope.birth.personName) + "," + Shortest(ephemeris.julianDay) + "," +
+      Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + ",";
   std::string rows;
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
@@ -119,7 +135,9 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
 
 std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) {
   const Ephemeris& ephemeris = horoscope.ephemeris;
+  const std::optional<std::string> time = ClockTime(horoscope.birth);
   std::string line = "{\"date\":" + JsonString(IsoDate(horoscope.birth)) +
+                     ",\"time\":" + (time ? JsonString(*time) : std::string("null")) +
                      ",\"name\":" + JsonString(horoscope.birth.personName) +
                      ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
                      ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) +

@@ -13,11 +13,9 @@ namespace zg {
 
 enum class PositionsFormat { CSV, JSON };
 
-// The sky the figures come from, as the data names it; the classic engine's
-// mean elements are the only sky so far.
-inline constexpr std::string_view CLASSIC_SKY = "classic";
-
-// The text of one horoscope's figures; CSV rows follow PositionsCsvHeader().
+// The text of one horoscope's figures from the sky named (PositionsSource's
+// name), with the time of birth when one was given; CSV rows follow
+// PositionsCsvHeader().
 // Numbers are the shortest text that reads back to the same value, the
 // single-precision ones (geocentric longitude and distance, the Moon's phase)
 // as single precision, which is what the data page prints.

@@ -132,13 +132,35 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part :
-       {"--printer DEST", "--paper a4|letter", "--keys FILE", "--screen-log FILE", "--help",
-        "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE",
-        "--sky SKY", "--time HH:MM", "chart-reading", "zenithgram --batch people.csv",
-        "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130", "-h, --help",
-        "-V, --version", "-q, --quiet", "--from-row N", "--format FORMAT", "--output FILE",
-        "positions", "semicolons or tabs", "  -  ", "é to E"}) {
+  for (const char* part : {"--printer DEST",
+                           "--paper a4|letter",
+                           "--keys FILE",
+                           "--screen-log FILE",
+                           "--help",
+                           "--version",
+                           "--birth YYYY-MM-DD",
+                           "--name NAME",
+                           "--report KIND",
+                           "--batch FILE",
+                           "--sky SKY",
+                           "--time HH:MM",
+                           "chart-reading",
+                           "zenithgram --batch people.csv",
+                           "zenithgram-printout.txt",
+                           "|COMMAND",
+                           "cups:QUEUE",
+                           ".pdf",
+                           "130",
+                           "-h, --help",
+                           "-V, --version",
+                           "-q, --quiet",
+                           "--from-row N",
+                           "--format FORMAT",
+                           "--output FILE",
+                           "positions",
+                           "semicolons or tabs",
+                           "  -  ",
+                           "é to E"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

@@ -61,7 +61,7 @@ TEST(PositionsFileTest, AWrittenFileReplacesTheOldOneWithItsPermissions) {
                                                  "--report", "positions", "--output", output})),
             EXIT_NORMAL);
   const std::string text = ReadFile(output);
-  EXPECT_TRUE(text.starts_with("date,name,julian_day,")) << text;
+  EXPECT_TRUE(text.starts_with("date,time,name,julian_day,")) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 10);
   struct stat status {};
   ASSERT_EQ(stat(output.c_str(), &status), 0);
@@ -82,7 +82,7 @@ TEST(PositionsFileTest, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
   struct stat status {};
   ASSERT_EQ(lstat(link.c_str(), &status), 0);
   EXPECT_TRUE(S_ISLNK(status.st_mode));
-  EXPECT_TRUE(ReadFile(target).starts_with("date,name,julian_day,"));
+  EXPECT_TRUE(ReadFile(target).starts_with("date,time,name,julian_day,"));
   EXPECT_EQ(FilesIn(folder.Path("")), (std::set<std::string>{"latest.csv", "positions.csv"}));
 }
 

@@ -128,30 +128,31 @@ void ExpectBodyMatches(const Horoscope& horoscope, BodyIndex index, const std::s
 
 TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
   EXPECT_EQ(PositionsCsvHeader(),
-            "date,name,julian_day,moon_phase,sky,body,sign,longitude,distance,helio_longitude,"
-            "helio_distance\n");
+            "date,time,name,julian_day,moon_phase,sky,body,sign,longitude,distance,"
+            "helio_longitude,helio_distance\n");
   for (const Date& date : DATES) {
     const Horoscope horoscope = HoroscopeOf(date);
     const auto page = PageGeocentricFigures(horoscope);
     ASSERT_EQ(page.size(), BODY_COUNT);
-    std::istringstream rows(PositionsCsvRows(horoscope, CLASSIC_SKY));
+    std::istringstream rows(PositionsCsvRows(horoscope, "classic"));
     std::string row;
     for (std::size_t at = 0; at < PAGE_ORDER.size(); ++at) {
       ASSERT_TRUE(std::getline(rows, row));
       const std::vector<std::string> fields = Fields(row);
-      ASSERT_EQ(fields.size(), 11U) << row;
+      ASSERT_EQ(fields.size(), 12U) << row;
       const BodyIndex index = PAGE_ORDER[at];
-      EXPECT_EQ(fields[1], "ADA, \"THE\" BYRON");
-      EXPECT_EQ(Read<double>(fields[2]), horoscope.ephemeris.julianDay);
-      EXPECT_EQ(Read<float>(fields[3]), horoscope.ephemeris.moonPhaseAngle);
-      EXPECT_EQ(fields[4], "classic");
-      EXPECT_EQ(fields[5], BODY_TABLE[index].name);
-      EXPECT_EQ(fields[6], SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
-      ExpectBodyMatches(horoscope, index, fields[7], fields[8], fields[9], fields[10], page[at]);
+      EXPECT_EQ(fields[1], "");  // no time of birth
+      EXPECT_EQ(fields[2], "ADA, \"THE\" BYRON");
+      EXPECT_EQ(Read<double>(fields[3]), horoscope.ephemeris.julianDay);
+      EXPECT_EQ(Read<float>(fields[4]), horoscope.ephemeris.moonPhaseAngle);
+      EXPECT_EQ(fields[5], "classic");
+      EXPECT_EQ(fields[6], BODY_TABLE[index].name);
+      EXPECT_EQ(fields[7], SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
+      ExpectBodyMatches(horoscope, index, fields[8], fields[9], fields[10], fields[11], page[at]);
     }
     EXPECT_FALSE(std::getline(rows, row));
   }
-  EXPECT_EQ(Fields(PositionsCsvRows(HoroscopeOf(DATES[0]), CLASSIC_SKY))[0], "1900-01-01");
+  EXPECT_EQ(Fields(PositionsCsvRows(HoroscopeOf(DATES[0]), "classic"))[0], "1900-01-01");
 }
 
 // The value of "key" in a JSON object without nested objects, as written;
@@ -171,7 +172,7 @@ TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
   for (const Date& date : DATES) {
     const Horoscope horoscope = HoroscopeOf(date);
     const auto page = PageGeocentricFigures(horoscope);
-    const std::string line = PositionsJsonLine(horoscope, CLASSIC_SKY);
+    const std::string line = PositionsJsonLine(horoscope, "classic");
     ASSERT_EQ(line.back(), '\n');
     EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line per horoscope";
     EXPECT_TRUE(line.starts_with(R"re({"date":")re")) << line;
@@ -196,6 +197,31 @@ TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
     EXPECT_EQ(at, PAGE_ORDER.size());
     EXPECT_TRUE(line.ends_with("}]}\n")) << line;
   }
+}
+
+// A time of birth is written as the clock showed it, with its lead on UT, and
+// the sky by the name it is given.
+TEST(PositionsOutputTest, TheTimeOfBirthAndTheSkyAreNamed) {
+  struct Case {
+    BirthTime time;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {{20 * 60 + 17, 60}, "20:17+01:00"},
+      {{0, 0}, "00:00+00:00"},
+      {{23 * 60 + 59, -(9 * 60 + 30)}, "23:59-09:30"},
+  };
+  for (const Case& c : cases) {
+    Horoscope horoscope = HoroscopeOf(DATES[0]);
+    horoscope.birth.time = c.time;
+    EXPECT_EQ(Fields(PositionsCsvRows(horoscope, "true"))[1], c.text);
+    EXPECT_EQ(Fields(PositionsCsvRows(horoscope, "true"))[5], "true");
+    const std::string line = PositionsJsonLine(horoscope, "true");
+    EXPECT_NE(line.find("\"time\":\"" + c.text + "\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\"sky\":\"true\""), std::string::npos) << line;
+  }
+  EXPECT_NE(PositionsJsonLine(HoroscopeOf(DATES[0]), "classic").find("\"time\":null,"),
+            std::string::npos);
 }
 
 }  // namespace
