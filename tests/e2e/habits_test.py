@@ -130,6 +130,10 @@ class PositionsTest(HabitsCase):
         self.assertEqual((mixed.returncode, mixed.stdout), (2, b""))
         self.assertIn(b"to standard output; give each its own place", mixed.stderr)
         self.assertEqual(run(["--batch", "mixed.csv", "--output", "p.csv"], cwd=self.path).returncode, 0)
+        # The output is never the run's input.
+        own = run(["--batch", "mixed.csv", "--output", "./mixed.csv"], cwd=self.path)
+        self.assertEqual(own.returncode, 2)
+        self.assertIn(b"are one file; a run never writes into its own input", own.stderr)
 
 
 class OutputTest(HabitsCase):
