@@ -19,6 +19,7 @@
 #include "english_text.h"
 #include "printed_summary.h"
 #include "program_messages.h"
+#include "session/report_sections.h"
 #include "session/report_without_dialogue.h"
 
 namespace zg {
@@ -56,19 +57,18 @@ class Producer {
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
     const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
-    if (request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+    if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
       PrintWithoutScreen(OpenedPrinter(), horoscope);
-      ++printed_;
     }
   }
 
   // "2 reports printed to out.txt and 1 reading written to standard output", the
   // printed part as the dialogue's last line says it.
   std::string Tally() const {
-    std::string tally = PrintedSummary(printed_, Destination());
-    if (printed_ > 0 && shown_ > 0) tally += " and ";
+    std::string tally = PrintedSummary(printed_.reports, printed_.where);
+    if (printed_.reports > 0 && shown_ > 0) tally += " and ";
     if (shown_ > 0) tally += CountOf(shown_, "reading") + " written to standard output";
     return tally.empty() ? "nothing" : tally;
   }
@@ -77,7 +77,8 @@ class Producer {
   Printer& OpenedPrinter() {
     if (!printer_) {
       whole_.emplace(OpenPrinterDestination(destinationName_));
-      printer_.emplace(*whole_);
+      counted_.emplace(*whole_, destinationName_, printed_);
+      printer_.emplace(*counted_);
     }
     return *printer_;
   }
@@ -92,15 +93,12 @@ class Producer {
     ++shown_;
   }
 
-  std::string Destination() const {
-    std::string described = whole_ ? whole_->Describe() : "";
-    return described.empty() ? destinationName_ : described;
-  }
-
   std::string destinationName_;
   std::optional<WholeReports> whole_;
+  // Counts a report once the destination has completed it, as the dialogue does.
+  std::optional<CountingDestination> counted_;
   std::optional<Printer> printer_;
-  int printed_ = 0;
+  PrintedRecord printed_;
   int shown_ = 0;
 };
 
@@ -182,7 +180,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
       ++index;
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
-      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+      if (SectionsOf(row.request.option).onScreen) {
         progress.Clear();
       } else {
         progress.Starting(index, row.request.birth.personName);

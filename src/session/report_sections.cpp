@@ -9,36 +9,27 @@
 #include "session/product_logo.h"
 
 namespace zg {
-namespace {
 
-// Which sections an option prints; every printed section is followed by a page
-// break, so that the next one (and the next report) starts on a new sheet.
-struct Sections {
-  bool starChart;
-  bool dataTables;
-  bool reading;
-  bool ascendantPage;
-};
-
-Sections SectionsOf(ReportOption option) {
+ReportSections SectionsOf(ReportOption option) {
   switch (option) {
     case ReportOption::FULL_REPORT:
-      return {true, true, true, true};
+      return {.starChart = true, .dataTables = true, .reading = true, .ascendantPage = true};
     case ReportOption::STAR_CHART:
-      return {true, false, false, false};
+      return {.starChart = true};
     case ReportOption::CHART_AND_ANALYSIS:
-      return {true, false, true, false};
+      return {.starChart = true, .reading = true};
     case ReportOption::ANALYSIS:
-      return {false, false, true, false};
-    default:
-      return {false, false, false, false};
+      return {.reading = true};
+    case ReportOption::ANALYSIS_ON_SCREEN:
+      return {.onScreen = true};
+    case ReportOption::NONE:
+      break;
   }
+  return {};
 }
 
-}  // namespace
-
 void PrintReportSections(Devices& devices, const ReportInput& input) {
-  const Sections sections = SectionsOf(input.option);
+  const ReportSections sections = SectionsOf(input.option);
   Printer& printer = devices.printer;
   printer.ReportStarts(std::string(PRODUCT_NAME) + " - " + input.birth.personName);
   if (sections.starChart) {
@@ -50,7 +41,7 @@ void PrintReportSections(Devices& devices, const ReportInput& input) {
     printer.PageBreak();
   }
   if (sections.reading) {
-    PrintReading(devices, input);
+    PrintReading(printer, input);
     printer.PageBreak();
   }
   if (sections.ascendantPage) {

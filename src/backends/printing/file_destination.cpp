@@ -28,12 +28,11 @@ FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
 
 FileDestination::~FileDestination() {
   if (inReport_) TakeBackReport();
-  if (fd_ >= 0) close(fd_);
 }
 
 void FileDestination::Open() {
-  fd_ = open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE);
-  if (fd_ >= 0) return;
+  fd_.Reset(open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE));
+  if (fd_.IsOpen()) return;
   // ENXIO: the path is a FIFO with no program reading it.
   std::string reason = errno == ENXIO ? "no program is reading it" : ErrorText(errno);
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
@@ -41,21 +40,22 @@ void FileDestination::Open() {
 }
 
 void FileDestination::BeginReport() {
-  if (fd_ >= 0 && IdentityOfPath(path_) != IdentityOfOpenFile(fd_)) {
+  if (fd_.IsOpen() && IdentityOfPath(path_) != IdentityOfOpenFile(fd_.Get())) {
     // Written on, the reports would be where nobody can find them.
-    close(fd_);
-    fd_ = -1;
+    fd_.Reset();
   }
-  if (fd_ < 0) Open();
+  if (!fd_.IsOpen()) Open();
   struct stat status {};
-  reportStart_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
+  reportStart_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
   inReport_ = true;
 }
 
 bool FileDestination::TakeBackReport() const {
   struct stat status {};
-  if (reportStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size <= reportStart_) return false;
-  return ftruncate(fd_, reportStart_) == 0;
+  if (reportStart_ < 0 || fstat(fd_.Get(), &status) != 0 || status.st_size <= reportStart_) {
+    return false;
+  }
+  return ftruncate(fd_.Get(), reportStart_) == 0;
 }
 
 void FileDestination::Write(std::string_view bytes) {
@@ -70,7 +70,7 @@ void FileDestination::ReportComplete() {
 }
 
 void FileDestination::WritePending() {
-  const int error = WriteAllWatchingSignals(fd_, pending_);
+  const int error = WriteAllWatchingSignals(fd_.Get(), pending_);
   pending_.clear();  // its room is kept for the next report
   if (error == 0) return;
   const bool takenOut = TakeBackReport();

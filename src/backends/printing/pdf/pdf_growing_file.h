@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "backends/posix/unique_fd.h"
+
 namespace zg {
 
 // The folder of the path must exist and take new files; throws std::runtime_error
@@ -15,7 +17,6 @@ void CheckFolderTakesNewFiles(const std::string& path);
 class PdfGrowingFile {
  public:
   explicit PdfGrowingFile(std::string path);
-  ~PdfGrowingFile();
   PdfGrowingFile(const PdfGrowingFile&) = delete;
   PdfGrowingFile& operator=(const PdfGrowingFile&) = delete;
 
@@ -36,7 +37,7 @@ class PdfGrowingFile {
   void MakeAgain(std::string_view bytes);
 
   std::string path_;
-  int fd_ = -1;
+  UniqueFd fd_;
   off_t size_ = 0;
 };
 
