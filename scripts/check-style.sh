@@ -46,7 +46,7 @@ check() {
     failed="$failed $kind"
     return
   fi
-  echo "$1: checking $(echo "$list" | wc -l) $kind files"
+  echo "$1: checking the $kind files ($(echo "$list" | wc -l))"
   echo "$list" | xargs "$@" || failed="$failed $kind"
 }
 
