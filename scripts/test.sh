@@ -25,10 +25,10 @@ logged() {
 }
 
 # Every line of the tests' output but the start and the pass of each test: on a pass
-# that leaves the summary, on a failure the failing tests' output as well.
+# that leaves the summary, on a failure the failing tests' whole output as well.
 without_passes() {
   grep -v -E -e '^ *Start +[0-9]+: ' -e '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$' \
-    -e '^Internal ctest changing into directory' -e '^Test project ' -e '^$' "$1" || true
+    -e '^Internal ctest changing into directory' -e '^Test project ' "$1" || true
 }
 
 run_suite() {
@@ -46,7 +46,7 @@ run_suite() {
     echo "test.sh: tests failed (the whole output is in $dir/ctest.log)" >&2
     exit 1
   fi
-  without_passes "$dir/ctest.log"
+  without_passes "$dir/ctest.log" | grep . || true
   # A run that found no test passes in ctest's eyes, not in ours.
   if ! grep -q 'tests passed, 0 tests failed out of [1-9]' "$dir/ctest.log"; then
     echo "test.sh: ctest ran no test in $dir" >&2
