@@ -46,12 +46,8 @@ constexpr FrontCase FRONT_CASES[] = {
     {"\xED\xBF\xBF", BROKEN, 0, 3},
     {"\xF4\x90\x80\x80", BROKEN, 0, 4},
     // A sequence cut short by a byte that does not continue it ends before that byte.
-    {"\xC3"
-     "A",
-     BROKEN, 0, 1},
-    {"\xE2\x82"
-     "A",
-     BROKEN, 0, 2},
+    {"\xC3z", BROKEN, 0, 1},
+    {"\xE2\x82z", BROKEN, 0, 2},
     {"\xF0\x9F\x98\xC3", BROKEN, 0, 3},
     // The bytes end inside a character that has begun well.
     {"\xC3", UNFINISHED, 0, 1},
@@ -79,10 +75,7 @@ TEST(Utf8, WellFormedTextGivesItsCharacters) {
 }
 
 TEST(Utf8, AnyFaultAnywhereGivesNothing) {
-  for (std::string_view text : {"ab\xC3",
-                                "a\x80"
-                                "b",
-                                "\xED\xA0\x80", "\xC0\xAF", "ok\xFF"}) {
+  for (std::string_view text : {"ab\xC3", "a\x80z", "\xED\xA0\x80", "\xC0\xAF", "ok\xFF"}) {
     EXPECT_EQ(DecodeUtf8(text), std::nullopt) << text;
   }
 }
