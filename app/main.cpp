@@ -13,6 +13,7 @@
 #include "printed_summary.h"
 #include "program_messages.h"
 #include "run_modes.h"
+#include "sky_choice.h"
 
 namespace {
 
@@ -25,8 +26,11 @@ struct Ending {
 Ending RunMode(const zg::CommandLine& line, zg::PrintedRecord& printed) {
   try {
     zg::InstallSignalEvents();
-    if (line.WithoutDialogue()) return {zg::RunWithoutDialogue(line), {}};
-    return {line.keys ? zg::RunHeadless(line, printed) : zg::RunInTerminal(line, printed), {}};
+    const zg::SkyChoice sky(line);
+    if (line.WithoutDialogue()) return {zg::RunWithoutDialogue(line, sky.Source()), {}};
+    return {line.keys ? zg::RunHeadless(line, printed, sky.Source())
+                      : zg::RunInTerminal(line, printed, sky.Source()),
+            {}};
   } catch (const zg::DeviceFailure& failure) {
     // A signal also ends a printer command (the program ends it), which then
     // fails: the signal that came first is the reason the program ends.

@@ -33,9 +33,10 @@ std::string PrinterName(const CommandLine& line) {
 class CountedPrinter {
  public:
   CountedPrinter(const CommandLine& line, PrintedRecord& printed, std::string* keptCommandOutput)
-      : destination_(OpenPrinterDestination(
-            PrinterName(line),
-            {.checkAtStart = !line.printer.empty(), .keptCommandOutput = keptCommandOutput})),
+      : destination_(
+            OpenPrinterDestination(PrinterName(line), {.checkAtStart = !line.printer.empty(),
+                                                       .keptCommandOutput = keptCommandOutput,
+                                                       .paper = line.paper})),
         counted_(*destination_, PrinterName(line), printed) {}
   PrinterDestination& Destination() { return counted_; }
 
@@ -90,9 +91,9 @@ class ScreenShownWhilePrinting : public PrinterDestination {
     keys_.Attend();
     destination_.Write(bytes);
   }
-  void ReportStarts(std::string_view title) override {
+  void ReportStarts(const ReportHeading& heading) override {
     keys_.Attend();
-    destination_.ReportStarts(title);
+    destination_.ReportStarts(heading);
   }
   void ReportComplete() override {
     keys_.Attend();
@@ -105,9 +106,9 @@ class ScreenShownWhilePrinting : public PrinterDestination {
   TerminalKeyboard& keys_;
 };
 
-void RunLogged(Devices& devices, LoggedKeys& keys) {
+void RunLogged(Devices& devices, LoggedKeys& keys, const PositionsSource& sky) {
   try {
-    RunProgram(devices);
+    RunProgram(devices, sky);
   } catch (const DeviceFailure&) {
     try {
       keys.LastSnapshot(devices.screen);
@@ -121,7 +122,7 @@ void RunLogged(Devices& devices, LoggedKeys& keys) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
+int RunHeadless(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   RefuseSharedFile(line);
   Screen screen;
   KeyScriptKeyboard script(*line.keys);
@@ -131,11 +132,11 @@ int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, script, screen);
   SilentClock clock;
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   return EXIT_NORMAL;
 }
 
-int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
@@ -157,7 +158,7 @@ int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, terminalKeys, screen);
   TerminalClock clock(view);
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   view.Close(true);
   return EXIT_NORMAL;
 }

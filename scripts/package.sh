@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the Debian package zenithgram_VERSION_ARCH.deb from the install rules:
-# the program, its printer modules and the manual page.  It is written into the
-# folder given as the argument, by default the top of the working copy; install
-# it with `sudo apt install ./zenithgram_*.deb`.
+# the program, its printer and sky modules, the manual page and the copyright
+# file.  It is written into the folder given as the argument, by default the top
+# of the working copy; install it with `sudo apt install ./zenithgram_*.deb`.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "${1:-$top}"

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "backends/posix/posix_io.h"
+#include "batch/birth_time.h"
 #include "devices/utf8.h"
 #include "english_text.h"
 
@@ -15,6 +16,7 @@ namespace zg {
 namespace {
 
 constexpr std::array<std::string_view, 3> COLUMN_NAMES = {"date", "name", "report"};
+constexpr std::string_view TIME_COLUMN_NAME = "time";
 constexpr std::string_view STANDARD_INPUT_NAME = "standard input";
 constexpr std::string_view HEADER_RULE =
     "the first line must name the columns date, name and report";
@@ -53,7 +55,7 @@ std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t wi
 
 }  // namespace
 
-BatchFile::BatchFile(const std::string& path) {
+BatchFile::BatchFile(const std::string& path, bool skyTakesTime) : skyTakesTime_(skyTakesTime) {
   if (path == BATCH_FROM_STANDARD_INPUT) {
     name_ = STANDARD_INPUT_NAME;
     fd_ = STDIN_FILENO;
@@ -113,6 +115,12 @@ void BatchFile::ReadHeader() {
     }
     columns_[column] = *found;
   }
+  timeColumn_.reset();
+  for (std::size_t field = 0; field < width_; ++field) {
+    if (HeaderName(header->fields[field]) != TIME_COLUMN_NAME) continue;
+    if (timeColumn_) throw BatchFileError(where + "the header names the column time twice");
+    timeColumn_ = field;
+  }
 }
 
 std::optional<BatchRow> BatchFile::NextRow() {
@@ -125,6 +133,7 @@ std::optional<BatchRow> BatchFile::NextRow() {
   } else {
     row.checked = CheckRequest(record->fields[columns_[DATE]], record->fields[columns_[NAME]],
                                record->fields[columns_[REPORT]]);
+    if (timeColumn_) CheckBirthTime(record->fields[*timeColumn_], skyTakesTime_, row.checked);
   }
   return row;
 }

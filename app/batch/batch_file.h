@@ -1,6 +1,7 @@
 #pragma once
 // `--batch FILE`: one horoscope per row of a CSV file whose header names the
-// columns date, name and report (in any order; other columns are left alone).
+// columns date, name and report (in any order; other columns are left alone),
+// and, for the true sky, optionally time.
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -30,9 +31,9 @@ class BatchFileError : public std::runtime_error {
 
 class BatchFile {
  public:
-  // Opens the file ("-" for standard input) and reads its header line.  Throws
-  // BatchFileError.
-  explicit BatchFile(const std::string& path);
+  // Opens the file ("-" for standard input) and reads its header line; a row's
+  // time is taken only when the sky takes one.  Throws BatchFileError.
+  explicit BatchFile(const std::string& path, bool skyTakesTime = false);
   ~BatchFile() = default;
   BatchFile(const BatchFile&) = delete;
   BatchFile& operator=(const BatchFile&) = delete;
@@ -62,6 +63,8 @@ class BatchFile {
   std::optional<CsvReader> reader_;
   std::array<std::size_t, COLUMNS> columns_{};
   std::size_t width_ = 0;  // the number of columns the header names
+  bool skyTakesTime_ = false;
+  std::optional<std::size_t> timeColumn_;  // the optional column of birth times
 };
 
 }  // namespace zg

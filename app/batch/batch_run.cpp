@@ -14,6 +14,7 @@
 #include "batch/batch_file.h"
 #include "batch/batch_progress.h"
 #include "batch/birth_arguments.h"
+#include "batch/birth_time.h"
 #include "batch/screen_reading_text.h"
 #include "devices/device_failure.h"
 #include "english_text.h"
@@ -32,7 +33,7 @@ class WholeReports : public PrinterDestination {
   explicit WholeReports(std::unique_ptr<PrinterDestination> destination)
       : destination_(std::move(destination)) {}
   void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void ReportStarts(std::string_view title) override { destination_->ReportStarts(title); }
+  void ReportStarts(const ReportHeading& heading) override { destination_->ReportStarts(heading); }
   void ReportComplete() override {
     destination_->Write(bytes_);
     bytes_.clear();  // the buffer's room is kept for the next report
@@ -50,13 +51,15 @@ class WholeReports : public PrinterDestination {
 // no printer.
 class Producer {
  public:
-  explicit Producer(const CommandLine& line)
+  Producer(const CommandLine& line, const PositionsSource& sky)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
-                                              : line.printer) {}
+                                              : line.printer),
+        sky_(sky),
+        paper_(line.paper) {}
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
-    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
+    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option, sky_);
     if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
@@ -76,7 +79,9 @@ class Producer {
  private:
   Printer& OpenedPrinter() {
     if (!printer_) {
-      whole_.emplace(OpenPrinterDestination(destinationName_));
+      DestinationSettings settings;
+      settings.paper = paper_;
+      whole_.emplace(OpenPrinterDestination(destinationName_, settings));
       counted_.emplace(*whole_, destinationName_, printed_);
       printer_.emplace(*counted_);
     }
@@ -94,6 +99,8 @@ class Producer {
   }
 
   std::string destinationName_;
+  const PositionsSource& sky_;
+  std::optional<PaperSize> paper_;
   std::optional<WholeReports> whole_;
   // Counts a report once the destination has completed it, as the dialogue does.
   std::optional<CountingDestination> counted_;
@@ -102,12 +109,13 @@ class Producer {
   int shown_ = 0;
 };
 
-int RunOne(const CommandLine& line) {
-  const CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+int RunOne(const CommandLine& line, const PositionsSource& sky) {
+  CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+  if (line.time) CheckBirthTime(*line.time, sky.TakesTime(), checked);
   if (!checked.warning.empty()) PrintMessage("warning: " + checked.warning);
   for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
-  Producer producer(line);
+  Producer producer(line, sky);
   producer.Produce(*checked.request);
   return EXIT_NORMAL;
 }
@@ -169,8 +177,9 @@ void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
 
 // Produces the rows; a failure or a signal stops the batch between reports or in
 // one, and the message says which row and what was complete before it.
-int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
-  Producer producer(line);
+int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
+                const PositionsSource& sky) {
+  Producer producer(line, sky);
   BatchProgress progress(survey.rows);
   int index = 0;
   int current = 0;
@@ -202,9 +211,9 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
   return EXIT_NORMAL;
 }
 
-int RunBatch(const CommandLine& line) {
+int RunBatch(const CommandLine& line, const PositionsSource& sky) {
   try {
-    BatchFile file(*line.batch);
+    BatchFile file(*line.batch, sky.TakesTime());
     const Survey survey = CheckRows(file);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
@@ -216,7 +225,7 @@ int RunBatch(const CommandLine& line) {
       PrintMessage(file.Name() + ": no rows after the header; nothing printed");
       return EXIT_NORMAL;
     }
-    return ProduceRows(file, survey, line);
+    return ProduceRows(file, survey, line, sky);
   } catch (const BatchFileError& error) {
     PrintMessage(error.what());
     return EXIT_USAGE;
@@ -225,8 +234,8 @@ int RunBatch(const CommandLine& line) {
 
 }  // namespace
 
-int RunWithoutDialogue(const CommandLine& line) {
-  return line.batch ? RunBatch(line) : RunOne(line);
+int RunWithoutDialogue(const CommandLine& line, const PositionsSource& sky) {
+  return line.batch ? RunBatch(line, sky) : RunOne(line, sky);
 }
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
@@ -63,7 +64,8 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
   Printer& printer = devices.printer;
   PrintCenteredOnPrinter(printer, std::string(HEADING) + input.birth.personName);
   PrintCenteredOnPrinter(printer,
-                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year));
+                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
+                             SkyMark(input.birth, input.ephemeris.sky));
   printer.EndLine();
   for (int line = 1; line <= STAR_CHART_LINES; ++line) {
     PrintLineOnPrinter(printer, ChartLine(line, input.ephemeris));

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "numbers/date_text.h"
 #include "reading/ascendant_page.h"
 #include "reading/printed_reading.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
-#include "session/product_logo.h"
 
 namespace zg {
 
@@ -31,7 +31,8 @@ ReportSections SectionsOf(ReportOption option) {
 void PrintReportSections(Devices& devices, const ReportInput& input) {
   const ReportSections sections = SectionsOf(input.option);
   Printer& printer = devices.printer;
-  printer.ReportStarts(std::string(PRODUCT_NAME) + " - " + input.birth.personName);
+  const std::string birthDate = PlainDateText(input.birth.day, input.birth.month, input.birth.year);
+  printer.ReportStarts({input.birth.personName, birthDate});
   if (sections.starChart) {
     PrintStarChart(devices, input);
     printer.PageBreak();

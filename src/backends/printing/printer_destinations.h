@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/printing/paper_size.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -21,6 +22,8 @@ struct DestinationSettings {
   // is drawn on the terminal: appended here, to be shown once the terminal is
   // given back.  Null: they pass straight through.
   std::string* keptCommandOutput = nullptr;
+  // The paper of a PDF's pages and of a CUPS job; nothing: the system's paper.
+  std::optional<PaperSize> paper;
 };
 
 // "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints through CUPS,

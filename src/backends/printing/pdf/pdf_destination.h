@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/printing/paper_size.h"
 #include "backends/printing/pdf/pdf_document.h"
 #include "backends/printing/pdf/pdf_growing_file.h"
 #include "devices/printer.h"
@@ -16,8 +17,9 @@ namespace zg {
 
 class PdfDestination : public PrinterDestination {
  public:
-  // Throws DeviceFailure when the file's folder cannot take the PDF.
-  explicit PdfDestination(std::string path);
+  // Pages on the given paper.  Throws DeviceFailure when the file's folder
+  // cannot take the PDF.
+  PdfDestination(std::string path, PaperSize paper);
   // Publishes the pages of a report that was cut short (the program ended in the
   // middle of it); a failure here can only be reported on standard error.
   ~PdfDestination() override;
@@ -25,7 +27,8 @@ class PdfDestination : public PrinterDestination {
   PdfDestination& operator=(const PdfDestination&) = delete;
 
   void Write(std::string_view bytes) override;
-  void ReportStarts(std::string_view title) override;
+  // The report's outline entry and the document's title are made from it.
+  void ReportStarts(const ReportHeading& heading) override;
   // Throws DeviceFailure when the PDF cannot be written; the report's pages are
   // then dropped, and the file stays as the last report left it.
   void ReportComplete() override;
@@ -35,8 +38,10 @@ class PdfDestination : public PrinterDestination {
   [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string path_;
-  std::string title_;
-  std::string report_;  // the bytes printed since the last report completed
+  PaperSize paper_;
+  std::string name_;       // of the report being printed
+  std::string birthDate_;  // of the report being printed
+  std::string report_;     // the bytes printed since the last report completed
   std::optional<PdfDocument> document_;
   PdfGrowingFile file_;
 };
