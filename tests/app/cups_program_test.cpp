@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "support/cups_test_server.h"
@@ -159,24 +160,35 @@ TEST_F(CupsProgramTest, TheLastLineSaysWhichJobsWentToTheQueue) {
             "zenithgram: N reports printed to the CUPS queue " + queue_ + " (jobs N and N)\n");
 }
 
-// The rows of a batch whose names are "B<round>R<row>" that the server printed.
+// The rows of a batch whose names are "B<round>R<row>" that the server printed:
+// the titles end with " - " and the row's name.
 std::set<std::string> PrintedRows(const std::vector<std::string>& titles, int round) {
+  const std::string prefix = "B" + std::to_string(round) + "R";
   std::set<std::string> rows;
-  const std::regex name(".* - (B" + std::to_string(round) + "R[0-9]+)");
-  std::smatch found;
   for (const std::string& title : titles) {
-    if (std::regex_match(title, found, name)) rows.insert(found[1]);
+    const std::size_t dash = title.rfind(" - ");
+    if (dash == std::string::npos) continue;
+    const std::string row = title.substr(dash + 3);
+    const std::string digits = row.substr(std::min(row.size(), prefix.size()));
+    if (row.starts_with(prefix) && !digits.empty() &&
+        digits.find_first_not_of("0123456789") == std::string::npos) {
+      rows.insert(row);
+    }
   }
   return rows;
 }
 
 // The rows a stopped batch's message calls complete: the first N.
 std::set<std::string> RowsCalledComplete(const std::string& errors, int round) {
-  std::smatch found;
-  const std::regex complete("complete before it: ([0-9]+) report");
+  constexpr std::string_view MARK = "complete before it: ";
   std::set<std::string> rows;
-  if (!std::regex_search(errors, found, complete)) return rows;
-  for (int row = 1; row <= std::stoi(found[1]); ++row) {
+  const std::size_t at = errors.find(MARK);
+  if (at == std::string::npos) return rows;
+  const std::size_t digits = at + MARK.size();
+  const std::size_t end = errors.find_first_not_of("0123456789", digits);
+  if (end == digits || errors.compare(end, 7, " report") != 0) return rows;
+  const int complete = std::stoi(errors.substr(digits, end - digits));
+  for (int row = 1; row <= complete; ++row) {
     rows.insert("B" + std::to_string(round) + "R" + std::to_string(row));
   }
   return rows;
