@@ -30,7 +30,7 @@ zg::BirthData NextDate(int i) {
 
 void PrintedReport(benchmark::State& state, zg::ReportOption option) {
   CountingDestination paper;
-  zg::Printer printer(paper);
+  zg::Printer printer(paper, zg::PrinterHandOver::WHOLE_REPORTS);
   int i = 0;
   for (auto _ : state) {
     const zg::Horoscope horoscope = zg::ComputedHoroscope(NextDate(i++), option);

@@ -24,26 +24,6 @@
 namespace zg {
 namespace {
 
-// Hands each report's bytes to the destination in one piece when the report
-// completes: a file takes one write per report instead of one per printed line.
-class WholeReports : public PrinterDestination {
- public:
-  explicit WholeReports(std::unique_ptr<PrinterDestination> destination)
-      : destination_(std::move(destination)) {}
-  void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void ReportStarts(std::string_view title) override { destination_->ReportStarts(title); }
-  void ReportComplete() override {
-    destination_->Write(bytes_);
-    bytes_.clear();  // the buffer's room is kept for the next report
-    destination_->ReportComplete();
-  }
-  std::string Describe() const override { return destination_->Describe(); }
-
- private:
-  std::unique_ptr<PrinterDestination> destination_;
-  std::string bytes_;
-};
-
 // Makes the reports one by one and counts where they went.  The printer is opened
 // with the first printed report, so that readings on standard output alone touch
 // no printer.
@@ -52,6 +32,15 @@ class Producer {
   explicit Producer(const CommandLine& line)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                               : line.printer) {}
+
+  // The destination, opened before the first row that prints: a PDF that another
+  // run is writing stops the batch before anything is printed.  Throws DeviceFailure.
+  void OpenPrinter() { OpenedPrinter(); }
+
+  // Every report counted so far is on disk; throws DeviceFailure.
+  void MakeDurable() {
+    if (destination_) destination_->MakeDurable();
+  }
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
@@ -74,10 +63,12 @@ class Producer {
   }
 
  private:
+  // Each report reaches the destination in one piece when it completes; a PDF
+  // syncs in groups, since the batch says what is complete only after MakeDurable.
   Printer& OpenedPrinter() {
     if (!printer_) {
-      whole_.emplace(OpenPrinterDestination(destinationName_));
-      printer_.emplace(*whole_);
+      destination_ = OpenPrinterDestination(destinationName_, {.groupedSync = true});
+      printer_.emplace(*destination_, PrinterHandOver::WHOLE_REPORTS);
     }
     return *printer_;
   }
@@ -93,12 +84,12 @@ class Producer {
   }
 
   std::string Destination() const {
-    std::string described = whole_ ? whole_->Describe() : "";
+    std::string described = destination_ ? destination_->Describe() : "";
     return described.empty() ? destinationName_ : described;
   }
 
   std::string destinationName_;
-  std::optional<WholeReports> whole_;
+  std::unique_ptr<PrinterDestination> destination_;
   std::optional<Printer> printer_;
   int printed_ = 0;
   int shown_ = 0;
@@ -111,6 +102,7 @@ int RunOne(const CommandLine& line) {
   if (!checked.request) return EXIT_USAGE;
   Producer producer(line);
   producer.Produce(*checked.request);
+  producer.MakeDurable();
   return EXIT_NORMAL;
 }
 
@@ -124,6 +116,7 @@ struct PlannedRow {
 struct Survey {
   int rows = 0;
   int wrongRows = 0;
+  int printedRows = 0;  // rows whose report goes to the printer
   std::vector<PlannedRow> kept;  // only when the file cannot be read again
 };
 
@@ -143,9 +136,10 @@ Survey CheckRows(BatchFile& file) {
     }
     if (!row->checked.request) {
       ++survey.wrongRows;
-    } else if (!file.CanReadAgain()) {
-      survey.kept.push_back({row->line, *row->checked.request});
+      continue;
     }
+    if (row->checked.request->option != ReportOption::ANALYSIS_ON_SCREEN) ++survey.printedRows;
+    if (!file.CanReadAgain()) survey.kept.push_back({row->line, *row->checked.request});
   }
   return survey;
 }
@@ -169,10 +163,22 @@ void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
   }
 }
 
+// The reports counted are made durable before any message names them complete;
+// the failure to, if any, as a message.
+std::string DurabilityFailure(Producer& producer) {
+  try {
+    producer.MakeDurable();
+  } catch (const DeviceFailure& failure) {
+    return failure.what();
+  }
+  return {};
+}
+
 // Produces the rows; a failure or a signal stops the batch between reports or in
 // one, and the message says which row and what was complete before it.
 int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
   Producer producer(line);
+  if (survey.printedRows > 0) producer.OpenPrinter();
   BatchProgress progress(survey.rows);
   int index = 0;
   int current = 0;
@@ -191,15 +197,18 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
     });
   } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
     progress.Clear();
+    const std::string durability = DurabilityFailure(producer);
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
+    if (!durability.empty()) PrintMessage(durability);
     PrintMessage("stopped at " + file.Where(current) + " (row " + std::to_string(index) + " of " +
                  std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
     if (signalNumber != 0) return SignalExitStatus(signalNumber);
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }
   progress.Clear();
+  producer.MakeDurable();
   if (progress.Shown()) PrintMessage(producer.Tally());
   return EXIT_NORMAL;
 }

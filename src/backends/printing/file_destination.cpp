@@ -28,11 +28,25 @@ FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
 
 FileDestination::~FileDestination() {
   if (inReport_) TakeBackReport();
+  RemoveIfMadeAndEmpty();
   if (fd_ >= 0) close(fd_);
 }
 
+// Only while the path still names the file, and the file is still empty: what
+// another program put there, or there now, is not ours to remove.
+void FileDestination::RemoveIfMadeAndEmpty() const {
+  struct stat status {};
+  if (!madeAndEmpty_ || fd_ < 0 || fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size != 0 || IdentityOfPath(path_) != IdentityOfOpenFile(fd_))
+    return;
+  unlink(path_.c_str());
+}
+
 void FileDestination::Open() {
-  fd_ = open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE);
+  // Made here, or there before: only a file this run made may be removed again.
+  fd_ = open(path_.c_str(), OPEN_FLAGS | O_EXCL, NEW_FILE_MODE);
+  madeAndEmpty_ = fd_ >= 0;
+  if (fd_ < 0 && errno == EEXIST) fd_ = open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE);
   if (fd_ >= 0) return;
   // ENXIO: the path is a FIFO with no program reading it.
   std::string reason = errno == ENXIO ? "no program is reading it" : ErrorText(errno);
@@ -67,6 +81,7 @@ void FileDestination::Write(std::string_view bytes) {
 void FileDestination::ReportComplete() {
   if (inReport_) WritePending();
   inReport_ = false;
+  madeAndEmpty_ = false;
 }
 
 void FileDestination::WritePending() {

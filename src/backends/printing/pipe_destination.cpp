@@ -199,6 +199,9 @@ bool PipeDestination::AwaitCommand(bool wantRoom) {
   try {
     PollWatchingSignals(fds, childFd_ >= 0 ? WAIT_FOR_EVER : EXIT_CHECK_MS);
   } catch (const DeviceFailure&) {
+    // A command that has already ended with the whole report has printed it,
+    // whatever came after; the signal is seen again before the next report.
+    if (!wantRoom && Reaped()) return true;
     EndCommand();
     throw;
   }

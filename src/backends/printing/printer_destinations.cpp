@@ -52,7 +52,10 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
   }
   if (!NamesAFile(name)) return OpenCups(name);
   if (settings.checkAtStart) CheckWritablePath(destination);
-  if (HasPdfSuffix(name)) return std::make_unique<PdfDestination>(destination);
+  if (HasPdfSuffix(name)) {
+    return std::make_unique<PdfDestination>(
+        destination, settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND);
+  }
   return std::make_unique<FileDestination>(destination);
 }
 

@@ -21,6 +21,9 @@ struct DestinationSettings {
   // is drawn on the terminal: appended here, to be shown once the terminal is
   // given back.  Null: they pass straight through.
   std::string* keptCommandOutput = nullptr;
+  // A batch promises complete reports only at its end and where it stops, and
+  // says so after MakeDurable(): a PDF may then sync in groups.
+  bool groupedSync = false;
 };
 
 // "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints through CUPS,

@@ -15,6 +15,39 @@ constexpr int NUMBER_DECIMALS = 3;
 constexpr unsigned char FIRST_PRINTABLE = 32;
 constexpr unsigned char LAST_PRINTABLE = 126;
 constexpr std::string_view UTF16_BYTE_ORDER_MARK = "FEFF";
+// Pages of a monospaced grid compress almost as well at the fastest level as at
+// the default one (see docs/printing.md for the figures), at a fraction of the time.
+constexpr int FLATE_LEVEL = Z_BEST_SPEED;
+
+// One deflate state for the whole run, reset for each stream: setting one up
+// costs more than compressing a page.
+class FlateStream {
+ public:
+  FlateStream() { ready_ = deflateInit(&stream_, FLATE_LEVEL) == Z_OK; }
+  ~FlateStream() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  FlateStream(const FlateStream&) = delete;
+  FlateStream& operator=(const FlateStream&) = delete;
+
+  std::string Compressed(std::string_view bytes) {
+    if (!ready_ || deflateReset(&stream_) != Z_OK)
+      throw std::runtime_error("zlib cannot compress a page");
+    std::string compressed(deflateBound(&stream_, bytes.size()), '\0');
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream_.avail_out = static_cast<uInt>(compressed.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
+      throw std::runtime_error("zlib cannot compress a page");
+    compressed.resize(stream_.total_out);
+    return compressed;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+};
 
 void AppendHexUnit(std::string& hex, unsigned unit) {
   char digits[5];
@@ -58,14 +91,8 @@ std::string PdfTextString(std::string_view cp437) {
 }
 
 std::string FlateCompressed(std::string_view bytes) {
-  uLongf length = compressBound(bytes.size());
-  std::string compressed(length, '\0');
-  int status =
-      compress2(reinterpret_cast<Bytef*>(compressed.data()), &length,
-                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_DEFAULT_COMPRESSION);
-  if (status != Z_OK) throw std::runtime_error("zlib cannot compress a page");
-  compressed.resize(length);
-  return compressed;
+  static FlateStream stream;
+  return stream.Compressed(bytes);
 }
 
 }  // namespace zg
