@@ -48,7 +48,7 @@ class Producer {
     if (request.option == ReportOption::ANALYSIS_ON_SCREEN) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
-      PrintWithoutScreen(OpenedPrinter(), horoscope);
+      OpenedPrinter().Print(horoscope);
       ++printed_;
     }
   }
@@ -65,12 +65,13 @@ class Producer {
  private:
   // Each report reaches the destination in one piece when it completes; a PDF
   // syncs in groups, since the batch says what is complete only after MakeDurable.
-  Printer& OpenedPrinter() {
+  UnwatchedPrinter& OpenedPrinter() {
     if (!printer_) {
       destination_ = OpenPrinterDestination(destinationName_, {.groupedSync = true});
       printer_.emplace(*destination_, PrinterHandOver::WHOLE_REPORTS);
+      unwatched_.emplace(*printer_);
     }
-    return *printer_;
+    return *unwatched_;
   }
 
   // Readings follow one another with a blank line between them.
@@ -91,6 +92,7 @@ class Producer {
   std::string destinationName_;
   std::unique_ptr<PrinterDestination> destination_;
   std::optional<Printer> printer_;
+  std::optional<UnwatchedPrinter> unwatched_;
   int printed_ = 0;
   int shown_ = 0;
 };
