@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
@@ -30,23 +31,26 @@ class FlateStream {
   FlateStream(const FlateStream&) = delete;
   FlateStream& operator=(const FlateStream&) = delete;
 
-  std::string Compressed(std::string_view bytes) {
+  // The compressed bytes, valid until the next call: the room is kept for the
+  // next page, so that a page costs no allocation.
+  std::string_view Compressed(std::string_view bytes) {
     if (!ready_ || deflateReset(&stream_) != Z_OK)
       throw std::runtime_error("zlib cannot compress a page");
-    std::string compressed(deflateBound(&stream_, bytes.size()), '\0');
+    const std::size_t bound = deflateBound(&stream_, bytes.size());
+    if (output_.size() < bound) output_.resize(bound);
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream_.avail_in = static_cast<uInt>(bytes.size());
-    stream_.next_out = reinterpret_cast<Bytef*>(compressed.data());
-    stream_.avail_out = static_cast<uInt>(compressed.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(output_.data());
+    stream_.avail_out = static_cast<uInt>(output_.size());
     if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
       throw std::runtime_error("zlib cannot compress a page");
-    compressed.resize(stream_.total_out);
-    return compressed;
+    return {output_.data(), static_cast<std::size_t>(stream_.total_out)};
   }
 
  private:
   z_stream stream_{};
   bool ready_ = false;
+  std::string output_;
 };
 
 void AppendHexUnit(std::string& hex, unsigned unit) {
@@ -70,13 +74,22 @@ std::string PdfNumber(double value) {
 
 std::string PdfReference(int object) { return std::to_string(object) + " 0 R"; }
 
+// Runs without a special byte are copied whole: a line of a page is one run.
 std::string PdfLiteralString(std::string_view bytes) {
-  std::string literal = "(";
-  for (char byte : bytes) {
-    if (byte == '(' || byte == ')' || byte == '\\') literal += '\\';
-    literal += byte;
+  constexpr std::string_view SPECIAL = "()\\";
+  std::string literal;
+  literal.reserve(bytes.size() + 2);
+  literal += '(';
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t special = std::min(bytes.find_first_of(SPECIAL, at), bytes.size());
+    literal.append(bytes.substr(at, special - at));
+    if (special == bytes.size()) break;
+    literal += '\\';
+    literal += bytes[special];
+    at = special + 1;
   }
-  return literal + ")";
+  literal += ')';
+  return literal;
 }
 
 std::string PdfTextString(std::string_view cp437) {
@@ -90,7 +103,7 @@ std::string PdfTextString(std::string_view cp437) {
   return hex + ">";
 }
 
-std::string FlateCompressed(std::string_view bytes) {
+std::string_view FlateCompressed(std::string_view bytes) {
   static FlateStream stream;
   return stream.Compressed(bytes);
 }
