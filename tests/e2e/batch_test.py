@@ -260,6 +260,50 @@ class StoppedBatchTest(BatchCase):
         self.assertTrue(read(os.path.join(self.path, "piped.txt")).startswith(self.expected_reports(1)))
 
 
+    def test_a_signal_as_a_report_completes_counts_what_the_destination_holds(self):
+        """SIGTERM the moment the k-th report is complete: sent by the printer command
+        itself once it has the whole report, or sent when the PDF has grown by the
+        k-th update.  The stop message must count exactly the reports the destination
+        holds; a restart from the row it names then prints no report twice."""
+        rows = [("1955-03-%02d" % n, "row %d" % n, "chart") for n in range(1, 9)]
+        self.file("people.csv", csv_text(rows))
+        piped = os.path.join(self.path, "piped.txt")
+        pdf = os.path.join(self.path, "out.pdf")
+        for attempt in range(8):
+            target = 1 + attempt % 4
+            with self.subTest(attempt=attempt, destination="pipe"):
+                for leftover in (piped, os.path.join(self.path, "count")):
+                    if os.path.exists(leftover):
+                        os.remove(leftover)
+                command = ("|n=$(cat count 2>/dev/null || echo 0); n=$((n + 1)); echo $n > count; "
+                           "cat >> piped.txt; [ $n -lt %d ] || kill -TERM $PPID" % target)
+                result = run(["--batch", "people.csv", "--printer", command], cwd=self.path)
+                self.assertEqual(result.returncode, 128 + signal.SIGTERM, result.stderr)
+                self.assertEqual(self.said_complete(result.stderr.decode()),
+                                 read(piped).count(b"NATAL HOROSCOPE FOR"), result.stderr)
+            with self.subTest(attempt=attempt, destination="pdf"):
+                if os.path.exists(pdf):
+                    os.remove(pdf)
+                program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", pdf],
+                                           cwd=self.path, stderr=subprocess.PIPE)
+                deadline = time.monotonic() + TIMEOUT
+                while time.monotonic() < deadline and program.poll() is None:
+                    if os.path.exists(pdf) and read(pdf).count(b"%%EOF") >= target:
+                        break
+                program.send_signal(signal.SIGTERM)
+                errors = program.communicate(timeout=TIMEOUT)[1].decode()
+                held = read(pdf).count(b"%%EOF") if os.path.exists(pdf) else 0
+                if program.returncode == 0:
+                    continue  # the batch was done before the signal came
+                self.assertEqual(program.returncode, 128 + signal.SIGTERM, errors)
+                self.assertEqual(self.said_complete(errors), held, errors)
+
+    def said_complete(self, errors):
+        """The count of "complete before it: N reports ..." in the stop message."""
+        tail = errors.split("complete before it: ", 1)[1]
+        return 0 if tail.startswith("nothing") else int(tail.split(" ", 1)[0])
+
+
 class ProgressTest(BatchCase):
     def test_a_terminal_sees_the_progress_line_and_where_the_reports_went(self):
         self.file("people.csv", csv_text(PRINTED_ROWS[:3]))

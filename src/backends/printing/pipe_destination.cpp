@@ -190,6 +190,15 @@ void PipeDestination::TakeOutput() {
   }
 }
 
+bool PipeDestination::EndsWithinGrace() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GRACE_MS);
+  pollfd exit = {childFd_, POLLIN, 0};
+  while (!Reaped() && std::chrono::steady_clock::now() < deadline) {
+    poll(&exit, childFd_ >= 0 ? 1 : 0, childFd_ >= 0 ? GRACE_MS : EXIT_CHECK_MS / 5);
+  }
+  return Reaped();
+}
+
 bool PipeDestination::AwaitCommand(bool wantRoom) {
   std::array<pollfd, 3> fds = {{
       {childFd_, POLLIN, 0},
@@ -199,9 +208,10 @@ bool PipeDestination::AwaitCommand(bool wantRoom) {
   try {
     PollWatchingSignals(fds, childFd_ >= 0 ? WAIT_FOR_EVER : EXIT_CHECK_MS);
   } catch (const DeviceFailure&) {
-    // A command that has already ended with the whole report has printed it,
-    // whatever came after; the signal is seen again before the next report.
-    if (!wantRoom && Reaped()) return true;
+    // The whole report is with the command: it gets the grace time to finish by
+    // itself, and a report it finishes is printed, whatever came after; the
+    // signal is seen again before the next report.
+    if (!wantRoom && EndsWithinGrace()) return true;
     EndCommand();
     throw;
   }
