@@ -237,6 +237,24 @@ class StoppedBatchTest(BatchCase):
         self.ROWS = rows
         self.assertTrue(read(out).startswith(self.expected_reports(5)))
 
+    def test_a_full_disk_keeps_every_pdf_report_the_batch_calls_complete(self):
+        """The batch syncs its PDF in groups; when the disk fills, the file is a sound
+        PDF of exactly the reports the stop message counts."""
+        disk = small_disk(self, os.path.join(self.path, "disk"), "size=256k")
+        out = os.path.join(disk, "out.pdf")
+        rows = [("19%02d-03-05" % n, "row %d" % n, "full") for n in range(1, 81)]
+        self.file("people.csv", csv_text(rows))
+        result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        lines = result.stderr.decode().splitlines()
+        self.assertIn("No space left on device", lines[0])
+        complete = int(lines[1].split("complete before it: ")[1].split(" ")[0])
+        self.assertGreater(complete, 0)
+        self.assertEqual(subprocess.run(["qpdf", "--check", out], capture_output=True).returncode, 0)
+        info = subprocess.run(["pdfinfo", out], capture_output=True).stdout.decode()
+        pages = [line.split()[1] for line in info.splitlines() if line.startswith("Pages:")]
+        self.assertEqual(pages, [str(4 * complete)], info)
+
     def test_ctrl_c_stops_the_batch_with_the_reports_before_it_intact(self):
         self.file("people.csv", csv_text(self.ROWS))
         # The second report is held at the printer until the test is over.

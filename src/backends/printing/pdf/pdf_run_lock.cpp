@@ -21,8 +21,8 @@ constexpr std::string_view LOCK_SUFFIX = ".lock";
 bool StillAtPath(int fd, const std::string& path) {
   struct stat open {};
   struct stat named {};
-  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 &&
-         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
 }
 
 }  // namespace
