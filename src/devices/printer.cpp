@@ -31,8 +31,8 @@ void Printer::Write(std::string_view cp437) {
   bool ended = column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS;
   if (ended) PutLineEnd();
   while (!cp437.empty()) {
-    const auto room = static_cast<std::size_t>(COLUMNS - column_ + 1);
-    const std::string_view piece = cp437.substr(0, room);
+    const int room = COLUMNS - column_ + 1;
+    const std::string_view piece = cp437.substr(0, static_cast<std::size_t>(room));
     pending_ += piece;
     column_ += static_cast<int>(piece.size());
     cp437.remove_prefix(piece.size());

@@ -23,7 +23,8 @@ std::string_view WithoutTrailingZeros(std::string_view digits) {
 // Integer digits, then the fraction; a bare point is left out, and a value
 // below 1 has no 0 before its point (its exponent is then -1, as it is at least 0.1).
 void AppendPositional(NumberText& text, const DecimalDigits& d) {
-  const auto integerLength = static_cast<std::size_t>(d.exponent + 1);
+  const int integerDigits = d.exponent + 1;
+  const auto integerLength = static_cast<std::size_t>(integerDigits);
   text.Append(d.Digits().substr(0, integerLength));
   const std::string_view fraction = WithoutTrailingZeros(d.Digits().substr(integerLength));
   if (fraction.empty()) return;
