@@ -16,6 +16,7 @@ struct ValueOption {
 
 // Options that take a value; --printer has a plain text field and is handled apart.
 constexpr std::string_view PRINTER_OPTION = "--printer";
+constexpr std::string_view PAPER_OPTION = "--paper";
 constexpr std::array<ValueOption, 6> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
@@ -26,7 +27,7 @@ constexpr std::array<ValueOption, 6> OPTIONAL_VALUE_OPTIONS = {{
 }};
 
 constexpr std::string_view USAGE_LINE =
-    "Usage: zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE]\n"
+    "Usage: zenithgram [--printer DEST] [--paper a4|letter] [--keys FILE] [--screen-log FILE]\n"
     "       zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]\n"
     "       zenithgram --batch FILE [--printer DEST]\n"
     "       zenithgram --help | --version\n";
@@ -38,6 +39,8 @@ printed on a line printer.
 Options:
   --printer DEST     where printed pages go (default: the file
                      zenithgram-printout.txt in the current directory)
+  --paper a4|letter  the paper of a PDF's pages and of CUPS jobs (default: the
+                     system's paper, PAPERSIZE or /etc/papersize, else letter)
   --keys FILE        read the keystrokes from FILE instead of the terminal
                      ("-" for standard input); no terminal is needed then
   --screen-log FILE  write the screen to FILE (25 lines of 80 characters and a
@@ -113,6 +116,12 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   const std::string& argument = arguments[index];
   if (Names(argument, PRINTER_OPTION)) {
     line.printer = TakeValue(arguments, index, PRINTER_OPTION, "destination");
+    return true;
+  }
+  if (Names(argument, PAPER_OPTION)) {
+    const std::string paper = TakeValue(arguments, index, PAPER_OPTION, "paper size");
+    line.paper = PaperNamed(paper);
+    if (!line.paper) throw UsageError("option --paper takes a4 or letter, not \"" + paper + "\"");
     return true;
   }
   for (const ValueOption& option : OPTIONAL_VALUE_OPTIONS) {

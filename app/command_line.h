@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the zenithgram program:
-//   zenithgram [--printer DEST] [--keys FILE] [--screen-log FILE]
+//   zenithgram [--printer DEST] [--paper a4|letter] [--keys FILE] [--screen-log FILE]
 //   zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]
 //   zenithgram --batch FILE [--printer DEST]
 //   zenithgram --help | --version
@@ -10,10 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/printing/paper_size.h"
+
 namespace zg {
 
 struct CommandLine {
   std::string printer;                   // empty: the default destination
+  std::optional<PaperSize> paper;        // of a PDF or a CUPS job; empty: the system's
   std::optional<std::string> keys;       // a key script: the headless mode
   std::optional<std::string> screenLog;  // where snapshots of the screen go
   // One horoscope without the dialogue: all three are given, or none.

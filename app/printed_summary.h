@@ -25,8 +25,9 @@ class CountingDestination : public PrinterDestination {
   CountingDestination(PrinterDestination& destination, std::string name, PrintedRecord& record)
       : destination_(destination), name_(std::move(name)), record_(record) {}
   void Write(std::string_view bytes) override { destination_.Write(bytes); }
-  void ReportStarts(std::string_view title) override { destination_.ReportStarts(title); }
+  void ReportStarts(const ReportHeading& heading) override { destination_.ReportStarts(heading); }
   void ReportComplete() override;
+  void MakeDurable() override { destination_.MakeDurable(); }
   std::string Describe() const override;
 
  private:

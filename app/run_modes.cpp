@@ -33,9 +33,10 @@ std::string PrinterName(const CommandLine& line) {
 class CountedPrinter {
  public:
   CountedPrinter(const CommandLine& line, PrintedRecord& printed, std::string* keptCommandOutput)
-      : destination_(OpenPrinterDestination(
-            PrinterName(line),
-            {.checkAtStart = !line.printer.empty(), .keptCommandOutput = keptCommandOutput})),
+      : destination_(
+            OpenPrinterDestination(PrinterName(line), {.checkAtStart = !line.printer.empty(),
+                                                       .keptCommandOutput = keptCommandOutput,
+                                                       .paper = line.paper})),
         counted_(*destination_, PrinterName(line), printed) {}
   PrinterDestination& Destination() { return counted_; }
 
@@ -90,9 +91,9 @@ class ScreenShownWhilePrinting : public PrinterDestination {
     keys_.Attend();
     destination_.Write(bytes);
   }
-  void ReportStarts(std::string_view title) override {
+  void ReportStarts(const ReportHeading& heading) override {
     keys_.Attend();
-    destination_.ReportStarts(title);
+    destination_.ReportStarts(heading);
   }
   void ReportComplete() override {
     keys_.Attend();

@@ -1,5 +1,5 @@
 # The Debian package, made by CPack from the install rules: the program, its
-# printer modules and the manual page.  scripts/package.sh builds it.
+# printer module and the manual page.  scripts/package.sh builds it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenithgram)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

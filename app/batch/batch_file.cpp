@@ -59,20 +59,16 @@ BatchFile::BatchFile(const std::string& path) {
     fd_ = STDIN_FILENO;
   } else {
     name_ = path;
-    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
+    owned_.Reset(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!owned_.IsOpen()) {
       throw BatchFileError("cannot read the batch file \"" + path + "\": " + ErrorText(errno));
     }
-    ownsFd_ = true;
+    fd_ = owned_.Get();
   }
   struct stat status {};
   regular_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
   reader_.emplace(fd_);
   ReadHeader();
-}
-
-BatchFile::~BatchFile() {
-  if (ownsFd_) close(fd_);
 }
 
 std::string BatchFile::Where(int line) const { return name_ + ":" + std::to_string(line); }

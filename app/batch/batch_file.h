@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "backends/posix/unique_fd.h"
 #include "batch/birth_arguments.h"
 #include "batch/csv_reader.h"
 
@@ -32,7 +33,7 @@ class BatchFile {
   // Opens the file ("-" for standard input) and reads its header line.  Throws
   // BatchFileError.
   explicit BatchFile(const std::string& path);
-  ~BatchFile();
+  ~BatchFile() = default;
   BatchFile(const BatchFile&) = delete;
   BatchFile& operator=(const BatchFile&) = delete;
 
@@ -55,8 +56,8 @@ class BatchFile {
   [[noreturn]] void Fail(const CsvError& error) const;
 
   std::string name_;
-  int fd_ = -1;
-  bool ownsFd_ = false;
+  UniqueFd owned_;  // the file; nothing for standard input
+  int fd_ = -1;     // what is read: the file, or standard input
   bool regular_ = false;
   std::optional<CsvReader> reader_;
   std::array<std::size_t, COLUMNS> columns_{};

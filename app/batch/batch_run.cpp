@@ -19,6 +19,7 @@
 #include "english_text.h"
 #include "printed_summary.h"
 #include "program_messages.h"
+#include "session/report_sections.h"
 #include "session/report_without_dialogue.h"
 
 namespace zg {
@@ -31,7 +32,8 @@ class Producer {
  public:
   explicit Producer(const CommandLine& line)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
-                                              : line.printer) {}
+                                              : line.printer),
+        paper_(line.paper) {}
 
   // The destination, opened before the first row that prints: a PDF that another
   // run is writing stops the batch before anything is printed.  Throws DeviceFailure.
@@ -39,25 +41,24 @@ class Producer {
 
   // Every report counted so far is on disk; throws DeviceFailure.
   void MakeDurable() {
-    if (destination_) destination_->MakeDurable();
+    if (counted_) counted_->MakeDurable();
   }
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
     const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
-    if (request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+    if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
       OpenedPrinter().Print(horoscope);
-      ++printed_;
     }
   }
 
   // "2 reports printed to out.txt and 1 reading written to standard output", the
   // printed part as the dialogue's last line says it.
   std::string Tally() const {
-    std::string tally = PrintedSummary(printed_, Destination());
-    if (printed_ > 0 && shown_ > 0) tally += " and ";
+    std::string tally = PrintedSummary(printed_.reports, printed_.where);
+    if (printed_.reports > 0 && shown_ > 0) tally += " and ";
     if (shown_ > 0) tally += CountOf(shown_, "reading") + " written to standard output";
     return tally.empty() ? "nothing" : tally;
   }
@@ -67,8 +68,12 @@ class Producer {
   // syncs in groups, since the batch says what is complete only after MakeDurable.
   UnwatchedPrinter& OpenedPrinter() {
     if (!printer_) {
-      destination_ = OpenPrinterDestination(destinationName_, {.groupedSync = true});
-      printer_.emplace(*destination_, PrinterHandOver::WHOLE_REPORTS);
+      DestinationSettings settings;
+      settings.paper = paper_;
+      settings.groupedSync = true;
+      destination_ = OpenPrinterDestination(destinationName_, settings);
+      counted_.emplace(*destination_, destinationName_, printed_);
+      printer_.emplace(*counted_, PrinterHandOver::WHOLE_REPORTS);
       unwatched_.emplace(*printer_);
     }
     return *unwatched_;
@@ -84,16 +89,14 @@ class Producer {
     ++shown_;
   }
 
-  std::string Destination() const {
-    std::string described = destination_ ? destination_->Describe() : "";
-    return described.empty() ? destinationName_ : described;
-  }
-
   std::string destinationName_;
+  std::optional<PaperSize> paper_;
   std::unique_ptr<PrinterDestination> destination_;
+  // Counts a report once the destination has completed it, as the dialogue does.
+  std::optional<CountingDestination> counted_;
   std::optional<Printer> printer_;
   std::optional<UnwatchedPrinter> unwatched_;
-  int printed_ = 0;
+  PrintedRecord printed_;
   int shown_ = 0;
 };
 
@@ -118,7 +121,7 @@ struct PlannedRow {
 struct Survey {
   int rows = 0;
   int wrongRows = 0;
-  int printedRows = 0;           // rows whose report goes to the printer
+  int printedRows = 0;  // rows whose report goes to the printer
   std::vector<PlannedRow> kept;  // only when the file cannot be read again
 };
 
@@ -140,7 +143,7 @@ Survey CheckRows(BatchFile& file) {
       ++survey.wrongRows;
       continue;
     }
-    if (row->checked.request->option != ReportOption::ANALYSIS_ON_SCREEN) ++survey.printedRows;
+    if (!SectionsOf(row->checked.request->option).onScreen) ++survey.printedRows;
     if (!file.CanReadAgain()) survey.kept.push_back({row->line, *row->checked.request});
   }
   return survey;
@@ -190,7 +193,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
       ++index;
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
-      if (row.request.option == ReportOption::ANALYSIS_ON_SCREEN) {
+      if (SectionsOf(row.request.option).onScreen) {
         progress.Clear();
       } else {
         progress.Starting(index, row.request.birth.personName);

@@ -218,6 +218,7 @@ CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::s
 
 std::string ReportKindList() {
   std::vector<std::string> names;
+  names.reserve(REPORT_KINDS.size());
   for (const ReportKind& kind : REPORT_KINDS) names.emplace_back(kind.name);
   return ListOf(names, " or ");
 }

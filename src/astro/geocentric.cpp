@@ -7,9 +7,6 @@
 namespace zg {
 namespace {
 
-// The law of cosines between the Sun-Earth and Sun-planet sides counts the angle twice.
-constexpr double LAW_OF_COSINES_FACTOR = 2;
-
 // The longitude: in a frame turned so that the Sun lies along the first axis, the
 // planet's projection on the ecliptic is the Earth-Sun vector plus the Sun-planet one.
 double GeocentricLongitude(const Ephemeris& eph, const Body& planet, double cosBeta) {
@@ -23,14 +20,14 @@ double GeocentricLongitude(const Ephemeris& eph, const Body& planet, double cosB
   return longitude;
 }
 
-// The distance: the law of cosines between the Sun-Earth and the Sun-planet sides.
+// The distance: the law of cosines between the Sun-Earth and the Sun-planet sides,
+// d^2 = R^2 + r^2 - 2 R r cos(angle).
 float GeocentricDistance(const Ephemeris& eph, const Body& planet, double cosBeta) {
   const double sunDistance = eph.sunDistance;
   const double r = planet.helioDistance;
   const double fromEarth = (planet.helioLongitude - eph.earthHelioLongitude) / DEGREES_PER_RADIAN;
-  return static_cast<float>(
-      std::sqrt(sunDistance * sunDistance + r * r -
-                LAW_OF_COSINES_FACTOR * r * sunDistance * cosBeta * std::cos(fromEarth)));
+  return static_cast<float>(std::sqrt(sunDistance * sunDistance + r * r -
+                                      2 * r * sunDistance * cosBeta * std::cos(fromEarth)));
 }
 
 }  // namespace

@@ -7,14 +7,11 @@
 namespace zg {
 namespace {
 
-// The true and the eccentric anomaly are related through their half angles.
-constexpr double HALF_ANGLE_RATIO = 2;
-
 // True anomaly from the eccentric anomaly (radians): tan(nu/2) = sqrt((1+e)/(1-e)) tan(E/2).
 double TrueAnomaly(double eccentricAnomalyRadians, double e) {
-  const double halfE = eccentricAnomalyRadians / HALF_ANGLE_RATIO;
+  const double halfE = eccentricAnomalyRadians / 2;
   const double tanHalfNu = std::tan(halfE) * std::sqrt((1 + e) / (1 - e));
-  const double nu = HALF_ANGLE_RATIO * std::atan(tanHalfNu) * DEGREES_PER_RADIAN;
+  const double nu = 2 * std::atan(tanHalfNu) * DEGREES_PER_RADIAN;
   return FoldAngle(nu);
 }
 

@@ -63,9 +63,9 @@ void Printer::PageBreak() {
   EndLine();
 }
 
-void Printer::ReportStarts(std::string_view title) {
+void Printer::ReportStarts(const ReportHeading& heading) {
   Flush();
-  destination_.ReportStarts(title);
+  destination_.ReportStarts(heading);
 }
 
 void Printer::ReportComplete() {

@@ -7,14 +7,22 @@
 
 namespace zg {
 
+// Whom a report is for, as its pages print it: the name (code page 437, as the
+// name field holds it, possibly empty) and the birth date ("5 March 1955").
+struct ReportHeading {
+  std::string_view name;
+  std::string_view birthDate;
+};
+
 class PrinterDestination {
  public:
   virtual ~PrinterDestination() = default;
   // Takes printed bytes (code page 437 with CR, LF and form feed); a destination
   // that cannot take them throws DeviceFailure.
   virtual void Write(std::string_view bytes) = 0;
-  // A report starts; destinations that make print jobs name the job after it.
-  virtual void ReportStarts(std::string_view /*title*/) {}
+  // A report starts; destinations that make print jobs or bookmarks name them
+  // after it.
+  virtual void ReportStarts(const ReportHeading& /*heading*/) {}
   // A report has ended with its last page break: whatever it printed must now be
   // complete at the destination.
   virtual void ReportComplete() {}
@@ -51,7 +59,7 @@ class Printer {
   void PageBreak();
   // See PrinterDestination::ReportStarts and ReportComplete; whatever the printer
   // still holds goes to the destination first.
-  void ReportStarts(std::string_view title);
+  void ReportStarts(const ReportHeading& heading);
   void ReportComplete();
   int Column() const { return column_; }
 

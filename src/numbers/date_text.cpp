@@ -10,6 +10,12 @@ std::string DateText(float day, float month, float year) {
          NumberToText(year);
 }
 
+std::string PlainDateText(float day, float month, float year) {
+  return std::to_string(static_cast<int>(day)) + " " +
+         std::string(MONTH_NAMES[static_cast<int>(month)]) + " " +
+         std::to_string(static_cast<int>(year));
+}
+
 std::string BirthDateLine(float day, float month, float year) {
   return "Birthdate: " + DateText(day, month, year);
 }

@@ -46,7 +46,6 @@ constexpr int END_COLON_COLUMN = 16;
 constexpr int END_MINUTE_COLUMN = 18;
 constexpr int SIGN_COLUMN = 28;
 constexpr int TEXT_COLUMN = 44;
-constexpr int TWO_DIGITS = 10;
 
 void PrintHeading(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_HEADING);
@@ -65,7 +64,7 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
 // The minute of every sign change as two digits: "00" .. "59".
 std::string MinuteText(int minute) {
   std::string digits = NumberToText(minute).substr(1);
-  return minute < TWO_DIGITS ? "0" + digits : digits;
+  return minute < 10 ? "0" + digits : digits;  // a one-digit minute gets its leading zero
 }
 
 // The sign name and its ascendant text, then the line end.
@@ -87,8 +86,8 @@ void PrintFirstRow(Printer& printer, const AscendantRow& row, const std::string&
 }
 
 void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string& minute) {
-  printer.MoveToColumn(row.startHour < TWO_DIGITS ? ONE_DIGIT_START_COLUMN
-                                                  : TWO_DIGIT_START_COLUMN);
+  // Hours of one digit (below 10) stand one column further right.
+  printer.MoveToColumn(row.startHour < 10 ? ONE_DIGIT_START_COLUMN : TWO_DIGIT_START_COLUMN);
   printer.Write(NumberItem(row.startHour));
   printer.MoveToColumn(START_COLON_COLUMN);
   printer.Write(":");
@@ -96,7 +95,7 @@ void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string
   printer.Write(minute);
   printer.MoveToColumn(TO_COLUMN);
   printer.Write("TO");
-  printer.MoveToColumn(row.endHour < TWO_DIGITS ? ONE_DIGIT_END_COLUMN : TWO_DIGIT_END_COLUMN);
+  printer.MoveToColumn(row.endHour < 10 ? ONE_DIGIT_END_COLUMN : TWO_DIGIT_END_COLUMN);
   printer.Write(NumberItem(row.endHour));
   printer.MoveToColumn(END_COLON_COLUMN);
   printer.Write(":");

@@ -6,7 +6,6 @@
 #include "numbers/date_text.h"
 #include "reading/interpretation_texts.h"
 #include "reading/reading_lines.h"
-#include "reading/screen_reading.h"
 #include "ui/centered_text.h"
 
 namespace zg {
@@ -50,14 +49,10 @@ void PrintPlanets(Printer& printer, const Ephemeris& ephemeris) {
 
 }  // namespace
 
-void PrintReading(Devices& devices, const ReportInput& input) {
-  if (input.option == ReportOption::ANALYSIS_ON_SCREEN) {
-    ShowReading(devices, input);
-    return;
-  }
-  PrintTitle(devices.printer, input);
-  PrintSunAndMoon(devices.printer, input.ephemeris);
-  PrintPlanets(devices.printer, input.ephemeris);
+void PrintReading(Printer& printer, const ReportInput& input) {
+  PrintTitle(printer, input);
+  PrintSunAndMoon(printer, input.ephemeris);
+  PrintPlanets(printer, input.ephemeris);
 }
 
 }  // namespace zg

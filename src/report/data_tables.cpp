@@ -131,7 +131,6 @@ void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
 }  // namespace
 
 void PrintDataTables(Printer& printer, const ReportInput& input) {
-  if (input.option != ReportOption::FULL_REPORT) return;
   PrinterBlankLines(printer, BLANK_LINES_AROUND_BLOCKS);
   PrintHeading(printer, input);
   PrinterBlankLines(printer, BLANK_LINES_AROUND_BLOCKS);

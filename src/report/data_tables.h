@@ -5,8 +5,7 @@
 
 namespace zg {
 
-// Prints the data page for the full report (option 1) and nothing at all for
-// any other option.  No page break of its own.
+// Prints the data page of the full report.  No page break of its own.
 void PrintDataTables(Printer& printer, const ReportInput& input);
 
 }  // namespace zg

@@ -6,6 +6,7 @@
 #include "session/birth_entry.h"
 #include "session/horoscope.h"
 #include "session/options_menu.h"
+#include "session/report_sections.h"
 #include "session/report_sequence.h"
 #include "session/title_screens.h"
 #include "ui/colours.h"
@@ -24,7 +25,7 @@ constexpr int MESSAGE_BLANKS = 79;
 // on-screen reading it stands on row 24 below it, in the colour the reading left.
 bool AskAnotherHoroscope(Devices& devices, ReportOption option) {
   int row = ON_SCREEN_QUESTION_ROW;
-  if (option != ReportOption::ANALYSIS_ON_SCREEN) {
+  if (!SectionsOf(option).onScreen) {
     row = PRINTED_QUESTION_ROW;
     devices.screen.SetForeground(colour::YELLOW);
     devices.screen.MoveCursor(row, 1);

@@ -2,45 +2,37 @@
 
 #include <string>
 
+#include "numbers/date_text.h"
 #include "reading/ascendant_page.h"
 #include "reading/printed_reading.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
-#include "session/product_logo.h"
 
 namespace zg {
-namespace {
 
-// Which sections an option prints; every printed section is followed by a page
-// break, so that the next one (and the next report) starts on a new sheet.
-struct Sections {
-  bool starChart;
-  bool dataTables;
-  bool reading;
-  bool ascendantPage;
-};
-
-Sections SectionsOf(ReportOption option) {
+ReportSections SectionsOf(ReportOption option) {
   switch (option) {
     case ReportOption::FULL_REPORT:
-      return {true, true, true, true};
+      return {.starChart = true, .dataTables = true, .reading = true, .ascendantPage = true};
     case ReportOption::STAR_CHART:
-      return {true, false, false, false};
+      return {.starChart = true};
     case ReportOption::CHART_AND_ANALYSIS:
-      return {true, false, true, false};
+      return {.starChart = true, .reading = true};
     case ReportOption::ANALYSIS:
-      return {false, false, true, false};
-    default:
-      return {false, false, false, false};
+      return {.reading = true};
+    case ReportOption::ANALYSIS_ON_SCREEN:
+      return {.onScreen = true};
+    case ReportOption::NONE:
+      break;
   }
+  return {};
 }
 
-}  // namespace
-
 void PrintReportSections(Devices& devices, const ReportInput& input) {
-  const Sections sections = SectionsOf(input.option);
+  const ReportSections sections = SectionsOf(input.option);
   Printer& printer = devices.printer;
-  printer.ReportStarts(std::string(PRODUCT_NAME) + " - " + input.birth.personName);
+  const std::string birthDate = PlainDateText(input.birth.day, input.birth.month, input.birth.year);
+  printer.ReportStarts({input.birth.personName, birthDate});
   if (sections.starChart) {
     PrintStarChart(devices, input);
     printer.PageBreak();
@@ -50,7 +42,7 @@ void PrintReportSections(Devices& devices, const ReportInput& input) {
     printer.PageBreak();
   }
   if (sections.reading) {
-    PrintReading(devices, input);
+    PrintReading(printer, input);
     printer.PageBreak();
   }
   if (sections.ascendantPage) {

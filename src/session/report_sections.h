@@ -1,10 +1,24 @@
 #pragma once
-// The printed sections of a report option, in their order, each followed by a
-// page break, framed as one report at the printer.
+// What each report option makes, decided here and nowhere else: the printed
+// sections in their order, each followed by a page break and framed as one report
+// at the printer, or the reading on the screen.
 #include "astro/report_input.h"
 #include "devices/devices.h"
 
 namespace zg {
+
+struct ReportSections {
+  bool starChart = false;
+  bool dataTables = false;
+  bool reading = false;
+  bool ascendantPage = false;
+  bool onScreen = false;  // the reading on the screen instead of anything printed
+
+  bool Printed() const { return starChart || dataTables || reading || ascendantPage; }
+};
+
+// The sections of an option; nothing at all for an option not chosen yet.
+ReportSections SectionsOf(ReportOption option);
 
 // Prints the sections of a printed option (1 to 4) for positions already
 // computed: one report at the destination, titled after the person.  The star

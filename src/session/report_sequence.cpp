@@ -32,7 +32,7 @@ void ShowPrinterReadyWarning(Devices& devices) {
 }
 
 void ProduceReport(Devices& devices, Horoscope& horoscope) {
-  const bool onScreen = horoscope.option == ReportOption::ANALYSIS_ON_SCREEN;
+  const bool onScreen = SectionsOf(horoscope.option).onScreen;
   if (!onScreen) ShowPrinterReadyWarning(devices);
   ShowWaitingMessage(devices.screen);
   horoscope.ephemeris = ComputePositions(horoscope.birth);

@@ -55,6 +55,8 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
        "--report or --batch, which print without it"},
       {{"--birth="}, "option --birth needs a date (YYYY-MM-DD)"},
       {{"--batch"}, "option --batch needs a FILE"},
+      {{"--paper", "b5"}, "option --paper takes a4 or letter, not \"b5\""},
+      {{"--paper="}, "option --paper needs a paper size"},
   };
   for (const Case& c : cases) {
     try {
@@ -83,10 +85,11 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   const std::string help = HelpText();
-  for (const char* part : {"--printer DEST", "--keys FILE", "--screen-log FILE", "--help",
-                           "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND",
-                           "--batch FILE", "chart-reading", "zenithgram --batch people.csv",
-                           "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
+  for (const char* part :
+       {"--printer DEST", "--paper a4|letter", "--keys FILE", "--screen-log FILE", "--help",
+        "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE",
+        "chart-reading", "zenithgram --batch people.csv", "zenithgram-printout.txt", "|COMMAND",
+        "cups:QUEUE", ".pdf", "130"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

@@ -106,8 +106,8 @@ std::string Filter(const TemporaryFolder& folder, const std::string& jobText, bo
   std::vector<std::string> command = {"sh",       "-c", "exec \"$0\" \"$@\" 2>/dev/null",
                                       CUPSFILTER, "-m", "application/pdf"};
   if (a4) command.insert(command.end(), {"-p", A4_PPD, "-o", "PageSize=A4"});
-  for (const CupsJobOption& option : CupsPageOptions())
-    command.insert(command.end(), {"-o", std::string(option.name) + "=" + option.value});
+  for (const CupsJobOption& option : CupsPageOptions(a4 ? "a4" : "letter"))
+    command.insert(command.end(), {"-o", option.name + "=" + option.value});
   command.push_back(job);
   // Its log lines on standard error would only clutter the test output.
   testing::ToolResult filtered = RunTool(command, folder.Path("cupsfilter.log"));

@@ -61,20 +61,26 @@ std::string PrinterBytes(std::string_view keys) {
   return paper.Bytes();
 }
 
-TEST(PrintedPdfTest, FullReportShowsTheSamePagesAsThePrinterBytes) {
-  TemporaryFolder folder;
-  const std::string pdf = folder.Path("report.pdf");
+TEST(PrintedPdfTest, FullReportShowsTheSamePagesAsThePrinterBytesOnEitherPaper) {
   const std::string keys = HoroscopeKeys('1') + "Nk";
-  {
-    ScriptedKeyboard keyboard(keys);
-    PdfDestination destination(pdf);
-    RunSession(keyboard, destination);
+  const std::pair<PaperSize, const char*> papers[] = {{PaperSize::LETTER, "612 x 792 pts (letter)"},
+                                                      {PaperSize::A4, "595.276 x 841.89 pts (A4)"}};
+  for (auto [paper, size] : papers) {
+    SCOPED_TRACE(size);
+    TemporaryFolder folder;
+    const std::string pdf = folder.Path("report.pdf");
+    {
+      ScriptedKeyboard keyboard(keys);
+      PdfDestination destination(pdf, paper);
+      RunSession(keyboard, destination);
+    }
+    ExpectValidPdf(pdf);
+    ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
+    const testing::PdfFacts facts = ReadPdfFacts(pdf);
+    EXPECT_EQ(facts.pages, 4);  // chart, data tables, reading, ascendant page
+    EXPECT_EQ(facts.pageSize, size);
+    EXPECT_EQ(facts.title, "ANN");
   }
-  ExpectValidPdf(pdf);
-  ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
-  const testing::PdfFacts facts = ReadPdfFacts(pdf);
-  EXPECT_EQ(facts.pages, 4);  // chart, data tables, reading, ascendant page
-  EXPECT_EQ(facts.pageSize, "612 x 792 pts (letter)");
 }
 
 // Horoscopes of every printed option, one after the other: at each
@@ -101,12 +107,21 @@ TEST(PrintedPdfTest, ManyHoroscopesInOneSessionGiveOnePdfCompleteAtEachQuestion)
       ExpectValidPdf(pdf);
       ExpectPdfShowsPrintout(pdf, PrinterBytes(question->second));
     });
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     RunSession(keyboard, destination);
   }
   EXPECT_EQ(questionsChecked, 12);
   ExpectValidPdf(pdf);
   ExpectPdfShowsPrintout(pdf, PrinterBytes(keys));
+  // Each horoscope is found by its name and birth date, at its first page.
+  constexpr int SHEETS_OF_OPTION[] = {4, 1, 2, 1};
+  std::vector<testing::OutlineEntry> outline;
+  for (int horoscope = 0, page = 1; horoscope < 12; page += SHEETS_OF_OPTION[horoscope++ % 4]) {
+    outline.push_back(
+        {"PERSON " + std::string(1, static_cast<char>('A' + horoscope)) + ", 5 March 1955", page});
+  }
+  EXPECT_EQ(testing::ReadPdfOutline(pdf), outline);
+  EXPECT_EQ(ReadPdfFacts(pdf).title, "Zenithgram: 12 horoscopes");
 }
 
 }  // namespace

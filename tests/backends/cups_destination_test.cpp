@@ -61,9 +61,9 @@ std::string CupsDestinationTest::startFailure_;
 
 TEST_F(CupsDestinationTest, ReportBecomesOneTitledUtf8JobWhenComplete) {
   std::string queue = NewQueue();
-  CupsDestination destination(queue, server_->Socket());
+  CupsDestination destination(queue, "letter", server_->Socket());
   Printer printer(destination);
-  printer.ReportStarts("Zenithgram - ADA LOVELACE");
+  printer.ReportStarts({"ADA LOVELACE", "10 December 1815"});
   printer.Write("STAR CHART \xC4\xC4 \xDB\xDC\xDF \xFE");
   printer.EndLine();
   printer.PageBreak();
@@ -85,16 +85,16 @@ TEST_F(CupsDestinationTest, ReportBecomesOneTitledUtf8JobWhenComplete) {
 
 TEST_F(CupsDestinationTest, EachReportIsItsOwnJob) {
   std::string queue = NewQueue();
-  CupsDestination destination(queue, server_->Socket());
+  CupsDestination destination(queue, "letter", server_->Socket());
   Printer printer(destination);
   for (const char* name : {"FIRST", "SECOND"}) {
-    printer.ReportStarts(name);
+    printer.ReportStarts({name, "1 January 1900"});
     printer.Write(name);
     printer.EndLine();
     printer.PageBreak();
     printer.ReportComplete();
     EXPECT_EQ(JobOutput(queue), std::string(name) + "\r\n\f");
-    EXPECT_EQ(server_->JobTitles().back(), name);
+    EXPECT_EQ(server_->JobTitles().back(), std::string("Zenithgram - ") + name);
   }
   EXPECT_EQ(server_->CompletedJobs(queue), 2);
 }
@@ -104,7 +104,7 @@ TEST_F(CupsDestinationTest, EachReportIsItsOwnJob) {
 TEST_F(CupsDestinationTest, AReportCutShortIsNotSent) {
   std::string queue = NewQueue();
   {
-    CupsDestination destination(queue, server_->Socket());
+    CupsDestination destination(queue, "letter", server_->Socket());
     destination.Write("HALF A REPORT\r\n");
   }
   EXPECT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT));
@@ -116,7 +116,7 @@ TEST_F(CupsDestinationTest, AReportCutShortIsNotSent) {
 TEST_F(CupsDestinationTest, DefaultQueueOfTheConfiguredServer) {
   std::string queue = NewQueue();
   server_->Client({"lpadmin", "-d", queue});
-  CupsDestination destination("");
+  CupsDestination destination("", "letter");
   EXPECT_EQ(destination.Queue(), queue);
   destination.Write("TO THE DEFAULT QUEUE\r\n");
   destination.ReportComplete();
@@ -132,20 +132,20 @@ auto FailsNaming(const std::string& queue, const std::string& reason) {
 }
 
 TEST_F(CupsDestinationTest, UnknownQueueFailsWhenOpened) {
-  EXPECT_THAT([] { CupsDestination destination("no-such-queue", server_->Socket()); },
+  EXPECT_THAT([] { CupsDestination destination("no-such-queue", "letter", server_->Socket()); },
               FailsNaming("no-such-queue", "does not exist"));
 }
 
 TEST_F(CupsDestinationTest, MissingServerFailsWhenOpened) {
   std::string socket = server_->Path("nobody-listens.sock");
-  EXPECT_THAT([&] { CupsDestination destination("office", socket); },
+  EXPECT_THAT([&] { CupsDestination destination("office", "letter", socket); },
               FailsNaming("office", "the CUPS scheduler at " + socket +
                                         " is not running (check it with \"lpstat -r\")"));
 }
 
 TEST_F(CupsDestinationTest, RefusedJobFailsAtReportComplete) {
   std::string queue = NewQueue();
-  CupsDestination destination(queue, server_->Socket());
+  CupsDestination destination(queue, "letter", server_->Socket());
   server_->Client({"cupsreject", queue});
   destination.Write("NOBODY TAKES THIS\r\n");
   EXPECT_THAT([&] { destination.ReportComplete(); }, FailsNaming(queue, "not accepting jobs"));
@@ -161,23 +161,28 @@ TEST_F(CupsDestinationTest, RefusedJobFailsAtReportComplete) {
   EXPECT_EQ(server_->CompletedJobs(queue), 1);
 }
 
-TEST_F(CupsDestinationTest, JobsAskForThePageTheReportWasLaidOutFor) {
+// The paper, and the page on it that the report was laid out for.
+TEST_F(CupsDestinationTest, JobsAskForThePaperAndThePageTheReportWasLaidOutFor) {
   std::string queue = NewQueue();
-  CupsDestination destination(queue, server_->Socket());
-  destination.Write("PAGE\r\n\f\r\n");
-  destination.ReportComplete();
-  JobOutput(queue);
-  const std::string options = server_->JobOptions().back();
-  for (const char* option :
-       {"cpi=10", "lpi=6", "page-left=10", "page-right=9", "page-top=18", "page-bottom=18"}) {
-    EXPECT_NE((" " + options + " ").find(std::string(" ") + option + " "), std::string::npos)
-        << option << " in " << options;
+  for (const char* media : {"a4", "letter"}) {
+    CupsDestination destination(queue, media, server_->Socket());
+    destination.Write("PAGE\r\n\f\r\n");
+    destination.ReportComplete();
+    JobOutput(queue);
+    const std::string options = server_->JobOptions().back();
+    for (const std::string& option :
+         {std::string("media=") + media, std::string("cpi=10"), std::string("lpi=6"),
+          std::string("page-left=10"), std::string("page-right=9"), std::string("page-top=18"),
+          std::string("page-bottom=18")}) {
+      EXPECT_NE((" " + options + " ").find(" " + option + " "), std::string::npos)
+          << option << " in " << options;
+    }
   }
 }
 
 TEST_F(CupsDestinationTest, DescribesTheQueueAndTheJobsSentToIt) {
   std::string queue = NewQueue();
-  CupsDestination destination(queue, server_->Socket());
+  CupsDestination destination(queue, "letter", server_->Socket());
   EXPECT_EQ(destination.Describe(), "the CUPS queue " + queue);
   for (int report = 0; report < 3; ++report) {
     destination.Write("REPORT\r\n\f\r\n");
@@ -204,14 +209,14 @@ TEST_F(CupsDestinationTest, AServerThatStopsAnsweringFailsAfterThePatience) {
   std::string queue = NewQueue();
   const std::string noAnswer =
       "the CUPS scheduler at " + server_->Socket() + " did not answer within 1 second";
-  CupsDestination destination(queue, server_->Socket(), PATIENCE);
+  CupsDestination destination(queue, "letter", server_->Socket(), PATIENCE);
   server_->Freeze();
   destination.Write("NOBODY ANSWERS\r\n");
   auto start = std::chrono::steady_clock::now();
   EXPECT_THAT([&] { destination.ReportComplete(); }, FailsNaming(queue, noAnswer));
   EXPECT_LT(std::chrono::steady_clock::now() - start, BOUND);
   start = std::chrono::steady_clock::now();
-  EXPECT_THAT([&] { CupsDestination lookup(queue, server_->Socket(), PATIENCE); },
+  EXPECT_THAT([&] { CupsDestination lookup(queue, "letter", server_->Socket(), PATIENCE); },
               FailsNaming(queue, noAnswer));
   EXPECT_LT(std::chrono::steady_clock::now() - start, BOUND);
   server_->Thaw();

@@ -29,30 +29,35 @@ TEST_P(PageLayoutTest, FillsThePagesAPrinterWould) {
 
 const LayoutCase LAYOUT_CASES[] = {
     {"Nothing", "", {}},
-    {"LinesEndWithCrLf", "ONE\r\nTWO\r\n", {{{U"ONE", U"TWO"}}}},
-    {"LastLineWithoutLineEnd", "ONE\r\nTWO", {{{U"ONE", U"TWO"}}}},
+    {"LinesEndWithCrLf", "ONE\r\nTWO\r\n", {{{"ONE", "TWO"}}}},
+    {"LastLineWithoutLineEnd", "ONE\r\nTWO", {{{"ONE", "TWO"}}}},
     {"BlankLinesInsideStayAndTrailingBlanksGo",
      "A  \r\n\r\n\r\n  B\r\n\r\n",
-     {{{U"A", U"", U"", U"  B"}}}},
+     {{{"A", "", "", "  B"}}}},
     {"FormFeedWithItsLineEndStartsTheNextPageAtTheTop",
      "ONE\r\n\f\r\nTWO\r\n\f\r\n",
-     {{{U"ONE"}}, {{U"TWO"}}}},
-    {"FormFeedBehindTextOnTheSameLine", "ONE\f\r\nTWO\r\n", {{{U"ONE"}}, {{U"TWO"}}}},
-    {"FormFeedAtTheVeryStartWastesNoSheet", "\f\r\nONE\r\n", {{{U"ONE"}}}},
-    {"FormFeedAfterBlankLinesEjectsABlankSheet", "\r\n\r\n\f\r\nONE\r\n", {{{}}, {{U"ONE"}}}},
-    {"CodePage437ShownAsUnicode",
+     {{{"ONE"}}, {{"TWO"}}}},
+    {"FormFeedBehindTextOnTheSameLine", "ONE\f\r\nTWO\r\n", {{{"ONE"}}, {{"TWO"}}}},
+    {"FormFeedAtTheVeryStartWastesNoSheet", "\f\r\nONE\r\n", {{{"ONE"}}}},
+    {"FormFeedAfterBlankLinesEjectsABlankSheet", "\r\n\r\n\f\r\nONE\r\n", {{{}}, {{"ONE"}}}},
+    {"CodePage437BytesStayAsPrinted",
      "\xC4\xDB\xDC\xDF\xFE \xE1\xE6\x81\r\n",
-     {{{U"\u2500\u2588\u2584\u2580\u25A0 \u00DF\u00B5\u00FC"}}}},
+     {{{"\xC4\xDB\xDC\xDF\xFE \xE1\xE6\x81"}}}},
+    // Code 255 is a no-break space: a character, which covers what it is printed over.
+    {"NoBreakSpaceCoversAndStays",
+     "ABC\r \xFF\r\n",
+     {{{"A\xFF"
+        "C"}}}},
     {"OtherControlsPrintNothing",
      "A\x01\x07\x1B"
      "B\x7F"
      "C\r\n",
-     {{{U"ABC"}}}},
-    {"CarriageReturnAloneOverprints", "ABCD\r  X\r\n", {{{U"ABXD"}}}},
-    {"LineFeedAloneKeepsTheColumn", "AB\nC\r\n", {{{U"AB", U"  C"}}}},
+     {{{"ABC"}}}},
+    {"CarriageReturnAloneOverprints", "ABCD\r  X\r\n", {{{"ABXD"}}}},
+    {"LineFeedAloneKeepsTheColumn", "AB\nC\r\n", {{{"AB", "  C"}}}},
     {"EightyFirstColumnStartsANewLine",
      std::string(80, 'x') + "y\r\n",
-     {{{std::u32string(80, U'x'), U"y"}}}},
+     {{{std::string(80, 'x'), "y"}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bytes, PageLayoutTest, ::testing::ValuesIn(LAYOUT_CASES),
@@ -62,9 +67,8 @@ TEST(PageLayoutOverflow, SixtySeventhLineStartsANewPage) {
   std::vector<PrintedPage> pages = LayOutPages(Lines(70));
   ASSERT_EQ(pages.size(), 2u);
   ASSERT_EQ(pages[0].lines.size(), static_cast<size_t>(PAGE_LINES));
-  EXPECT_EQ(pages[0].lines.back(), U"line 66");
-  EXPECT_EQ(pages[1].lines,
-            (std::vector<std::u32string>{U"line 67", U"line 68", U"line 69", U"line 70"}));
+  EXPECT_EQ(pages[0].lines.back(), "line 66");
+  EXPECT_EQ(pages[1].lines, (std::vector<std::string>{"line 67", "line 68", "line 69", "line 70"}));
 }
 
 // A section that fills the sheet exactly and then breaks must not leave a blank
@@ -73,15 +77,15 @@ TEST(PageLayoutOverflow, FullPageThenFormFeedGivesNoBlankSheet) {
   std::vector<PrintedPage> pages = LayOutPages(Lines(PAGE_LINES) + "\f\r\nNEXT\r\n\f\r\n");
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].lines.size(), static_cast<size_t>(PAGE_LINES));
-  EXPECT_EQ(pages[1].lines, std::vector<std::u32string>{U"NEXT"});
+  EXPECT_EQ(pages[1].lines, std::vector<std::string>{"NEXT"});
 }
 
 TEST(PageLayoutOverflow, LinesAfterAFormFeedCountFromTheNewPage) {
   std::vector<PrintedPage> pages = LayOutPages("FIRST\r\n\f\r\n" + Lines(PAGE_LINES + 1));
   ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[1].lines.front(), U"line 1");
-  EXPECT_EQ(pages[1].lines.back(), U"line 66");
-  EXPECT_EQ(pages[2].lines, std::vector<std::u32string>{U"line 67"});
+  EXPECT_EQ(pages[1].lines.front(), "line 1");
+  EXPECT_EQ(pages[1].lines.back(), "line 66");
+  EXPECT_EQ(pages[2].lines, std::vector<std::string>{"line 67"});
 }
 
 }  // namespace

@@ -27,7 +27,12 @@ using testing::ExpectPdfShowsPrintout;
 using testing::ExpectValidPdf;
 using testing::ReadPdfFacts;
 
-constexpr const char* LETTER_SIZE = "612 x 792 pts (letter)";
+struct Paper {
+  PaperSize size;
+  const char* pdfinfoSize;  // as pdfinfo gives it
+};
+constexpr Paper PAPERS[] = {{PaperSize::LETTER, "612 x 792 pts (letter)"},
+                            {PaperSize::A4, "595.276 x 841.89 pts (A4)"}};
 
 // Prints through the real printer model so that the bytes are exactly a report's.
 std::string PrintPage(Printer& printer, const std::string& heading, int lines) {
@@ -70,35 +75,89 @@ long FilesIn(const std::string& folder) {
   return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
-TEST(PdfDestination, PagesReadBackAsPrinted) {
-  TemporaryFolder folder;
-  std::string pdf = folder.Path("report.pdf");
-  std::string printed;
-  {
-    PdfDestination destination(pdf);
-    Printer printer(destination);
-    printer.ReportStarts("Zenithgram - ADA (\\) LOVELACE");
-    printed += PrintPage(printer, "STAR CHART FOR ADA (\\) LOVELACE", 30);
-    printed += PageBreak(printer);
-    printed += PrintPage(printer, "PRECISION DATA", 12);
-    printed += PageBreak(printer);
-    printer.ReportComplete();
-    ExpectValidPdf(pdf);
-    ExpectPdfShowsPrintout(pdf, printed);
+TEST(PdfDestination, PagesReadBackAsPrintedOnEitherPaper) {
+  for (const Paper& paper : PAPERS) {
+    SCOPED_TRACE(paper.pdfinfoSize);
+    TemporaryFolder folder;
+    std::string pdf = folder.Path("report.pdf");
+    std::string printed;
+    {
+      PdfDestination destination(pdf, paper.size);
+      Printer printer(destination);
+      printer.ReportStarts({"ADA (\\) LOVELACE", "10 December 1815"});
+      printed += PrintPage(printer, "STAR CHART FOR ADA (\\) LOVELACE", 30);
+      printed += PageBreak(printer);
+      printed += PrintPage(printer, "PRECISION DATA", 12);
+      printed += PageBreak(printer);
+      printer.ReportComplete();
+      ExpectValidPdf(pdf);
+      ExpectPdfShowsPrintout(pdf, printed);
+    }
     testing::PdfFacts facts = ReadPdfFacts(pdf);
     EXPECT_EQ(facts.pages, 2);
-    EXPECT_EQ(facts.pageSize, LETTER_SIZE);
+    EXPECT_EQ(facts.pageSize, paper.pdfinfoSize);
+    EXPECT_EQ(facts.title, "ADA (\\) LOVELACE");
   }
-  testing::ToolResult info = testing::RunTool({"pdfinfo", pdf});
-  EXPECT_NE(info.output.find("Title:           Zenithgram - ADA (\\) LOVELACE\n"),
-            std::string::npos)
-      << info.output;
+}
+
+// The glyph boxes of a sheet's text, in points from the top left corner of the
+// page, as pdftotext finds them.
+struct TextBox {
+  double left = 1e9;
+  double top = 1e9;
+  double right = 0;
+  double bottom = 0;
+};
+
+TextBox BoxOfText(const std::string& pdf) {
+  std::istringstream layout(testing::RunTool({"pdftotext", "-bbox", pdf, "-"}).output);
+  TextBox box;
+  auto number = [](const std::string& line, const std::string& key) {
+    return std::stod(line.substr(line.find(key + "=\"") + key.size() + 2));
+  };
+  for (std::string line; std::getline(layout, line);) {
+    if (line.find("<word ") == std::string::npos) continue;
+    box.left = std::min(box.left, number(line, "xMin"));
+    box.top = std::min(box.top, number(line, "yMin"));
+    box.right = std::max(box.right, number(line, "xMax"));
+    box.bottom = std::max(box.bottom, number(line, "yMax"));
+  }
+  return box;
+}
+
+// A sheet filled to its last column and line stands centred on the paper, clear
+// of 0.33 inch at every edge, and fills the room it has on A4's narrow
+// width and on US Letter's short height.
+TEST(PdfDestination, FullGridStandsCentredWithinThePrintableMargins) {
+  constexpr double LEAST_MARGIN = 0.33 * 72.0 - 0.01;  // points
+  constexpr double CLOSE = 2.0;                        // points
+  std::string sheet;
+  for (int line = 0; line < PAGE_LINES; ++line) sheet += std::string(PAGE_COLUMNS, 'M') + "\r\n";
+  for (const Paper& paper : PAPERS) {
+    SCOPED_TRACE(paper.pdfinfoSize);
+    TemporaryFolder folder;
+    const std::string pdf = folder.Path("full.pdf");
+    PdfDestination destination(pdf, paper.size);
+    destination.Write(sheet);
+    destination.ReportComplete();
+    ASSERT_EQ(ReadPdfFacts(pdf).pages, 1);
+    const SheetSize size = SheetOf(paper.size);
+    const TextBox box = BoxOfText(pdf);
+    EXPECT_GE(box.left, LEAST_MARGIN);
+    EXPECT_GE(box.top, LEAST_MARGIN);
+    EXPECT_LE(box.right, size.width - LEAST_MARGIN);
+    EXPECT_LE(box.bottom, size.height - LEAST_MARGIN);
+    EXPECT_NEAR(box.left, size.width - box.right, CLOSE) << "centred across";
+    EXPECT_NEAR(box.top, size.height - box.bottom, CLOSE) << "centred down";
+    const double room = paper.size == PaperSize::A4 ? box.left : box.top;
+    EXPECT_LT(room, LEAST_MARGIN + CLOSE) << "the grid is no smaller than the paper needs";
+  }
 }
 
 TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("long.pdf");
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   Printer printer(destination);
   std::string printed = PrintPage(printer, "A LONG READING", 100);
   printed += PageBreak(printer);
@@ -112,13 +171,17 @@ TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
 TEST(PdfDestination, EveryCompletedReportIsAddedToTheOneFile) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("session.pdf");
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   Printer printer(destination);
   std::string printed;
   std::string before;
+  std::vector<testing::OutlineEntry> outline;
   int pages = 0;
   for (int report = 1; report <= 12; ++report) {
     SCOPED_TRACE("report " + std::to_string(report));
+    const std::string birthDate = std::to_string(report) + " March 1955";
+    const int firstPage = pages + 1;
+    printer.ReportStarts({"HOROSCOPE " + std::to_string(report), birthDate});
     for (int sheet = 0; sheet < 1 + report % 3; ++sheet, ++pages) {
       printed += PrintPage(printer, "HOROSCOPE " + std::to_string(report), 10 + 9 * sheet);
       printed += PageBreak(printer);
@@ -130,6 +193,8 @@ TEST(PdfDestination, EveryCompletedReportIsAddedToTheOneFile) {
     ExpectValidPdf(pdf);
     EXPECT_EQ(ReadPdfFacts(pdf).pages, pages);
     ExpectPdfShowsPrintout(pdf, printed);
+    outline.push_back({"HOROSCOPE " + std::to_string(report) + ", " + birthDate, firstPage});
+    EXPECT_EQ(testing::ReadPdfOutline(pdf), outline);
   }
   EXPECT_EQ(FilesIn(folder.Path("")), 2) << "no temporary file is left behind, only the lock";
 }
@@ -142,7 +207,7 @@ TEST(PdfDestination, AFileTakenAwayBetweenReportsIsMadeAgainWhole) {
     SCOPED_TRACE(name);
     TemporaryFolder folder;
     std::string pdf = folder.Path("taken.pdf");
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     Printer printer(destination);
     std::string printed = PrintPage(printer, "FIRST", 8) + PageBreak(printer);
     printer.ReportComplete();
@@ -160,7 +225,7 @@ TEST(PdfDestination, AnUnfinishedReportNeverReachesTheFile) {
   std::string pdf = folder.Path("cut.pdf");
   std::string printed;
   {
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     Printer printer(destination);
     printed = PrintPage(printer, "FINISHED", 10) + PageBreak(printer);
     printer.ReportComplete();
@@ -178,8 +243,8 @@ TEST(PdfDestination, OneRunAtATimeWritesThePdf) {
   TemporaryFolder folder;
   const std::string pdf = folder.Path("shared.pdf");
   {
-    PdfDestination first(pdf);
-    EXPECT_THAT([&] { PdfDestination second(pdf); },
+    PdfDestination first(pdf, PaperSize::LETTER);
+    EXPECT_THAT([&] { PdfDestination second(pdf, PaperSize::A4); },
                 ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
                                     "cannot print to printer destination \"" + pdf +
                                         "\": another run of zenithgram is printing to it; wait "
@@ -187,16 +252,16 @@ TEST(PdfDestination, OneRunAtATimeWritesThePdf) {
     EXPECT_TRUE(std::filesystem::exists(PdfRunLock::LockPath(pdf)));
   }
   EXPECT_FALSE(std::filesystem::exists(PdfRunLock::LockPath(pdf)));
-  PdfDestination later(pdf);
+  PdfDestination later(pdf, PaperSize::LETTER);
 }
 
 TEST(PdfDestination, ReplacesAnOlderFileOnlyOnceSomethingIsPrinted) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("old.pdf");
   WriteFile(pdf, "an older file");
-  { PdfDestination unused(pdf); }
+  { PdfDestination unused(pdf, PaperSize::LETTER); }
   EXPECT_EQ(ReadFile(pdf), "an older file");
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   Printer printer(destination);
   std::string printed = PrintPage(printer, "NEW", 5) + PageBreak(printer);
   printer.ReportComplete();
@@ -209,11 +274,11 @@ TEST(PdfDestination, NoFileWhenNothingIsPrinted) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("none.pdf");
   {
-    PdfDestination destination(pdf);
+    PdfDestination destination(pdf, PaperSize::LETTER);
     Printer printer(destination);
-    printer.ReportStarts("Zenithgram - ON THE SCREEN");
+    printer.ReportStarts({"ON THE SCREEN", "1 January 1900"});
     printer.ReportComplete();
-    printer.ReportStarts("Zenithgram - ONLY A FORM FEED");
+    printer.ReportStarts({"ONLY A FORM FEED", "1 January 1900"});
     printer.PageBreak();
     printer.ReportComplete();
     printer.PageBreak();
@@ -235,7 +300,7 @@ TEST(PdfDestination, EveryCodePage437CharacterShowsAsItsUnicodeGlyph) {
     }
     printed += "\r\n";
   }
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   destination.Write(printed);
   destination.ReportComplete();
   ExpectPdfShowsPrintout(pdf, printed);
@@ -265,7 +330,7 @@ TEST_P(PdfDestinationFailure, IsReportedWhenTheDestinationOpens) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("a-folder.pdf"));
   std::string pdf = folder.Path(GetParam().relativePath);
-  EXPECT_THAT([&] { PdfDestination destination(pdf); },
+  EXPECT_THAT([&] { PdfDestination destination(pdf, PaperSize::LETTER); },
               ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
                                   ::testing::AllOf(::testing::HasSubstr(pdf),
                                                    ::testing::HasSubstr(GetParam().reason))));
@@ -285,7 +350,7 @@ TEST(PdfDestination, FolderGoneLaterFailsAtReportCompleteOnce) {
   TemporaryFolder folder;
   std::string sub = folder.Path("sub");
   std::filesystem::create_directory(sub);
-  std::optional<PdfDestination> destination(std::in_place, sub + "/out.pdf");
+  std::optional<PdfDestination> destination(std::in_place, sub + "/out.pdf", PaperSize::LETTER);
   destination->Write("TEXT\r\n");
   std::filesystem::remove_all(sub);
   EXPECT_THAT([&] { destination->ReportComplete(); }, ThrowsDeviceFailure(EXIT_DEVICE_FAILURE));
@@ -323,7 +388,7 @@ class PdfDestinationOnAFullDisk : public ::testing::Test {
 
 TEST_F(PdfDestinationOnAFullDisk, KeepsThePdfOfTheReportsBeforeUntouched) {
   const std::string pdf = disk_.Path("full.pdf");
-  std::optional<PdfDestination> destination(std::in_place, pdf);
+  std::optional<PdfDestination> destination(std::in_place, pdf, PaperSize::LETTER);
   std::string printed;
   std::string published;
   std::string failure;
@@ -351,7 +416,7 @@ TEST_F(PdfDestinationOnAFullDisk, AFirstReportThatDoesNotFitLeavesTheOlderFile) 
   const std::string pdf = disk_.Path("old.pdf");
   WriteFile(pdf, "an older file");
   ASSERT_TRUE(FillDiskLeaving(disk_.Path("filler"), 4096));
-  PdfDestination destination(pdf);
+  PdfDestination destination(pdf, PaperSize::LETTER);
   for (unsigned sheet = 1; sheet <= 4; ++sheet) destination.Write(NoisySheet(sheet));
   EXPECT_EQ(Completing(destination), DiskFull(pdf));
   EXPECT_EQ(ReadFile(pdf), "an older file");

@@ -11,39 +11,134 @@
 namespace zg {
 namespace {
 
-constexpr int REPORTS = 600;
+using testing::OutlineEntry;
+
+constexpr const char* CREATED = "D:20260101120000Z";
 
 PrintedPage Sheet(int report) {
-  return {{U"HOROSCOPE " + std::u32string(1, U'A' + report % 26), U"",
-           U"Every report prints a page of the same size."}};
+  return {{"HOROSCOPE " + std::string(1, static_cast<char>('A' + report % 26)), "",
+           "Every report prints a page of the same size."}};
 }
 
-// The bytes for a report do not grow with the reports before it: the second
-// half of a long run adds no more to the file than the first half did, and the
-// file of 600 incremental updates is sound and holds every page.
-TEST(PdfDocument, EachReportAddsAsMuchAsTheFirstHoweverManyCameBefore) {
-  PdfDocument document("Zenithgram - A LONG RUN", "D:20260101120000Z");
-  std::string file;
-  std::vector<size_t> sectionSizes;
-  for (int report = 0; report < REPORTS; ++report) {
-    std::string section = document.AddPages({Sheet(report)}, static_cast<long>(file.size()));
-    sectionSizes.push_back(section.size());
-    file += section;
-  }
-  // The first section also holds the catalog, the document information and the font.
-  auto half = sectionSizes.begin() + REPORTS / 2;
-  size_t firstHalf = std::accumulate(sectionSizes.begin() + 1, half, size_t{0});
-  size_t secondHalf = std::accumulate(half + 1, sectionSizes.end(), size_t{0});
-  EXPECT_LE(secondHalf, firstHalf * 11 / 10) << firstHalf << " bytes, then " << secondHalf;
+// The people of a long run, each report another one.
+struct Person {
+  std::string name;
+  std::string birthDate;
+};
 
-  TemporaryFolder folder;
-  const std::string pdf = folder.Path("long.pdf");
-  WriteFile(pdf, file);
-  testing::ExpectValidPdf(pdf);
-  EXPECT_EQ(testing::ReadPdfFacts(pdf).pages, REPORTS);
-  std::vector<testing::PageText> pages = testing::PdfPageTexts(pdf);
+Person PersonOf(int report) {
+  return {"PERSON " + std::to_string(report), std::to_string(1 + report % 28) + " March 1955"};
+}
+
+// A PDF built report by report, written out whole whenever a test looks at it.
+class GrowingPdf {
+ public:
+  explicit GrowingPdf(PaperSize paper = PaperSize::LETTER) : document_(paper, CREATED) {}
+
+  // Adds a report of the given number of pages; returns the bytes it added.
+  size_t Add(const Person& person, int pages) {
+    std::vector<PrintedPage> sheets;
+    sheets.reserve(pages);
+    for (int page = 0; page < pages; ++page) sheets.push_back(Sheet(page));
+    std::string section = document_.AddPages(sheets, {person.name, person.birthDate},
+                                             static_cast<long>(file_.size()));
+    file_ += section;
+    return section.size();
+  }
+
+  std::string Written() const {
+    WriteFile(path_, file_);
+    return path_;
+  }
+
+ private:
+  PdfDocument document_;
+  std::string file_;
+  TemporaryFolder folder_;
+  std::string path_ = folder_.Path("grown.pdf");
+};
+
+// One entry per report, in print order, each pointing at the report's first
+// page; read back after 1, 2 and 300 reports of one to three pages, the file
+// sound each time.  A name with PDF string delimiters and a backslash, and an
+// empty name, are among them.
+TEST(PdfDocument, OutlineHasAnEntryPerReportAtItsFirstPageInPrintOrder) {
+  GrowingPdf pdf;
+  std::vector<OutlineEntry> expected;
+  int pages = 0;
+  for (int report = 1; report <= 300; ++report) {
+    Person person = PersonOf(report);
+    if (report == 2) person.name = "O'BRIEN )\\( (ANN)";
+    if (report == 3) person.name = "";
+    if (report == 4) person.name = " BLANKS AROUND  ";
+    const int reportPages = 1 + report % 3;
+    pdf.Add(person, reportPages);
+    const std::string shown = report == 4 ? "BLANKS AROUND" : person.name;
+    expected.push_back(
+        {shown.empty() ? person.birthDate : shown + ", " + person.birthDate, pages + 1});
+    pages += reportPages;
+    if (report != 1 && report != 2 && report != 300) continue;
+    SCOPED_TRACE("after " + std::to_string(report) + " reports");
+    const std::string file = pdf.Written();
+    testing::ExpectValidPdf(file);
+    EXPECT_EQ(testing::ReadPdfOutline(file), expected);
+    EXPECT_EQ(testing::ReadPdfFacts(file).pages, pages);
+  }
+}
+
+// The title is the person's name while all reports are one person's, and says
+// how many horoscopes the file holds once there are several people.
+TEST(PdfDocument, TitleNamesThePersonOrCountsTheHoroscopes) {
+  struct Case {
+    std::vector<Person> reports;
+    std::string title;
+  };
+  const Person ada{"ADA BYRON", "5 March 1955"};
+  const std::vector<Case> cases = {
+      {{ada}, "ADA BYRON"},
+      {{ada, ada}, "ADA BYRON"},
+      {{ada, {"BOB", "5 March 1955"}}, "Zenithgram: 2 horoscopes"},
+      {{ada, {"ADA BYRON", "6 March 1955"}}, "Zenithgram: 2 horoscopes"},
+      {{ada, ada, {"BOB", "1 May 1960"}, ada}, "Zenithgram: 4 horoscopes"},
+      {{{"", "5 March 1955"}}, "5 March 1955"},
+      {{{"   ", "5 March 1955"}, {"", "5 March 1955"}}, "5 March 1955"},
+      {{{"O'BRIEN )\\(", "5 March 1955"}}, "O'BRIEN )\\("},
+  };
+  for (const Case& c : cases) {
+    GrowingPdf pdf;
+    for (const Person& person : c.reports) pdf.Add(person, 1);
+    const std::string file = pdf.Written();
+    testing::ExpectValidPdf(file);
+    EXPECT_EQ(testing::ReadPdfFacts(file).title, c.title);
+  }
+}
+
+// The bytes for a report do not grow with the reports before it: reports 301 to
+// 600 add no more to the file than reports 2 to 300 did (the first also holds
+// the catalog and the font), and the file of 600 incremental updates is sound
+// and holds every page.
+TEST(PdfDocument, EachReportAddsAsMuchAsTheFirstHoweverManyCameBefore) {
+  constexpr int REPORTS = 600;
+  constexpr double HALF = REPORTS / 2.0;
+  GrowingPdf pdf;
+  std::vector<size_t> sectionSizes;
+  for (int report = 1; report <= REPORTS; ++report)
+    sectionSizes.push_back(pdf.Add(PersonOf(report), 1));
+  auto half = sectionSizes.begin() + REPORTS / 2;
+  const double firstHalf =
+      static_cast<double>(std::accumulate(sectionSizes.begin() + 1, half, size_t{0})) / (HALF - 1);
+  const double secondHalf =
+      static_cast<double>(std::accumulate(half, sectionSizes.end(), size_t{0})) / HALF;
+  EXPECT_LE(secondHalf, firstHalf * 1.05) << firstHalf << " bytes a report, then " << secondHalf;
+
+  const std::string file = pdf.Written();
+  testing::ExpectValidPdf(file);
+  EXPECT_EQ(testing::ReadPdfFacts(file).pages, REPORTS);
+  std::vector<testing::PageText> pages = testing::PdfPageTexts(file);
   ASSERT_EQ(pages.size(), static_cast<size_t>(REPORTS));
-  EXPECT_EQ(pages.back().front(), "HOROSCOPE " + std::string(1, 'A' + (REPORTS - 1) % 26));
+  EXPECT_EQ(pages.back().front(), "HOROSCOPE A");
+  EXPECT_EQ(testing::ReadPdfOutline(file).back(),
+            (OutlineEntry{"PERSON 600, " + PersonOf(REPORTS).birthDate, REPORTS}));
 }
 
 }  // namespace

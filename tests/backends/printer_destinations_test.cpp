@@ -53,7 +53,9 @@ TEST(PrinterDestinationsTest, AFolderThatCannotBeWrittenIsReportedAtOnce) {
 TEST(PrinterDestinationsTest, WithoutTheCheckAtStartABadPathFailsAtTheFirstReport) {
   TemporaryFolder folder;
   const std::string path = folder.Path("missing/zenithgram-printout.txt");
-  auto destination = OpenPrinterDestination(path, {.checkAtStart = false});
+  DestinationSettings settings;
+  settings.checkAtStart = false;
+  auto destination = OpenPrinterDestination(path, settings);
   EXPECT_THAT(
       [&] { destination->Write("chart"); },
       ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, OpenFailure(path, "No such file or directory")));

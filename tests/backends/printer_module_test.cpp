@@ -42,14 +42,15 @@ TEST(PrinterModuleTest, EveryCallReachesTheModulesDestinationUntilItCloses) {
   const std::string record = folder.Path("calls");
   {
     auto destination = OpenRecording(record);
-    destination->ReportStarts("Zenithgram - ANN");
+    destination->ReportStarts({"ANN (\\)", "5 March 1955"});
     // Printer bytes may hold any code, NUL included.
     destination->Write("\xC4\0\xDB\r\n"s);
     destination->ReportComplete();
     EXPECT_EQ(destination->Describe(), "the recording in " + record);
     EXPECT_FALSE(std::filesystem::exists(record)) << "closed before the destination went";
   }
-  EXPECT_EQ(ReadFile(record), "starts Zenithgram - ANN\nwrite \xC4\0\xDB\r\n\ncomplete\nclosed\n"s);
+  EXPECT_EQ(ReadFile(record),
+            "starts ANN (\\) born 5 March 1955\nwrite \xC4\0\xDB\r\n\ncomplete\nclosed\n"s);
 }
 
 TEST(PrinterModuleTest, FailuresComeBackAsTheDeviceFailureTheyWere) {
@@ -148,8 +149,9 @@ TEST_F(CupsModuleTest, ReportBecomesAJobAndAMissingQueueFailsAsDirectly) {
   const std::string queue = "module";
   server_->AddTextQueue(queue);
   {
-    ModuleDestination destination(LoadPrinterModule(CUPS_MODULE), queue);
-    destination.ReportStarts("Zenithgram - ANN");
+    // The module's argument is the paper, then the queue.
+    ModuleDestination destination(LoadPrinterModule(CUPS_MODULE), "a4:" + queue);
+    destination.ReportStarts({"ANN", "5 March 1955"});
     destination.Write("CHART \xC4\xDB\r\n\f\r\n");
     destination.ReportComplete();
   }
@@ -157,6 +159,8 @@ TEST_F(CupsModuleTest, ReportBecomesAJobAndAMissingQueueFailsAsDirectly) {
   // No line end after the last page break: it would start an empty sheet.
   EXPECT_EQ(ReadFile(server_->OutputOf(queue)), "CHART \u2500\u2588\r\n\f");
   EXPECT_EQ(server_->JobTitles().back(), "Zenithgram - ANN");
+  EXPECT_NE((" " + server_->JobOptions().back() + " ").find(" media=a4 "), std::string::npos)
+      << server_->JobOptions().back();
 
   // The module fails as the destination itself does; the reason's words are libcups'.
   const auto missingQueue = ThrowsDeviceFailure(
@@ -164,9 +168,10 @@ TEST_F(CupsModuleTest, ReportBecomesAJobAndAMissingQueueFailsAsDirectly) {
       ::testing::AllOf(
           ::testing::StartsWith("cannot print to printer destination \"cups:no-such-queue\": "),
           ::testing::HasSubstr("does not exist")));
-  EXPECT_THAT([] { CupsDestination unused("no-such-queue"); }, missingQueue);
-  EXPECT_THAT([] { ModuleDestination unused(LoadPrinterModule(CUPS_MODULE), "no-such-queue"); },
-              missingQueue);
+  EXPECT_THAT([] { CupsDestination unused("no-such-queue", "letter"); }, missingQueue);
+  EXPECT_THAT(
+      [] { ModuleDestination unused(LoadPrinterModule(CUPS_MODULE), "letter:no-such-queue"); },
+      missingQueue);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 }
 
 TEST_F(ReadingTest, PrintedReadingLeavesAnEmptyLineBeforeEveryLongText) {
-  PrintReading(test.devices, Input(ReportOption::FULL_REPORT));
+  PrintReading(test.printer, Input(ReportOption::FULL_REPORT));
 
   std::vector<std::string> expected = {"",
                                        "",
@@ -87,7 +87,7 @@ TEST_F(ReadingTest, PrintedReadingLeavesAnEmptyLineBeforeEveryLongText) {
 TEST_F(ReadingTest, PrintedReadingKeepsTheTitleWithoutAName) {
   birth.personName.clear();
   birth.day = 15;
-  PrintReading(test.devices, Input(ReportOption::ANALYSIS));
+  PrintReading(test.printer, Input(ReportOption::ANALYSIS));
   std::vector<std::string> lines = test.Lines();
   ASSERT_GE(lines.size(), 4U);
   EXPECT_EQ(lines[2], Centred("ASTROLOGICAL READING FOR "));
@@ -146,7 +146,7 @@ void ExpectTitle(const Screen& screen) {
 }
 
 TEST_F(ReadingTest, ScreenReadingShowsThreePages) {
-  PrintReading(test.devices, Input(ReportOption::ANALYSIS_ON_SCREEN));
+  ShowReading(test.devices, Input(ReportOption::ANALYSIS_ON_SCREEN));
   EXPECT_EQ(test.destination.Bytes(), "");
   const std::vector<Screen>& pages = test.keyboard.Pages();
   ASSERT_EQ(pages.size(), 2U);

@@ -72,14 +72,6 @@ class DataTables : public ::testing::Test {
   PrintedReport report_;
 };
 
-TEST_F(DataTables, PrintsNothingForOtherOptions) {
-  for (ReportOption option : {ReportOption::STAR_CHART, ReportOption::CHART_AND_ANALYSIS,
-                              ReportOption::ANALYSIS, ReportOption::ANALYSIS_ON_SCREEN}) {
-    Print(option);
-    EXPECT_EQ(report_.destination.Bytes(), "") << "option " << static_cast<int>(option);
-  }
-}
-
 TEST_F(DataTables, LaysOutThePageInOrder) {
   auto lines = Print();
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(PAGE_LINES));

@@ -18,9 +18,11 @@ class WatchingPaper : public MemoryPrinterDestination {
     if (Bytes().empty()) screenAtFirstByte = screen_;
     MemoryPrinterDestination::Write(bytes);
   }
-  void ReportStarts(std::string_view title) override { titles.emplace_back(title); }
+  void ReportStarts(const ReportHeading& heading) override {
+    headings.push_back(std::string(heading.name) + " / " + std::string(heading.birthDate));
+  }
   Screen screenAtFirstByte;
-  std::vector<std::string> titles;
+  std::vector<std::string> headings;
 
  private:
   const Screen& screen_;
@@ -88,7 +90,7 @@ TEST_F(ProgramTest, EachOptionPrintsItsSectionsWithAPageBreakAfterEach) {
     EXPECT_TRUE(bytes.ends_with("\f\r\n")) << c.option;
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\f'), static_cast<long>(c.sections.size()));
     EXPECT_EQ(sheet.ReportsCompleted(), 1) << c.option;
-    EXPECT_EQ(sheet.titles, std::vector<std::string>{"Zenithgram - ANN"});
+    EXPECT_EQ(sheet.headings, std::vector<std::string>{"ANN / 5 March 1955"});
   }
 }
 
@@ -113,7 +115,7 @@ TEST_F(ProgramTest, OnScreenReadingPrintsNothingAndAsksOnRow24) {
   EXPECT_NE(Row(seen, 7).find("The Planet Saturn was in the Constellation"), std::string::npos)
       << "the last reading page stays above the question";
   EXPECT_TRUE(paper.Bytes().empty());
-  EXPECT_TRUE(paper.titles.empty());
+  EXPECT_TRUE(paper.headings.empty());
 }
 
 TEST_F(ProgramTest, YesStartsAFreshHoroscopeAtTheTitleScreen) {
@@ -121,7 +123,7 @@ TEST_F(ProgramTest, YesStartsAFreshHoroscopeAtTheTitleScreen) {
   RunProgram(run);
   const std::string& bytes = paper.Bytes();
   EXPECT_EQ(paper.ReportsCompleted(), 2);
-  EXPECT_EQ(paper.titles, (std::vector<std::string>{"Zenithgram - ANN", "Zenithgram - "}));
+  EXPECT_EQ(paper.headings, (std::vector<std::string>{"ANN / 5 March 1955", " / 5 March 1955"}));
   std::size_t second = bytes.find("ASTROLOGICAL NATAL HOROSCOPE FOR \r\n");
   ASSERT_NE(second, std::string::npos) << "the second horoscope has no name of its own";
   EXPECT_NE(bytes.find("Birthdate:  5 March  1955", second), std::string::npos);

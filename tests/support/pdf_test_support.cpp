@@ -7,25 +7,28 @@
 #include <filesystem>
 #include <sstream>
 
-#include "backends/printing/pdf/pdf_typesetter.h"
+#include "backends/printing/paper_form.h"
+#include "backends/printing/pdf/pdf_page_grid.h"
 #include "devices/control_characters.h"
 #include "devices/cp437.h"
 
 namespace zg::testing {
 namespace {
 
-// pdftotext places text by the grid's own column width, the margin included.
-const std::string COLUMN_PITCH_TEXT = std::to_string(PDF_COLUMN_PITCH);
-const int MARGIN_COLUMNS = static_cast<int>(PDF_LEFT_MARGIN / PDF_COLUMN_PITCH);
+// The grid of the PDF's pages, on the paper pdfinfo finds.
+PdfPageGrid GridOf(const std::string& pdfPath) {
+  const bool a4 = ReadPdfFacts(pdfPath).pageSize.ends_with("(A4)");
+  return GridOnSheet(SheetOf(a4 ? PaperSize::A4 : PaperSize::LETTER));
+}
 
 std::string TrimRight(std::string line) {
   while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
   return line;
 }
 
-std::string WithoutMargin(std::string line) {
+std::string WithoutMargin(std::string line, size_t marginColumns) {
   size_t blanks = line.find_first_not_of(' ');
-  line.erase(0, std::min<size_t>(blanks, MARGIN_COLUMNS));
+  line.erase(0, std::min(blanks, marginColumns));
   return line;
 }
 
@@ -61,11 +64,30 @@ void AddSheets(std::string_view form, std::vector<PageText>& pages) {
   if (!TrimBlankLines(sheet).empty()) pages.push_back(TrimBlankLines(std::move(sheet)));
 }
 
+// A JSON string as qpdf writes it (quoted, with \\, \" and \\uXXXX escapes) in UTF-8.
+std::string JsonString(std::string_view quoted) {
+  std::string text;
+  for (size_t i = 1; i < quoted.size() && quoted[i] != '"'; ++i) {
+    if (quoted.substr(i, 2) == "\\u") {
+      const std::string digits(quoted.substr(i + 2, 4));
+      text += Utf8(static_cast<char32_t>(std::stoul(digits, nullptr, 16)));
+      i += 5;
+      continue;
+    }
+    if (quoted[i] == '\\') ++i;
+    text += quoted[i];
+  }
+  return text;
+}
+
 }  // namespace
 
 std::vector<PageText> PdfPageTexts(const std::string& pdfPath) {
-  ToolResult text =
-      RunTool({"pdftotext", "-layout", "-fixed", COLUMN_PITCH_TEXT, "-enc", "UTF-8", pdfPath, "-"});
+  // pdftotext places text by the grid's own column width, the margin included.
+  const PdfPageGrid grid = GridOf(pdfPath);
+  const auto marginColumns = static_cast<size_t>(grid.leftMargin / grid.columnPitch);
+  ToolResult text = RunTool({"pdftotext", "-layout", "-fixed", std::to_string(grid.columnPitch),
+                             "-enc", "UTF-8", pdfPath, "-"});
   EXPECT_EQ(text.exitStatus, 0) << "pdftotext could not read " << pdfPath;
   std::vector<PageText> pages;
   std::string_view all = text.output;
@@ -76,7 +98,7 @@ std::vector<PageText> PdfPageTexts(const std::string& pdfPath) {
     std::istringstream lines{std::string(all.substr(start, end - start))};
     PageText page;
     for (std::string line; std::getline(lines, line);)
-      page.push_back(WithoutMargin(TrimRight(line)));
+      page.push_back(WithoutMargin(TrimRight(line), marginColumns));
     pages.push_back(TrimBlankLines(std::move(page)));
     start = end + 1;
   }
@@ -109,8 +131,35 @@ PdfFacts ReadPdfFacts(const std::string& pdfPath) {
     value.erase(0, value.find_first_not_of(' '));
     if (line.starts_with("Pages:")) facts.pages = std::stoi(value);
     if (line.starts_with("Page size:")) facts.pageSize = value;
+    if (line.starts_with("Title:")) facts.title = value;
   }
   return facts;
+}
+
+void PrintTo(const OutlineEntry& entry, std::ostream* out) {
+  *out << "\"" << entry.title << "\" on page " << entry.page;
+}
+
+// qpdf writes one key per line; an entry's keys are in alphabetical order, so its
+// page comes before its title.
+std::vector<OutlineEntry> ReadPdfOutline(const std::string& pdfPath) {
+  ToolResult json = RunTool({"qpdf", "--json", "--json-key=outlines", pdfPath});
+  EXPECT_EQ(json.exitStatus, 0) << "qpdf could not read " << pdfPath;
+  constexpr std::string_view PAGE_KEY = "\"destpageposfrom1\": ";
+  constexpr std::string_view TITLE_KEY = "\"title\": ";
+  std::vector<OutlineEntry> entries;
+  OutlineEntry entry;
+  std::istringstream lines(json.output);
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.starts_with(PAGE_KEY)) entry.page = std::stoi(line.substr(PAGE_KEY.size()));
+    if (line.starts_with(TITLE_KEY)) {
+      entry.title = JsonString(line.substr(TITLE_KEY.size()));
+      entries.push_back(entry);
+      entry = {};
+    }
+  }
+  return entries;
 }
 
 void ExpectValidPdf(const std::string& pdfPath) {

@@ -23,12 +23,12 @@ KeyScriptKeyboard::KeyScriptKeyboard(const std::string& path) : path_(path) {
   if (path_ == STANDARD_INPUT_NAME) {
     fd_ = STDIN_FILENO;
   } else {
-    fd_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
+    owned_.Reset(open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!owned_.IsOpen()) {
       throw DeviceFailure(EXIT_DEVICE_FAILURE,
                           "cannot open key script \"" + path_ + "\": " + ErrorText(errno));
     }
-    ownsFd_ = true;
+    fd_ = owned_.Get();
   }
   RefuseFolder();
 }
@@ -38,14 +38,8 @@ KeyScriptKeyboard::KeyScriptKeyboard(const std::string& path) : path_(path) {
 void KeyScriptKeyboard::RefuseFolder() {
   struct stat status {};
   if (fstat(fd_, &status) != 0 || !S_ISDIR(status.st_mode)) return;
-  if (ownsFd_) close(fd_);
-  ownsFd_ = false;
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
                       "cannot use key script \"" + path_ + "\": it is a folder, not a file");
-}
-
-KeyScriptKeyboard::~KeyScriptKeyboard() {
-  if (ownsFd_) close(fd_);
 }
 
 void KeyScriptKeyboard::ReadMore(bool wait) {

@@ -4,6 +4,7 @@
 // program waits for a key, the program ends: "keyboard input ended".
 #include <string>
 
+#include "backends/posix/unique_fd.h"
 #include "backends/terminal/key_decoder.h"
 #include "devices/keyboard.h"
 
@@ -16,7 +17,7 @@ class KeyScriptKeyboard : public Keyboard {
  public:
   // Throws DeviceFailure when the file cannot be opened or is a folder.
   explicit KeyScriptKeyboard(const std::string& path);
-  ~KeyScriptKeyboard() override;
+  ~KeyScriptKeyboard() override = default;
   KeyScriptKeyboard(const KeyScriptKeyboard&) = delete;
   KeyScriptKeyboard& operator=(const KeyScriptKeyboard&) = delete;
 
@@ -30,8 +31,8 @@ class KeyScriptKeyboard : public Keyboard {
   void ReadMore(bool wait);
 
   std::string path_;
-  int fd_ = -1;
-  bool ownsFd_ = false;
+  UniqueFd owned_;  // the script's file; nothing for standard input
+  int fd_ = -1;     // what is read: the file, or standard input
   bool ended_ = false;
   KeyDecoder decoder_;
 };

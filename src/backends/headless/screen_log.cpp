@@ -24,20 +24,18 @@ std::string ScreenSnapshot(const Screen& screen) {
 }
 
 ScreenLog::ScreenLog(std::string path) : path_(std::move(path)) {
-  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE);
-  if (fd_ < 0) {
+  fd_.Reset(open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE));
+  if (!fd_.IsOpen()) {
     throw DeviceFailure(EXIT_DEVICE_FAILURE,
                         "cannot open screen log \"" + path_ + "\": " + ErrorText(errno));
   }
 }
 
-ScreenLog::~ScreenLog() { close(fd_); }
-
 void ScreenLog::Snapshot(const Screen& screen) {
   if (anySnapshot_ && screen.Version() == lastVersion_) return;
   anySnapshot_ = true;
   lastVersion_ = screen.Version();
-  if (int error = WriteAll(fd_, ScreenSnapshot(screen)); error != 0) {
+  if (int error = WriteAll(fd_.Get(), ScreenSnapshot(screen)); error != 0) {
     throw DeviceFailure(EXIT_DEVICE_FAILURE,
                         "cannot write to screen log \"" + path_ + "\": " + ErrorText(error));
   }

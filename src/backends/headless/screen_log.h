@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/posix/unique_fd.h"
 #include "devices/keyboard.h"
 #include "devices/screen.h"
 
@@ -21,7 +22,6 @@ class ScreenLog {
  public:
   // Starts the file afresh; throws DeviceFailure when it cannot be written.
   explicit ScreenLog(std::string path);
-  ~ScreenLog();
   ScreenLog(const ScreenLog&) = delete;
   ScreenLog& operator=(const ScreenLog&) = delete;
 
@@ -30,7 +30,7 @@ class ScreenLog {
 
  private:
   std::string path_;
-  int fd_ = -1;
+  UniqueFd fd_;
   bool anySnapshot_ = false;
   std::uint64_t lastVersion_ = 0;
 };

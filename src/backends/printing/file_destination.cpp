@@ -29,25 +29,25 @@ FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
 FileDestination::~FileDestination() {
   if (inReport_) TakeBackReport();
   RemoveIfMadeAndEmpty();
-  if (fd_ >= 0) close(fd_);
 }
 
 // Only while the path still names the file, and the file is still empty: what
 // another program put there, or there now, is not ours to remove.
 void FileDestination::RemoveIfMadeAndEmpty() const {
   struct stat status {};
-  if (!madeAndEmpty_ || fd_ < 0 || fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_size != 0 || IdentityOfPath(path_) != IdentityOfOpenFile(fd_))
+  if (!madeAndEmpty_ || !fd_.IsOpen() || fstat(fd_.Get(), &status) != 0 ||
+      !S_ISREG(status.st_mode) || status.st_size != 0 ||
+      IdentityOfPath(path_) != IdentityOfOpenFile(fd_.Get()))
     return;
   unlink(path_.c_str());
 }
 
 void FileDestination::Open() {
   // Made here, or there before: only a file this run made may be removed again.
-  fd_ = open(path_.c_str(), OPEN_FLAGS | O_EXCL, NEW_FILE_MODE);
-  madeAndEmpty_ = fd_ >= 0;
-  if (fd_ < 0 && errno == EEXIST) fd_ = open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE);
-  if (fd_ >= 0) return;
+  fd_.Reset(open(path_.c_str(), OPEN_FLAGS | O_EXCL, NEW_FILE_MODE));
+  madeAndEmpty_ = fd_.IsOpen();
+  if (!fd_.IsOpen() && errno == EEXIST) fd_.Reset(open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE));
+  if (fd_.IsOpen()) return;
   // ENXIO: the path is a FIFO with no program reading it.
   std::string reason = errno == ENXIO ? "no program is reading it" : ErrorText(errno);
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
@@ -55,21 +55,22 @@ void FileDestination::Open() {
 }
 
 void FileDestination::BeginReport() {
-  if (fd_ >= 0 && IdentityOfPath(path_) != IdentityOfOpenFile(fd_)) {
+  if (fd_.IsOpen() && IdentityOfPath(path_) != IdentityOfOpenFile(fd_.Get())) {
     // Written on, the reports would be where nobody can find them.
-    close(fd_);
-    fd_ = -1;
+    fd_.Reset();
   }
-  if (fd_ < 0) Open();
+  if (!fd_.IsOpen()) Open();
   struct stat status {};
-  reportStart_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
+  reportStart_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
   inReport_ = true;
 }
 
 bool FileDestination::TakeBackReport() const {
   struct stat status {};
-  if (reportStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size <= reportStart_) return false;
-  return ftruncate(fd_, reportStart_) == 0;
+  if (reportStart_ < 0 || fstat(fd_.Get(), &status) != 0 || status.st_size <= reportStart_) {
+    return false;
+  }
+  return ftruncate(fd_.Get(), reportStart_) == 0;
 }
 
 void FileDestination::Write(std::string_view bytes) {
@@ -85,7 +86,7 @@ void FileDestination::ReportComplete() {
 }
 
 void FileDestination::WritePending() {
-  const int error = WriteAllWatchingSignals(fd_, pending_);
+  const int error = WriteAllWatchingSignals(fd_.Get(), pending_);
   pending_.clear();  // its room is kept for the next report
   if (error == 0) return;
   const bool takenOut = TakeBackReport();

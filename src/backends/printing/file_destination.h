@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/posix/unique_fd.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -44,7 +45,7 @@ class FileDestination : public PrinterDestination {
   void WritePending();
 
   std::string path_;
-  int fd_ = -1;
+  UniqueFd fd_;
   bool inReport_ = false;
   // A regular file's size when the report started; -1 for a FIFO or a device,
   // which cannot be cut back.

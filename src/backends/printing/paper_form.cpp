@@ -1,12 +1,11 @@
 #include "backends/printing/paper_form.h"
 
 #include "devices/control_characters.h"
-#include "devices/cp437.h"
 
 namespace zg {
 namespace {
 
-constexpr char32_t BLANK = U' ';
+constexpr char BLANK = ' ';
 
 // The print head over the page being filled.
 class PageLayout {
@@ -23,7 +22,8 @@ class PageLayout {
         FormFeed();
         break;
       default:
-        if (byte >= control::FIRST_PRINTABLE && byte != control::DELETE) Print(PrintedGlyph(byte));
+        if (byte >= control::FIRST_PRINTABLE && byte != control::DELETE)
+          Print(static_cast<char>(byte));
         break;
     }
   }
@@ -35,14 +35,14 @@ class PageLayout {
   }
 
  private:
-  void Print(char32_t glyph) {
+  void Print(char byte) {
     if (column_ == PAGE_COLUMNS) {
       LineFeed();
       column_ = 0;
     }
     afterFormFeed_ = false;
     if (line_.size() <= static_cast<size_t>(column_)) line_.resize(column_ + 1, BLANK);
-    if (glyph != BLANK) line_[column_] = glyph;
+    if (byte != BLANK) line_[column_] = byte;
     ++column_;
   }
 
@@ -75,7 +75,7 @@ class PageLayout {
 
   std::vector<PrintedPage> pages_;
   PrintedPage page_;
-  std::u32string line_;
+  std::string line_;
   int column_ = 0;
   bool afterFormFeed_ = false;
 };

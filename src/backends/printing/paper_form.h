@@ -1,6 +1,6 @@
 #pragma once
 // How printed bytes fall onto continuous-form paper: pages of 66 lines of 80
-// columns, a form feed or a 67th line starting a new page.  Pure data, so the PDF
+// columns, a form feed or a 67th line starting a new page.  Pure data, so a
 // typesetter only has to draw what this gives it.
 #include <string>
 #include <string_view>
@@ -11,11 +11,11 @@ namespace zg {
 constexpr int PAGE_LINES = 66;
 constexpr int PAGE_COLUMNS = 80;
 
-// One sheet of the form: its lines top to bottom, each line one Unicode character
-// per column from column 1, without trailing blanks; blank lines at the foot of
-// the sheet are left out.
+// One sheet of the form: its lines top to bottom, each line the printer's code
+// page 437 byte of every column from column 1 (never a control), without
+// trailing blanks; blank lines at the foot of the sheet are left out.
 struct PrintedPage {
-  std::vector<std::u32string> lines;
+  std::vector<std::string> lines;
   bool operator==(const PrintedPage&) const = default;
 };
 

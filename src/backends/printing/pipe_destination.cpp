@@ -74,11 +74,6 @@ void SetUpCommandProcess(posix_spawnattr_t& attributes) {
                            POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 }
 
-void CloseFd(int& fd) {
-  if (fd >= 0) close(fd);
-  fd = -1;
-}
-
 // A descriptor that becomes readable when the process ends (Linux 5.3 and later);
 // -1 where there is none.  Called directly: not every C library declares it.
 int PidFd(pid_t pid) {
@@ -125,8 +120,7 @@ void PipeDestination::Fail(const std::string& reason) const {
 // The output goes through a pipe that is read while the report is written and
 // while the command is waited for, so that a command that says a lot never
 // blocks; standard output and error share it, so their lines stay in order.
-void PipeDestination::StartOutputCapture(int& writeEnd) {
-  writeEnd = -1;
+void PipeDestination::StartOutputCapture(UniqueFd& writeEnd) {
   if (keptOutput_ == nullptr) return;
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) {
@@ -134,37 +128,37 @@ void PipeDestination::StartOutputCapture(int& writeEnd) {
     CloseAll();  // the command's input pipe, made just before
     Fail("cannot make a pipe: " + ErrorText(error));
   }
-  outputFd_ = ends[0];
-  MakeNonBlocking(outputFd_);
-  writeEnd = ends[1];
+  outputFd_.Reset(ends[0]);
+  MakeNonBlocking(outputFd_.Get());
+  writeEnd.Reset(ends[1]);
 }
 
 void PipeDestination::Start() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) Fail("cannot make a pipe: " + ErrorText(errno));
-  probeFd_ = ends[0];
-  writeFd_ = ends[1];
-  MakeNonBlocking(writeFd_);
-  int outputEnd = -1;
+  probeFd_.Reset(ends[0]);
+  writeFd_.Reset(ends[1]);
+  MakeNonBlocking(writeFd_.Get());
+  UniqueFd outputEnd;
   StartOutputCapture(outputEnd);
   SpawnSetup setup;
-  posix_spawn_file_actions_adddup2(&setup.actions, probeFd_, STDIN_FILENO);
-  if (outputEnd >= 0) {
+  posix_spawn_file_actions_adddup2(&setup.actions, probeFd_.Get(), STDIN_FILENO);
+  if (outputEnd.IsOpen()) {
     for (int stream : {STDOUT_FILENO, STDERR_FILENO})
-      posix_spawn_file_actions_adddup2(&setup.actions, outputEnd, stream);
+      posix_spawn_file_actions_adddup2(&setup.actions, outputEnd.Get(), stream);
   }
   SetUpCommandProcess(setup.attributes);
   const char* arguments[] = {SHELL, "-c", command_.c_str(), nullptr};
   int error = posix_spawn(&child_, SHELL, &setup.actions, &setup.attributes,
                           const_cast<char* const*>(arguments), environ);
-  CloseFd(outputEnd);
+  outputEnd.Reset();
   if (error != 0) {
     child_ = -1;
     CloseAll();
     Fail("cannot start " + std::string(SHELL) + ": " + ErrorText(error));
   }
   ended_ = false;
-  childFd_ = PidFd(child_);
+  childFd_.Reset(PidFd(child_));
 }
 
 bool PipeDestination::Reaped() {
@@ -175,12 +169,12 @@ bool PipeDestination::Reaped() {
 
 void PipeDestination::TakeOutput() {
   char buffer[READ_CHUNK];
-  while (outputFd_ >= 0) {
-    ssize_t count = read(outputFd_, buffer, sizeof buffer);
+  while (outputFd_.IsOpen()) {
+    ssize_t count = read(outputFd_.Get(), buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
       // At the end (every writer gone) there is nothing more to wait for.
-      if (count == 0 || errno != EAGAIN) CloseFd(outputFd_);
+      if (count == 0 || errno != EAGAIN) outputFd_.Reset();
       return;
     }
     const std::size_t room = MAX_KEPT_OUTPUT - std::min(MAX_KEPT_OUTPUT, keptOutput_->size());
@@ -192,21 +186,21 @@ void PipeDestination::TakeOutput() {
 
 bool PipeDestination::EndsWithinGrace() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GRACE_MS);
-  pollfd exit = {childFd_, POLLIN, 0};
+  pollfd exit = {childFd_.Get(), POLLIN, 0};
   while (!Reaped() && std::chrono::steady_clock::now() < deadline) {
-    poll(&exit, childFd_ >= 0 ? 1 : 0, childFd_ >= 0 ? GRACE_MS : EXIT_CHECK_MS / 5);
+    poll(&exit, childFd_.IsOpen() ? 1 : 0, childFd_.IsOpen() ? GRACE_MS : EXIT_CHECK_MS / 5);
   }
   return Reaped();
 }
 
 bool PipeDestination::AwaitCommand(bool wantRoom) {
   std::array<pollfd, 3> fds = {{
-      {childFd_, POLLIN, 0},
-      {outputFd_, POLLIN, 0},
-      {wantRoom ? writeFd_ : -1, POLLOUT, 0},
+      {childFd_.Get(), POLLIN, 0},
+      {outputFd_.Get(), POLLIN, 0},
+      {wantRoom ? writeFd_.Get() : -1, POLLOUT, 0},
   }};
   try {
-    PollWatchingSignals(fds, childFd_ >= 0 ? WAIT_FOR_EVER : EXIT_CHECK_MS);
+    PollWatchingSignals(fds, childFd_.IsOpen() ? WAIT_FOR_EVER : EXIT_CHECK_MS);
   } catch (const DeviceFailure&) {
     // The whole report is with the command: it gets the grace time to finish by
     // itself, and a report it finishes is printed, whatever came after; the
@@ -216,7 +210,7 @@ bool PipeDestination::AwaitCommand(bool wantRoom) {
     throw;
   }
   if (fds[1].revents != 0) TakeOutput();
-  if (childFd_ >= 0 && fds[0].revents == 0) return false;
+  if (childFd_.IsOpen() && fds[0].revents == 0) return false;
   return Reaped();
 }
 
@@ -228,7 +222,7 @@ bool PipeDestination::AwaitCommand(bool wantRoom) {
 // and the write waits for room or for the command's end, whichever comes first.
 std::optional<std::string> PipeDestination::Outcome(bool bytesLeftToWrite) {
   int unread = 0;
-  if (ioctl(probeFd_, FIONREAD, &unread) != 0) unread = 0;
+  if (ioctl(probeFd_.Get(), FIONREAD, &unread) != 0) unread = 0;
   TakeOutput();
   if (droppedOutput_ > 0) {
     keptOutput_->append("(" + std::to_string(droppedOutput_) +
@@ -244,7 +238,7 @@ std::optional<std::string> PipeDestination::Outcome(bool bytesLeftToWrite) {
 }
 
 std::optional<std::string> PipeDestination::Finish() {
-  CloseFd(writeFd_);
+  writeFd_.Reset();
   while (!AwaitCommand(false)) {
   }
   return Outcome(false);
@@ -254,10 +248,10 @@ void PipeDestination::EndCommand() {
   if (child_ < 0) return;
   if (!ended_) {
     kill(-child_, SIGTERM);
-    pollfd exit = {childFd_, POLLIN, 0};
+    pollfd exit = {childFd_.Get(), POLLIN, 0};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GRACE_MS);
     while (!Reaped() && std::chrono::steady_clock::now() < deadline) {
-      poll(&exit, childFd_ >= 0 ? 1 : 0, childFd_ >= 0 ? GRACE_MS : EXIT_CHECK_MS / 5);
+      poll(&exit, childFd_.IsOpen() ? 1 : 0, childFd_.IsOpen() ? GRACE_MS : EXIT_CHECK_MS / 5);
     }
   }
   // Also the processes the shell started, which may outlive it; the group's id
@@ -271,7 +265,7 @@ void PipeDestination::EndCommand() {
 }
 
 void PipeDestination::CloseAll() {
-  for (int* fd : {&writeFd_, &probeFd_, &outputFd_, &childFd_}) CloseFd(*fd);
+  for (UniqueFd* fd : {&writeFd_, &probeFd_, &outputFd_, &childFd_}) fd->Reset();
 }
 
 void PipeDestination::Write(std::string_view bytes) {
@@ -279,7 +273,7 @@ void PipeDestination::Write(std::string_view bytes) {
   ThrowIfSignalled();
   if (child_ < 0) Start();
   while (!bytes.empty()) {
-    ssize_t written = write(writeFd_, bytes.data(), bytes.size());
+    ssize_t written = write(writeFd_.Get(), bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
     } else if (written < 0 && errno != EAGAIN && errno != EINTR) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/posix/unique_fd.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -35,7 +36,7 @@ class PipeDestination : public PrinterDestination {
 
  private:
   void Start();
-  void StartOutputCapture(int& writeEnd);
+  void StartOutputCapture(UniqueFd& writeEnd);
   // Waits until the pipe has room (when wantRoom) or the command has ended,
   // taking in its output meanwhile; true once it has ended.  A terminating
   // signal ends the command and throws, unless the command has the whole report
@@ -57,10 +58,10 @@ class PipeDestination : public PrinterDestination {
   std::string command_;
   std::string* keptOutput_;
   std::size_t droppedOutput_ = 0;
-  int writeFd_ = -1;   // our end of the command's standard input, not blocking
-  int probeFd_ = -1;   // a read end of the same pipe, see Outcome()
-  int outputFd_ = -1;  // the command's captured output, when it is kept
-  int childFd_ = -1;   // a pidfd: readable once the command has ended
+  UniqueFd writeFd_;   // our end of the command's standard input, not blocking
+  UniqueFd probeFd_;   // a read end of the same pipe, see Outcome()
+  UniqueFd outputFd_;  // the command's captured output, when it is kept
+  UniqueFd childFd_;   // a pidfd: readable once the command has ended
   pid_t child_ = -1;   // also the command's process group
   bool ended_ = false;
   int status_ = 0;

@@ -27,12 +27,13 @@ bool HasPdfSuffix(std::string_view path) {
 }
 
 // CUPS branch: "cups" is the user's default queue, "cups:QUEUE" a named one.  The
-// CUPS destination is a module, loaded only by the runs that print through CUPS.
-std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination) {
+// CUPS destination is a module, loaded only by the runs that print through CUPS;
+// its argument is "PAPER:QUEUE".
+std::unique_ptr<PrinterDestination> OpenCups(std::string_view destination, PaperSize paper) {
   std::string queue;
   if (destination.starts_with(CUPS_QUEUE_PREFIX))
     queue = destination.substr(CUPS_QUEUE_PREFIX.size());
-  return OpenModuleDestination(ZENITHGRAM_CUPS_MODULE, queue);
+  return OpenModuleDestination(ZENITHGRAM_CUPS_MODULE, std::string(PaperName(paper)) + ":" + queue);
 }
 
 // Plain and PDF paths; commands and CUPS are told apart by their names.
@@ -50,11 +51,13 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
     return std::make_unique<PipeDestination>(std::string(name.substr(PIPE_PREFIX.size())),
                                              settings.keptCommandOutput);
   }
-  if (!NamesAFile(name)) return OpenCups(name);
+  // The system's paper is looked up only by the destinations that lay out sheets.
+  auto paper = [&settings] { return settings.paper ? *settings.paper : SystemPaperSize(); };
+  if (!NamesAFile(name)) return OpenCups(name, paper());
   if (settings.checkAtStart) CheckWritablePath(destination);
   if (HasPdfSuffix(name)) {
     return std::make_unique<PdfDestination>(
-        destination, settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND);
+        destination, paper(), settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND);
   }
   return std::make_unique<FileDestination>(destination);
 }

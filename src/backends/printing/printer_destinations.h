@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/printing/paper_size.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -24,6 +25,8 @@ struct DestinationSettings {
   // A batch promises complete reports only at its end and where it stops, and
   // says so after MakeDurable(): a PDF may then sync in groups.
   bool groupedSync = false;
+  // The paper of a PDF's pages and of a CUPS job; nothing: the system's paper.
+  std::optional<PaperSize> paper;
 };
 
 // "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints through CUPS,

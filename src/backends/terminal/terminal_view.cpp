@@ -163,6 +163,7 @@ TerminalView::TerminalView(const Screen& screen) : screen_(screen) {
   TakeOverTerminalModes(STDIN_FILENO);
   output_ = TerminalOutput();
   if (output_ == nullptr) CannotOpenTerminal(errno);
+  if (output_ != stdout) openedOutput_.reset(output_);
   if (!OpenCurses(output_)) CannotUseTerminal("");
   if (!CanPlaceCursor()) {
     LeaveCurses();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "backends/terminal/terminal_colours.h"
 #include "devices/screen.h"
@@ -60,6 +61,11 @@ class TerminalView {
   // Where the screen is drawn: standard output, or the terminal itself when
   // standard output goes elsewhere.
   FILE* output_ = nullptr;
+  // The terminal device, when the view opened it itself; closed when the view goes.
+  struct StreamCloser {
+    void operator()(FILE* stream) const { std::fclose(stream); }
+  };
+  std::unique_ptr<FILE, StreamCloser> openedOutput_;
   // Which CP437 bytes the locale's character set can encode as their glyph.
   std::array<bool, 256> encodable_{};
   ColourDepth depth_ = ColourDepth::NONE;

@@ -34,8 +34,9 @@ class RecordingDestination : public zg::PrinterDestination {
     if (bytes == RAISE_SIGTERM) std::raise(SIGTERM);
     calls_ += "write " + std::string(bytes) + "\n";
   }
-  void ReportStarts(std::string_view title) override {
-    calls_ += "starts " + std::string(title) + "\n";
+  void ReportStarts(const zg::ReportHeading& heading) override {
+    calls_ +=
+        "starts " + std::string(heading.name) + " born " + std::string(heading.birthDate) + "\n";
   }
   void ReportComplete() override { calls_ += "complete\n"; }
   std::string Describe() const override { return "the recording in " + path_; }

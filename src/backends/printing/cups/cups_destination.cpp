@@ -6,6 +6,7 @@
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "backends/posix/signal_events.h"
 #include "devices/control_characters.h"
@@ -29,7 +30,7 @@ constexpr std::string_view BLANK_BYTES = "\r\n ";
 // The page the reports are laid out for: 10 characters and 6 lines per inch, and
 // margins in points that leave room for the 80 columns (8 inches) on A4 (595
 // points wide) as well as on US Letter, and for 63 lines on US Letter.
-constexpr std::array<CupsJobOption, 6> PAGE_OPTIONS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PAGE_OPTIONS = {{
     {"cpi", "10"},
     {"lpi", "6"},
     {"page-left", "10"},
@@ -37,6 +38,9 @@ constexpr std::array<CupsJobOption, 6> PAGE_OPTIONS = {{
     {"page-top", "18"},
     {"page-bottom", "18"},
 }};
+
+// The job's paper, which CUPS's text filter lays the page out on.
+constexpr std::string_view MEDIA_OPTION = "media";
 
 struct ConnectionCloser {
   void operator()(http_t* http) const {
@@ -135,13 +139,14 @@ std::optional<std::string> QueueName(http_t* http, const std::string& queue) {
 }
 
 // Create-Job with the page options; the job's id, or 0.
-int CreateJob(http_t* http, const std::string& queue, const std::string& title) {
+int CreateJob(http_t* http, const std::string& queue, const std::string& title,
+              const std::string& media) {
   ipp_t* request = NewRequest(IPP_OP_CREATE_JOB, queue);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
   cups_option_t* options = nullptr;
   int optionCount = 0;
-  for (const CupsJobOption& option : PAGE_OPTIONS)
-    optionCount = cupsAddOption(option.name, option.value, optionCount, &options);
+  for (const CupsJobOption& option : CupsPageOptions(media))
+    optionCount = cupsAddOption(option.name.c_str(), option.value.c_str(), optionCount, &options);
   cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
   cupsFreeOptions(optionCount, options);
   Response response = Ask(http, request, queue);
@@ -176,7 +181,13 @@ std::string DurationText(std::chrono::milliseconds length) {
 
 }  // namespace
 
-std::span<const CupsJobOption> CupsPageOptions() { return PAGE_OPTIONS; }
+std::vector<CupsJobOption> CupsPageOptions(const std::string& media) {
+  std::vector<CupsJobOption> options;
+  if (!media.empty()) options.push_back({std::string(MEDIA_OPTION), media});
+  for (auto [name, value] : PAGE_OPTIONS)
+    options.push_back({std::string(name), std::string(value)});
+  return options;
+}
 
 std::string CupsJobText(std::string_view printedBytes) {
   std::string text;
@@ -195,9 +206,12 @@ std::string CupsJobText(std::string_view printedBytes) {
   return text;
 }
 
-CupsDestination::CupsDestination(std::string queue, const std::string& server,
+CupsDestination::CupsDestination(std::string queue, std::string media, const std::string& server,
                                  std::chrono::milliseconds patience)
-    : queue_(std::move(queue)), patience_(patience), title_(DEFAULT_TITLE) {
+    : queue_(std::move(queue)),
+      media_(std::move(media)),
+      patience_(patience),
+      title_(DEFAULT_TITLE) {
   SplitServer(server.empty() ? cupsServer() : server, host_, port_);
   Connection http = Connect(host_, port_, patience_, &deadline_);
   if (!http) {
@@ -218,7 +232,9 @@ CupsDestination::CupsDestination(std::string queue, const std::string& server,
 
 void CupsDestination::Write(std::string_view bytes) { text_ += bytes; }
 
-void CupsDestination::ReportStarts(std::string_view title) { title_ = title; }
+void CupsDestination::ReportStarts(const ReportHeading& heading) {
+  title_ = std::string(DEFAULT_TITLE) + " - " + std::string(heading.name);
+}
 
 void CupsDestination::ReportComplete() {
   if (!text_.empty()) SubmitJob();
@@ -240,7 +256,7 @@ void CupsDestination::SubmitJob() {
   title_ = DEFAULT_TITLE;
   Connection http = Connect(host_, port_, patience_, &deadline_);
   if (!http) FailRequest("cannot reach " + Scheduler() + " (" + LastCupsError() + ")");
-  int jobId = CreateJob(http.get(), queue_, title);
+  int jobId = CreateJob(http.get(), queue_, title, media_);
   if (jobId == 0) FailRequest("the job was refused (" + LastCupsError() + ")");
   StartRequest();
   bool sent = cupsStartDocument(http.get(), queue_.c_str(), jobId, DOCUMENT_NAME, CUPS_FORMAT_TEXT,

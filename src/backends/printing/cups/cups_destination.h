@@ -3,7 +3,6 @@
 // report's text in UTF-8 with its form feeds, sent when the report completes and
 // laid out by CUPS's text filter on the page the report was made for.
 #include <chrono>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +16,13 @@ namespace zg {
 inline constexpr std::chrono::milliseconds CUPS_PATIENCE = std::chrono::seconds(15);
 
 struct CupsJobOption {
-  const char* name;
-  const char* value;
+  std::string name;
+  std::string value;
 };
 
-// The options every job asks for: the page the reports are laid out for.
-std::span<const CupsJobOption> CupsPageOptions();
+// The options every job asks for: the page the reports are laid out for, on the
+// paper CUPS names media ("a4", "letter"; empty leaves the queue's own paper).
+std::vector<CupsJobOption> CupsPageOptions(const std::string& media);
 
 // The text of a report's job: the printed bytes in UTF-8 with their form feeds,
 // but never an empty sheet: a page break ending a page with nothing printed on it
@@ -31,16 +31,18 @@ std::string CupsJobText(std::string_view printedBytes);
 
 class CupsDestination : public PrinterDestination {
  public:
-  // An empty queue means the user's default queue; an empty server means the
+  // An empty queue means the user's default queue; the media is the paper every
+  // job asks for (see CupsPageOptions); an empty server means the
   // server CUPS is configured to use (CUPS_SERVER, client.conf, the local one),
   // otherwise "HOST", "HOST:PORT" or the path of a local socket.  Every request
   // gives up after the patience, and at once when a terminating signal comes.
   // Throws DeviceFailure when the server cannot be reached or has no such queue.
-  explicit CupsDestination(std::string queue, const std::string& server = "",
-                           std::chrono::milliseconds patience = CUPS_PATIENCE);
+  CupsDestination(std::string queue, std::string media, const std::string& server = "",
+                  std::chrono::milliseconds patience = CUPS_PATIENCE);
 
   void Write(std::string_view bytes) override;
-  void ReportStarts(std::string_view title) override;
+  // The job is titled "Zenithgram - NAME".
+  void ReportStarts(const ReportHeading& heading) override;
   // Sends the report as one job; throws DeviceFailure when that fails.  A report
   // that failed, or that was cut short, is never sent later.
   void ReportComplete() override;
@@ -61,6 +63,7 @@ class CupsDestination : public PrinterDestination {
   std::string Scheduler() const;
 
   std::string queue_;
+  std::string media_;
   std::string host_;
   int port_;
   std::chrono::milliseconds patience_;

@@ -5,9 +5,13 @@
 
 namespace {
 
-// The argument is the queue; empty for the user's default queue.
-std::unique_ptr<zg::PrinterDestination> OpenCups(const std::string& queue) {
-  return std::make_unique<zg::CupsDestination>(queue);
+// The argument is "MEDIA:QUEUE": the paper as CUPS names it ("a4", "letter"),
+// then the queue, empty for the user's default queue.
+std::unique_ptr<zg::PrinterDestination> OpenCups(const std::string& argument) {
+  const std::size_t colon = argument.find(':');
+  if (colon == std::string::npos) return std::make_unique<zg::CupsDestination>(argument, "");
+  return std::make_unique<zg::CupsDestination>(argument.substr(colon + 1),
+                                               argument.substr(0, colon));
 }
 
 }  // namespace

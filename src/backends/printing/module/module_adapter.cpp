@@ -47,8 +47,12 @@ void Write(ZgPrinterHandle* handle, const char* bytes, size_t length, ZgModuleEr
   Guarded(error, [&] { DestinationOf(handle)->Write(std::string_view(bytes, length)); });
 }
 
-void ReportStarts(ZgPrinterHandle* handle, const char* title, size_t length, ZgModuleError* error) {
-  Guarded(error, [&] { DestinationOf(handle)->ReportStarts(std::string_view(title, length)); });
+void ReportStarts(ZgPrinterHandle* handle, const char* name, size_t nameLength,
+                  const char* birthDate, size_t birthDateLength, ZgModuleError* error) {
+  Guarded(error, [&] {
+    DestinationOf(handle)->ReportStarts(
+        {std::string_view(name, nameLength), std::string_view(birthDate, birthDateLength)});
+  });
 }
 
 void ReportComplete(ZgPrinterHandle* handle, ZgModuleError* error) {

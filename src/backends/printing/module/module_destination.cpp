@@ -32,9 +32,10 @@ void ModuleDestination::Write(std::string_view bytes) {
   ThrowIfFailed(error);
 }
 
-void ModuleDestination::ReportStarts(std::string_view title) {
+void ModuleDestination::ReportStarts(const ReportHeading& heading) {
   ZgModuleError error;
-  module_.report_starts(handle_, title.data(), title.size(), &error);
+  module_.report_starts(handle_, heading.name.data(), heading.name.size(), heading.birthDate.data(),
+                        heading.birthDate.size(), &error);
   ThrowIfFailed(error);
 }
 

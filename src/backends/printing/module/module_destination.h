@@ -20,7 +20,7 @@ class ModuleDestination : public PrinterDestination {
   ModuleDestination& operator=(const ModuleDestination&) = delete;
 
   void Write(std::string_view bytes) override;
-  void ReportStarts(std::string_view title) override;
+  void ReportStarts(const ReportHeading& heading) override;
   void ReportComplete() override;
   std::string Describe() const override;
 

@@ -13,7 +13,7 @@ extern "C" {
 #endif
 
 /* Changes whenever the table below changes; the program refuses another version. */
-#define ZG_PRINTER_MODULE_VERSION 1
+#define ZG_PRINTER_MODULE_VERSION 2
 /* The one symbol a module exports: a function returning its table. */
 #define ZG_PRINTER_MODULE_ENTRY "zenithgram_printer_module"
 
@@ -40,8 +40,9 @@ typedef struct ZgPrinterModule {
   ZgPrinterHandle* (*open)(const char* argument, ZgModuleError* error);
   /* PrinterDestination's Write, ReportStarts and ReportComplete. */
   void (*write)(ZgPrinterHandle* handle, const char* bytes, size_t length, ZgModuleError* error);
-  void (*report_starts)(ZgPrinterHandle* handle, const char* title, size_t length,
-                        ZgModuleError* error);
+  /* The report's heading: its name and its birth date, each with its length. */
+  void (*report_starts)(ZgPrinterHandle* handle, const char* name, size_t nameLength,
+                        const char* birthDate, size_t birthDateLength, ZgModuleError* error);
   void (*report_complete)(ZgPrinterHandle* handle, ZgModuleError* error);
   /* Hands PrinterDestination's Describe() to the sink. */
   void (*describe)(const ZgPrinterHandle* handle, ZgTextSink sink, void* context);

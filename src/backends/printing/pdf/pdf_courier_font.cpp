@@ -12,8 +12,6 @@ namespace {
 constexpr unsigned char FIRST_CODE = 32;
 constexpr unsigned char LAST_CODE = 255;
 constexpr unsigned char FIRST_HIGH_CODE = 128;
-constexpr unsigned char MISSING_CHARACTER = '?';
-constexpr unsigned char DELETE = 127;
 
 // The names of codes 128-255, eight to a line: the standard names of the glyphs
 // Courier has, and "-" for the others, which are named "uniXXXX" after their
@@ -61,11 +59,6 @@ std::string Widths() {
 }
 
 }  // namespace
-
-unsigned char CourierCode(char32_t glyph) {
-  std::optional<unsigned char> code = Cp437FromUnicode(glyph);
-  return code && *code >= FIRST_CODE && *code != DELETE ? *code : MISSING_CHARACTER;
-}
 
 std::string CourierFontDictionary(int descriptorObject) {
   return "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding " + Encoding() +

@@ -1,6 +1,6 @@
 #pragma once
 // The printer's typeface in the PDF: Courier, one of the standard fonts every PDF
-// reader supplies, so nothing is embedded.  Its byte codes are code page 437's:
+// reader supplies, so nothing is embedded.  Its byte codes are the printer's, code page 437:
 // ASCII as in the standard encoding, and a table of glyph names for 128-255, so
 // that readers know each character's Unicode value for search and copy.
 #include <string>
@@ -16,10 +16,6 @@ constexpr double PDF_FONT_UNITS = 1000.0;
 
 // The font's name in a page's resources.
 constexpr std::string_view PDF_FONT_RESOURCE = "F1";
-
-// The byte that shows the printed character in this font ('?' for a character
-// code page 437 does not have, which printer bytes never give).
-unsigned char CourierCode(char32_t glyph);
 
 // The font dictionary, which names its descriptor object.
 std::string CourierFontDictionary(int descriptorObject);

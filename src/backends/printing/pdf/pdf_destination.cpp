@@ -12,8 +12,6 @@
 namespace zg {
 namespace {
 
-constexpr const char* DEFAULT_TITLE = "Zenithgram";
-
 // Now, in the form of a PDF date, in Universal Time.
 std::string PdfDateNow() {
   std::time_t now = std::time(nullptr);
@@ -26,8 +24,8 @@ std::string PdfDateNow() {
 
 }  // namespace
 
-PdfDestination::PdfDestination(std::string path, PdfSync sync)
-    : path_(std::move(path)), title_(DEFAULT_TITLE), file_(path_, sync) {
+PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync)
+    : path_(std::move(path)), paper_(paper), file_(path_, sync) {
   struct stat info {};
   if (stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail("it is a directory");
   try {
@@ -40,9 +38,9 @@ PdfDestination::PdfDestination(std::string path, PdfSync sync)
 
 void PdfDestination::Write(std::string_view bytes) { report_ += bytes; }
 
-// The document takes the name of the first report of the run that prints.
-void PdfDestination::ReportStarts(std::string_view title) {
-  if (!document_ && report_.empty()) title_ = title;
+void PdfDestination::ReportStarts(const ReportHeading& heading) {
+  name_ = heading.name;
+  birthDate_ = heading.birthDate;
 }
 
 void PdfDestination::ReportComplete() {
@@ -62,9 +60,9 @@ void PdfDestination::Publish() {
   std::vector<PrintedPage> pages = LayOutPages(report_);
   report_.clear();
   if (pages.empty()) return;
-  PdfDocument document = document_ ? *document_ : PdfDocument(title_, PdfDateNow());
+  PdfDocument document = document_ ? *document_ : PdfDocument(paper_, PdfDateNow());
   try {
-    file_.Append(document.AddPages(pages, file_.Size()));
+    file_.Append(document.AddPages(pages, {name_, birthDate_}, file_.Size()));
   } catch (const DeviceFailure&) {
     throw;  // a signal, which is the program's reason to end
   } catch (const std::runtime_error& error) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/printing/paper_size.h"
 #include "backends/printing/pdf/pdf_document.h"
 #include "backends/printing/pdf/pdf_growing_file.h"
 #include "backends/printing/pdf/pdf_run_lock.h"
@@ -18,9 +19,9 @@ namespace zg {
 
 class PdfDestination : public PrinterDestination {
  public:
-  // Throws DeviceFailure when the file's folder cannot take the PDF, or when
-  // another run is writing it.
-  explicit PdfDestination(std::string path, PdfSync sync = PdfSync::EACH_APPEND);
+  // Pages on the given paper.  Throws DeviceFailure when the file's folder
+  // cannot take the PDF, or when another run is writing it.
+  PdfDestination(std::string path, PaperSize paper, PdfSync sync = PdfSync::EACH_APPEND);
   // A report cut short (the program ended in the middle of it) never reaches the
   // file: it holds whole reports only.
   ~PdfDestination() override = default;
@@ -28,7 +29,8 @@ class PdfDestination : public PrinterDestination {
   PdfDestination& operator=(const PdfDestination&) = delete;
 
   void Write(std::string_view bytes) override;
-  void ReportStarts(std::string_view title) override;
+  // The report's outline entry and the document's title are made from it.
+  void ReportStarts(const ReportHeading& heading) override;
   // Throws DeviceFailure when the PDF cannot be written; the report's pages are
   // then dropped, and the file stays as the last report left it.
   void ReportComplete() override;
@@ -40,8 +42,10 @@ class PdfDestination : public PrinterDestination {
 
   std::string path_;
   PdfRunLock lock_;
-  std::string title_;
-  std::string report_;  // the bytes printed since the last report completed
+  PaperSize paper_;
+  std::string name_;       // of the report being printed
+  std::string birthDate_;  // of the report being printed
+  std::string report_;     // the bytes printed since the last report completed
   std::optional<PdfDocument> document_;
   PdfGrowingFile file_;
 };

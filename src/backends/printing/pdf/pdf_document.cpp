@@ -15,6 +15,7 @@ enum FixedObject : int {
   CATALOG = 1,
   PAGES_ROOT,
   INFO,
+  OUTLINES,
   FONT,
   FONT_DESCRIPTOR,
   RESOURCES,
@@ -52,30 +53,36 @@ std::string PagesDictionary(const PdfPagesNode& node) {
          std::to_string(node.pageCount) + " >>";
 }
 
-std::string PageDictionary(int parent, int content) {
+std::string PageDictionary(int parent, int content, SheetSize sheet) {
   return "<< /Type /Page /Parent " + PdfReference(parent) + " /MediaBox [0 0 " +
-         PdfNumber(PDF_PAGE_WIDTH) + " " + PdfNumber(PDF_PAGE_HEIGHT) + "] /Resources " +
+         PdfNumber(sheet.width) + " " + PdfNumber(sheet.height) + "] /Resources " +
          PdfReference(RESOURCES) + " /Contents " + PdfReference(content) + " >>";
 }
 
-}  // namespace
-
-PdfDocument::PdfDocument(std::string title, std::string creationDate)
-    : title_(std::move(title)),
-      creationDate_(std::move(creationDate)),
-      fileId_(Identifier(title_ + creationDate_)),
-      nextObject_(FIRST_FREE_OBJECT),
-      pageTree_(PAGES_ROOT) {}
-
-void PdfDocument::AddFixedObjects(PdfFileSection& section) const {
-  section.AddObject(CATALOG, "<< /Type /Catalog /Pages " + PdfReference(PAGES_ROOT) + " >>");
-  section.AddObject(INFO, "<< /Title " + PdfTextString(title_) + " /Creator (" + CREATOR +
-                              ") /Producer (" + CREATOR + ") /CreationDate (" + creationDate_ +
-                              ") >>");
+// The objects of the first section.  A reader opens the file with the outline
+// shown, so that a report is found at once.
+void AddFixedObjects(PdfFileSection& section) {
+  section.AddObject(CATALOG, "<< /Type /Catalog /Pages " + PdfReference(PAGES_ROOT) +
+                                 " /Outlines " + PdfReference(OUTLINES) +
+                                 " /PageMode /UseOutlines >>");
   section.AddObject(FONT, CourierFontDictionary(FONT_DESCRIPTOR));
   section.AddObject(FONT_DESCRIPTOR, CourierFontDescriptor());
   section.AddObject(RESOURCES, "<< /Font << /" + std::string(PDF_FONT_RESOURCE) + " " +
                                    PdfReference(FONT) + " >> /ProcSet [/PDF /Text] >>");
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(PaperSize paper, std::string creationDate)
+    : grid_(GridOnSheet(SheetOf(paper))),
+      creationDate_(std::move(creationDate)),
+      nextObject_(FIRST_FREE_OBJECT),
+      pageTree_(PAGES_ROOT),
+      outline_(OUTLINES) {}
+
+std::string PdfDocument::InfoDictionary() const {
+  return "<< /Title " + PdfTextString(title_.Text()) + " /Creator (" + CREATOR + ") /Producer (" +
+         CREATOR + ") /CreationDate (" + creationDate_ + ") >>";
 }
 
 // The first half of the identifier names the file for good, the second this
@@ -85,21 +92,29 @@ std::string PdfDocument::TrailerEntries() const {
          "> <" + Identifier(fileId_ + std::to_string(sections_)) + ">]";
 }
 
-std::string PdfDocument::AddPages(const std::vector<PrintedPage>& pages, long fileLength) {
+std::string PdfDocument::AddPages(const std::vector<PrintedPage>& pages,
+                                  const ReportHeading& heading, long fileLength) {
   PdfFileSection section(fileLength);
-  if (sections_ == 0) AddFixedObjects(section);
+  const std::string entryTitle = OutlineEntryTitle(heading);
+  if (sections_ == 0) {
+    fileId_ = Identifier(entryTitle + creationDate_);
+    AddFixedObjects(section);
+  }
   const int node = NewObject();
   std::vector<int> pageObjects;
   for (const PrintedPage& page : pages) {
     const int pageObject = NewObject();
     const int content = NewObject();
-    section.AddCompressedStream(content, PageContent(page));
-    section.AddObject(pageObject, PageDictionary(node, content));
+    section.AddCompressedStream(content, PageContent(page, grid_));
+    section.AddObject(pageObject, PageDictionary(node, content, grid_.sheet));
     pageObjects.push_back(pageObject);
   }
   for (const PdfPagesNode& changed :
        pageTree_.Add(node, pageObjects, [this] { return NewObject(); }))
     section.AddObject(changed.object, PagesDictionary(changed));
+  outline_.Add(section, NewObject(), entryTitle, pageObjects.front(), grid_.sheet.height);
+  title_.Add(heading);
+  section.AddObject(INFO, InfoDictionary());
   std::string bytes = section.Finish(nextObject_, TrailerEntries(), lastXref_);
   lastXref_ = section.XrefOffset();
   ++sections_;

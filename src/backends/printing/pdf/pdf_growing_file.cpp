@@ -58,10 +58,8 @@ int CopyStart(int from, off_t length, int to) {
 // The rename is made durable too; a file system that cannot sync a folder has
 // nothing to add, so that failure is not the report's.
 void SyncFolder(const std::string& path) {
-  int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+  UniqueFd folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen()) fsync(folder.Get());
 }
 
 // Runs the steps, which give 0 or the errno that stopped them; a failure, or an
@@ -84,10 +82,9 @@ void AllOrNothing(const std::function<int()>& steps, const std::function<void()>
 
 void CheckFolderTakesNewFiles(const std::string& path) {
   std::string probe;
-  int fd = CreateTemporaryFile(path, probe);
-  if (fd < 0)
+  if (!UniqueFd(CreateTemporaryFile(path, probe)).IsOpen()) {
     throw std::runtime_error("cannot write in " + FolderOf(path) + ": " + ErrorText(errno));
-  close(fd);
+  }
   unlink(probe.c_str());
 }
 
@@ -95,18 +92,16 @@ PdfGrowingFile::PdfGrowingFile(std::string path, PdfSync sync)
     : path_(std::move(path)), sync_(sync) {}
 
 PdfGrowingFile::~PdfGrowingFile() {
-  if (fd_ < 0) return;
   try {
     Sync();
   } catch (const std::runtime_error& failure) {
     std::fprintf(stderr, "zenithgram: cannot sync \"%s\": %s\n", path_.c_str(), failure.what());
   }
-  close(fd_);
 }
 
 void PdfGrowingFile::Sync() {
-  if (fd_ < 0 || syncedSize_ == size_) return;
-  if (fsync(fd_) != 0) throw std::runtime_error(ErrorText(errno));
+  if (!fd_.IsOpen() || syncedSize_ == size_) return;
+  if (fsync(fd_.Get()) != 0) throw std::runtime_error(ErrorText(errno));
   syncedSize_ = size_;
   lastSync_ = std::chrono::steady_clock::now();
 }
@@ -117,7 +112,7 @@ bool PdfGrowingFile::SyncIsDue() const {
 }
 
 void PdfGrowingFile::Append(std::string_view bytes) {
-  if (fd_ >= 0 && StillAtPath()) {
+  if (fd_.IsOpen() && StillAtPath()) {
     AppendInPlace(bytes);
   } else {
     MakeAgain(bytes);
@@ -127,7 +122,7 @@ void PdfGrowingFile::Append(std::string_view bytes) {
 bool PdfGrowingFile::StillAtPath() const {
   struct stat atPath {};
   struct stat ours {};
-  return stat(path_.c_str(), &atPath) == 0 && fstat(fd_, &ours) == 0 &&
+  return stat(path_.c_str(), &atPath) == 0 && fstat(fd_.Get(), &ours) == 0 &&
          atPath.st_dev == ours.st_dev && atPath.st_ino == ours.st_ino && atPath.st_size == size_;
 }
 
@@ -139,12 +134,12 @@ void PdfGrowingFile::AppendInPlace(std::string_view bytes) {
   const bool syncNow = SyncIsDue();
   AllOrNothing(
       [&] {
-        if (lseek(fd_, size_, SEEK_SET) < 0) return errno;
-        if (int error = WriteAll(fd_, bytes)) return error;
-        return !syncNow || fsync(fd_) == 0 ? 0 : errno;
+        if (lseek(fd_.Get(), size_, SEEK_SET) < 0) return errno;
+        if (int error = WriteAll(fd_.Get(), bytes)) return error;
+        return !syncNow || fsync(fd_.Get()) == 0 ? 0 : errno;
       },
       [&] {
-        if (ftruncate(fd_, size_) == 0) fsync(fd_);
+        if (ftruncate(fd_.Get(), size_) == 0) fsync(fd_.Get());
       });
   size_ += static_cast<off_t>(bytes.size());
   if (syncNow) {
@@ -155,25 +150,21 @@ void PdfGrowingFile::AppendInPlace(std::string_view bytes) {
 
 void PdfGrowingFile::MakeAgain(std::string_view bytes) {
   std::string temporary;
-  int fd = CreateTemporaryFile(path_, temporary);
-  if (fd < 0) {
+  UniqueFd made(CreateTemporaryFile(path_, temporary));
+  if (!made.IsOpen()) {
     throw std::runtime_error("cannot create a file in " + FolderOf(path_) + ": " +
                              ErrorText(errno));
   }
   AllOrNothing(
       [&] {
-        if (int error = fd_ >= 0 ? CopyStart(fd_, size_, fd) : 0) return error;
-        if (int error = WriteAll(fd, bytes)) return error;
-        if (fsync(fd) != 0) return errno;
+        if (int error = fd_.IsOpen() ? CopyStart(fd_.Get(), size_, made.Get()) : 0) return error;
+        if (int error = WriteAll(made.Get(), bytes)) return error;
+        if (fsync(made.Get()) != 0) return errno;
         return rename(temporary.c_str(), path_.c_str()) == 0 ? 0 : errno;
       },
-      [&] {
-        close(fd);
-        unlink(temporary.c_str());
-      });
+      [&] { unlink(temporary.c_str()); });
   SyncFolder(path_);
-  if (fd_ >= 0) close(fd_);
-  fd_ = fd;
+  fd_ = std::move(made);
   size_ += static_cast<off_t>(bytes.size());
   syncedSize_ = size_;
   lastSync_ = std::chrono::steady_clock::now();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "backends/posix/unique_fd.h"
+
 namespace zg {
 
 // The folder of the path must exist and take new files; throws std::runtime_error
@@ -48,7 +50,7 @@ class PdfGrowingFile {
 
   std::string path_;
   PdfSync sync_;
-  int fd_ = -1;
+  UniqueFd fd_;
   off_t size_ = 0;
   off_t syncedSize_ = 0;
   std::chrono::steady_clock::time_point lastSync_;

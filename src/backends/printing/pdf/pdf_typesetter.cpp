@@ -6,36 +6,30 @@
 namespace zg {
 namespace {
 
-// Courier at the line pitch (11.28 points) would be exactly one column wide; it is
-// set a hair smaller so that lines keep apart (tools that read the text back
-// count blank lines in font sizes), and the character spacing makes up the column.
-constexpr double FONT_SIZE = 11.2;
-constexpr double CHARACTER_SPACING =
-    PDF_COLUMN_PITCH - COURIER_ADVANCE * FONT_SIZE / PDF_FONT_UNITS;
-// The font's ascent and descent centred in the line pitch, so lines sit evenly in
-// their slots.
-constexpr double BASELINE_BELOW_SLOT_TOP =
-    (PDF_LINE_PITCH + (COURIER_ASCENT + COURIER_DESCENT) * FONT_SIZE / PDF_FONT_UNITS) / 2.0;
-constexpr double FIRST_BASELINE = PDF_PAGE_HEIGHT - PDF_TOP_MARGIN - BASELINE_BELOW_SLOT_TOP;
-
-std::string LineText(const std::u32string& line) {
-  std::string codes;
-  codes.reserve(line.size());
-  for (char32_t glyph : line) codes += static_cast<char>(CourierCode(glyph));
-  return codes;
-}
+// Courier at the line pitch would be exactly one column wide; it is set a hair
+// smaller so that lines keep apart (tools that read the text back count blank
+// lines in font sizes), and the character spacing makes up the column.
+constexpr double FONT_BELOW_LINE_PITCH = 0.08;
 
 }  // namespace
 
 // The text cursor starts one line above the first, and each line moves it down by
 // the line pitch before it is shown (the ' operator), so blank lines cost a T*.
-std::string PageContent(const PrintedPage& page) {
-  std::string content = "BT\n/" + std::string(PDF_FONT_RESOURCE) + " " + PdfNumber(FONT_SIZE) +
-                        " Tf\n" + PdfNumber(CHARACTER_SPACING) + " Tc\n" +
-                        PdfNumber(PDF_LINE_PITCH) + " TL\n" + PdfNumber(PDF_LEFT_MARGIN) + " " +
-                        PdfNumber(FIRST_BASELINE + PDF_LINE_PITCH) + " Td\n";
-  for (const std::u32string& line : page.lines)
-    content += line.empty() ? "T*\n" : PdfLiteralString(LineText(line)) + "'\n";
+// The font's ascent and descent are centred in the line pitch, so lines sit
+// evenly in their slots.
+std::string PageContent(const PrintedPage& page, const PdfPageGrid& grid) {
+  const double fontSize = grid.linePitch - FONT_BELOW_LINE_PITCH;
+  const double characterSpacing = grid.columnPitch - COURIER_ADVANCE * fontSize / PDF_FONT_UNITS;
+  const double baselineBelowSlotTop =
+      (grid.linePitch + (COURIER_ASCENT + COURIER_DESCENT) * fontSize / PDF_FONT_UNITS) / 2.0;
+  const double firstBaseline = grid.sheet.height - grid.topMargin - baselineBelowSlotTop;
+  std::string content = "BT\n/" + std::string(PDF_FONT_RESOURCE) + " " + PdfNumber(fontSize) +
+                        " Tf\n" + PdfNumber(characterSpacing) + " Tc\n" +
+                        PdfNumber(grid.linePitch) + " TL\n" + PdfNumber(grid.leftMargin) + " " +
+                        PdfNumber(firstBaseline + grid.linePitch) + " Td\n";
+  // The paper form holds no control codes, so every byte is a code of the font.
+  for (const std::string& line : page.lines)
+    content += line.empty() ? "T*\n" : PdfLiteralString(line) + "'\n";
   return content + "ET\n";
 }
 

@@ -1,0 +1,44 @@
+#include "backends/printing/pdf/pdf_report_titles.h"
+
+namespace zg {
+namespace {
+
+constexpr const char* PROGRAM_NAME = "Zenithgram";
+constexpr char BLANK = ' ';
+
+// The name without the blanks around it, which the printed page shows as nothing.
+std::string_view VisibleName(std::string_view name) {
+  const size_t first = name.find_first_not_of(BLANK);
+  if (first == std::string_view::npos) return {};
+  return name.substr(first, name.find_last_not_of(BLANK) + 1 - first);
+}
+
+}  // namespace
+
+std::string OutlineEntryTitle(const ReportHeading& heading) {
+  const std::string_view name = VisibleName(heading.name);
+  if (name.empty() && heading.birthDate.empty()) return PROGRAM_NAME;
+  if (name.empty()) return std::string(heading.birthDate);
+  if (heading.birthDate.empty()) return std::string(name);
+  return std::string(name) + ", " + std::string(heading.birthDate);
+}
+
+void PdfDocumentTitle::Add(const ReportHeading& heading) {
+  const std::string_view name = VisibleName(heading.name);
+  if (reports_ == 0) {
+    name_ = name;
+    birthDate_ = heading.birthDate;
+  } else {
+    onePerson_ = onePerson_ && name == name_ && heading.birthDate == birthDate_;
+  }
+  ++reports_;
+}
+
+std::string PdfDocumentTitle::Text() const {
+  if (!onePerson_)
+    return std::string(PROGRAM_NAME) + ": " + std::to_string(reports_) + " horoscopes";
+  if (!name_.empty()) return name_;
+  return birthDate_.empty() ? PROGRAM_NAME : birthDate_;
+}
+
+}  // namespace zg
