@@ -19,12 +19,19 @@ constexpr std::string_view UTF16_BYTE_ORDER_MARK = "FEFF";
 // Pages of a monospaced grid compress almost as well at the fastest level as at
 // the default one (see docs/printing.md for the figures), at a fraction of the time.
 constexpr int FLATE_LEVEL = Z_BEST_SPEED;
+// A page is a few kilobytes: a small match table does nearly as well as zlib's
+// default one, and resetting it for each page costs a sixteenth as much.
+constexpr int FLATE_WINDOW_BITS = 15;
+constexpr int FLATE_MEMORY_LEVEL = 4;
 
 // One deflate state for the whole run, reset for each stream: setting one up
 // costs more than compressing a page.
 class FlateStream {
  public:
-  FlateStream() { ready_ = deflateInit(&stream_, FLATE_LEVEL) == Z_OK; }
+  FlateStream() {
+    ready_ = deflateInit2(&stream_, FLATE_LEVEL, Z_DEFLATED, FLATE_WINDOW_BITS, FLATE_MEMORY_LEVEL,
+                          Z_DEFAULT_STRATEGY) == Z_OK;
+  }
   ~FlateStream() {
     if (ready_) deflateEnd(&stream_);
   }
@@ -59,6 +66,9 @@ void AppendHexUnit(std::string& hex, unsigned unit) {
   hex += digits;
 }
 
+// The bytes a literal string escapes with a backslash.
+bool IsLiteralSpecial(char byte) { return byte == '(' || byte == ')' || byte == '\\'; }
+
 }  // namespace
 
 std::string PdfNumber(double value) {
@@ -76,18 +86,17 @@ std::string PdfReference(int object) { return std::to_string(object) + " 0 R"; }
 
 // Runs without a special byte are copied whole: a line of a page is one run.
 std::string PdfLiteralString(std::string_view bytes) {
-  constexpr std::string_view SPECIAL = "()\\";
   std::string literal;
   literal.reserve(bytes.size() + 2);
   literal += '(';
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t special = std::min(bytes.find_first_of(SPECIAL, at), bytes.size());
-    literal.append(bytes.substr(at, special - at));
-    if (special == bytes.size()) break;
+  std::size_t runStart = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (!IsLiteralSpecial(bytes[at])) continue;
+    literal.append(bytes.substr(runStart, at - runStart));
     literal += '\\';
-    literal += bytes[special];
-    at = special + 1;
+    runStart = at;
   }
+  literal.append(bytes.substr(runStart));
   literal += ')';
   return literal;
 }
