@@ -29,17 +29,31 @@ constexpr std::array<Wide, LARGEST_SCALE + 1> POWERS_OF_TEN = [] {
 constexpr Wide SIXTEEN_DIGITS_START = POWERS_OF_TEN[SIGNIFICANT_DIGITS - 1];
 constexpr Wide SIXTEEN_DIGITS_END = POWERS_OF_TEN[SIGNIFICANT_DIGITS];
 
-// Sixteen digits fit a 64-bit integer, and each half of them a 32-bit one, whose
-// divisions are much cheaper.
+// Sixteen digits fit a 64-bit integer, and each half of them a 32-bit one; they
+// are written two at a time from a table of the hundred pairs.
 constexpr std::uint64_t HALF_SPLIT = 100000000;
 constexpr int HALF_DIGITS = 8;
-void SetDigits(DecimalDigits& result, std::uint64_t digits) {
-  auto high = static_cast<std::uint32_t>(digits / HALF_SPLIT);
-  auto low = static_cast<std::uint32_t>(digits % HALF_SPLIT);
-  for (int i = HALF_DIGITS - 1; i >= 0; --i, high /= DECIMAL_BASE, low /= DECIMAL_BASE) {
-    result.digits[i] = static_cast<char>('0' + high % DECIMAL_BASE);
-    result.digits[i + HALF_DIGITS] = static_cast<char>('0' + low % DECIMAL_BASE);
+constexpr std::uint32_t PAIR_BASE = 100;
+constexpr std::array<char, 2 * PAIR_BASE> DIGIT_PAIRS = [] {
+  std::array<char, 2 * PAIR_BASE> pairs{};
+  for (std::uint32_t pair = 0; pair < PAIR_BASE; ++pair) {
+    pairs[2 * pair] = static_cast<char>('0' + pair / DECIMAL_BASE);
+    pairs[2 * pair + 1] = static_cast<char>('0' + pair % DECIMAL_BASE);
   }
+  return pairs;
+}();
+
+void SetHalf(char* digits, std::uint32_t half) {
+  for (int at = HALF_DIGITS - 2; at >= 0; at -= 2, half /= PAIR_BASE) {
+    const std::uint32_t pair = half % PAIR_BASE;
+    digits[at] = DIGIT_PAIRS[2 * pair];
+    digits[at + 1] = DIGIT_PAIRS[2 * pair + 1];
+  }
+}
+
+void SetDigits(DecimalDigits& result, std::uint64_t digits) {
+  SetHalf(result.digits.data(), static_cast<std::uint32_t>(digits / HALF_SPLIT));
+  SetHalf(result.digits.data() + HALF_DIGITS, static_cast<std::uint32_t>(digits % HALF_SPLIT));
 }
 
 // A double's fields: 52 stored mantissa bits, an 11-bit biased exponent.
