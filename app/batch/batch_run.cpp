@@ -121,7 +121,7 @@ struct PlannedRow {
 struct Survey {
   int rows = 0;
   int wrongRows = 0;
-  int printedRows = 0;  // rows whose report goes to the printer
+  int printedRows = 0;           // rows whose report goes to the printer
   std::vector<PlannedRow> kept;  // only when the file cannot be read again
 };
 
