@@ -33,10 +33,10 @@ constexpr Wide SIXTEEN_DIGITS_END = POWERS_OF_TEN[SIGNIFICANT_DIGITS];
 // are written two at a time from a table of the hundred pairs.
 constexpr std::uint64_t HALF_SPLIT = 100000000;
 constexpr int HALF_DIGITS = 8;
-constexpr std::uint32_t PAIR_BASE = 100;
+constexpr std::size_t PAIR_BASE = 100;
 constexpr std::array<char, 2 * PAIR_BASE> DIGIT_PAIRS = [] {
   std::array<char, 2 * PAIR_BASE> pairs{};
-  for (std::uint32_t pair = 0; pair < PAIR_BASE; ++pair) {
+  for (std::size_t pair = 0; pair < PAIR_BASE; ++pair) {
     pairs[2 * pair] = static_cast<char>('0' + pair / DECIMAL_BASE);
     pairs[2 * pair + 1] = static_cast<char>('0' + pair % DECIMAL_BASE);
   }
@@ -45,7 +45,7 @@ constexpr std::array<char, 2 * PAIR_BASE> DIGIT_PAIRS = [] {
 
 void SetHalf(char* digits, std::uint32_t half) {
   for (int at = HALF_DIGITS - 2; at >= 0; at -= 2, half /= PAIR_BASE) {
-    const std::uint32_t pair = half % PAIR_BASE;
+    const std::size_t pair = half % PAIR_BASE;
     digits[at] = DIGIT_PAIRS[2 * pair];
     digits[at + 1] = DIGIT_PAIRS[2 * pair + 1];
   }
