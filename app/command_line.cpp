@@ -1,8 +1,10 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <array>
 
 #include "english_text.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -16,20 +18,25 @@ struct ValueOption {
 
 // Options that take a value; --printer has a plain text field and is handled apart.
 constexpr std::string_view PRINTER_OPTION = "--printer";
+constexpr std::string_view SKY_OPTION = "--sky";
+constexpr std::array<std::string_view, 2> SKY_NAMES = {"classic", CommandLine::TRUE_SKY_NAME};
 constexpr std::string_view PAPER_OPTION = "--paper";
-constexpr std::array<ValueOption, 6> OPTIONAL_VALUE_OPTIONS = {{
+constexpr std::array<ValueOption, 7> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
     {"--birth", "date (YYYY-MM-DD)", &CommandLine::birth},
     {"--name", "name", &CommandLine::name, true},
     {"--report", "report kind", &CommandLine::report},
     {"--batch", "FILE", &CommandLine::batch},
+    {"--time", "time (HH:MM, HH:MMZ or HH:MM+HH:MM)", &CommandLine::time},
 }};
 
 constexpr std::string_view USAGE_LINE =
-    "Usage: zenithgram [--printer DEST] [--paper a4|letter] [--keys FILE] [--screen-log FILE]\n"
-    "       zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]\n"
-    "       zenithgram --batch FILE [--printer DEST]\n"
+    "Usage: zenithgram [--sky SKY] [--printer DEST] [--paper a4|letter] [--keys FILE]\n"
+    "                  [--screen-log FILE]\n"
+    "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] --name NAME\n"
+    "                  --report KIND [--printer DEST]\n"
+    "       zenithgram [--sky SKY] --batch FILE [--printer DEST]\n"
     "       zenithgram --help | --version\n";
 
 constexpr std::string_view HELP_BODY =
@@ -45,6 +52,10 @@ Options:
                      ("-" for standard input); no terminal is needed then
   --screen-log FILE  write the screen to FILE (25 lines of 80 characters and a
                      separator line) each time a key is taken, and at the end
+  --sky SKY          where the positions come from: classic (the default), the
+                     program's own theory for 0 h UT of the date; or true, the
+                     apparent places from the Swiss Ephemeris, for the time of
+                     birth when one is given
   --help             show this help and exit
   --version          show the version and exit
 
@@ -52,6 +63,9 @@ One horoscope, or many, without the dialogue (no screen is needed):
   --birth YYYY-MM-DD
                      the birth date, 1900-01-01 to 2000-12-31 (29 February is
                      taken in every year, as the dialogue takes it)
+  --time HH:MM       with --sky true only: the time of birth in Universal Time,
+                     or on a clock with its offset (HH:MM+01:00, HH:MM-05:00,
+                     HH:MMZ); without it the instant is 0 h UT
   --name NAME        the name as the name field holds it: in capitals, at most
                      30 characters; characters the field ignores are left out,
                      with a warning
@@ -60,7 +74,8 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      text on standard output
   --batch FILE       one horoscope per row of a CSV file ("-" for standard
                      input) whose first line names the columns date, name and
-                     report; every row is checked before anything is printed
+                     report (and, with --sky true, optionally time); every row
+                     is checked before anything is printed
 
 Printer destinations:
   PATH               the raw printer bytes, appended to the file or device
@@ -114,6 +129,12 @@ bool Names(std::string_view argument, std::string_view name) {
 bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& index,
                      CommandLine& line) {
   const std::string& argument = arguments[index];
+  if (Names(argument, SKY_OPTION)) {
+    line.sky = TakeValue(arguments, index, SKY_OPTION, "sky (classic or true)");
+    if (std::find(SKY_NAMES.begin(), SKY_NAMES.end(), line.sky) == SKY_NAMES.end())
+      throw UsageError("--sky " + line.sky + ": the sky is classic or true");
+    return true;
+  }
   if (Names(argument, PRINTER_OPTION)) {
     line.printer = TakeValue(arguments, index, PRINTER_OPTION, "destination");
     return true;
@@ -149,6 +170,16 @@ void CheckForms(const CommandLine& line) {
         "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
         "--report or --batch, which print without it");
   }
+  if (line.time && !line.birth) {
+    throw UsageError(
+        "--time goes with --birth (a batch file gives each row's time in its "
+        "time column)");
+  }
+  if (line.time && !line.TrueSky()) {
+    throw UsageError(
+        "--time needs --sky true: the classic theory is defined at 0 h UT of the "
+        "date and takes no time of birth");
+  }
   if (oneHoroscope && !(line.birth && line.name && line.report)) {
     std::vector<std::string> missing;
     for (auto [given, option] : {std::pair{line.birth.has_value(), "--birth"},
@@ -174,8 +205,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.version = true;
     } else if (!TakeValueOption(arguments, index, line)) {
       if (argument.starts_with("-") && argument != "-")
-        throw UsageError("unknown option " + argument);
-      throw UsageError("unexpected argument \"" + argument + "\"");
+        throw UsageError("unknown option " + Shown(argument));
+      throw UsageError("unexpected argument " + Quoted(argument));
     }
   }
   if (!line.help && !line.version) CheckForms(line);

@@ -1,9 +1,10 @@
 #pragma once
 // The command line of the zenithgram program:
 //   zenithgram [--printer DEST] [--paper a4|letter] [--keys FILE] [--screen-log FILE]
-//   zenithgram --birth YYYY-MM-DD --name NAME --report KIND [--printer DEST]
+//   zenithgram --birth YYYY-MM-DD [--time HH:MM] --name NAME --report KIND [--printer DEST]
 //   zenithgram --batch FILE [--printer DEST]
 //   zenithgram --help | --version
+// and, with every form, --sky classic|true.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,11 +25,17 @@ struct CommandLine {
   std::optional<std::string> name;    // may be empty
   std::optional<std::string> report;  // full, chart, chart-reading, reading, screen
   std::optional<std::string> batch;   // a CSV file of horoscopes, "-" standard input
+  // The sky the positions come from, "classic" or "true"; a time of birth
+  // (HH:MM, HH:MMZ, HH:MM+HH:MM) only with the true sky and --birth.
+  std::string sky = "classic";
+  std::optional<std::string> time;
   bool help = false;
   bool version = false;
 
   // The two forms that print without the dialogue.
   bool WithoutDialogue() const { return birth.has_value() || batch.has_value(); }
+  bool TrueSky() const { return sky == TRUE_SKY_NAME; }
+  static constexpr std::string_view TRUE_SKY_NAME = "true";
 };
 
 // A command line that cannot be used; the message says why.

@@ -13,6 +13,8 @@
 #include "printed_summary.h"
 #include "program_messages.h"
 #include "run_modes.h"
+#include "shared_files.h"
+#include "sky_choice.h"
 
 namespace {
 
@@ -25,8 +27,11 @@ struct Ending {
 Ending RunMode(const zg::CommandLine& line, zg::PrintedRecord& printed) {
   try {
     zg::InstallSignalEvents();
-    if (line.WithoutDialogue()) return {zg::RunWithoutDialogue(line), {}};
-    return {line.keys ? zg::RunHeadless(line, printed) : zg::RunInTerminal(line, printed), {}};
+    const zg::SkyChoice sky(line);
+    if (line.WithoutDialogue()) return {zg::RunWithoutDialogue(line, sky.Source()), {}};
+    return {line.keys ? zg::RunHeadless(line, printed, sky.Source())
+                      : zg::RunInTerminal(line, printed, sky.Source()),
+            {}};
   } catch (const zg::DeviceFailure& failure) {
     // A signal also ends a printer command (the program ends it), which then
     // fails: the signal that came first is the reason the program ends.
@@ -67,6 +72,12 @@ int RunCommandLine(int argc, char** argv) {
   if (line.version) {
     std::printf("zenithgram %s\n", ZENITHGRAM_VERSION);
     return zg::EXIT_NORMAL;
+  }
+  try {
+    zg::RefuseSharedFiles(zg::FilesOf(line));
+  } catch (const zg::UsageError& error) {
+    zg::PrintMessage(error.what());
+    return zg::EXIT_USAGE;
   }
   return Run(line);
 }

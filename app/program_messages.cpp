@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "backends/posix/posix_io.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -39,8 +41,24 @@ std::string BreakAtWords(std::string_view text, int width) {
   return lines;
 }
 
+namespace {
+
+// Whatever a message holds from outside, a terminal shows it and acts on none of it.
+std::string EscapedLines(std::string_view text) {
+  std::string lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines += Escaped(text.substr(start, end - start));
+    if (end < text.size()) lines += '\n';
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
 void PrintMessage(std::string_view text) {
-  const std::string line = std::string(PROGRAM_PREFIX) + std::string(text);
+  const std::string line = std::string(PROGRAM_PREFIX) + EscapedLines(text);
   const std::string lines = BreakAtWords(line, TerminalColumns(STDERR_FILENO));
   std::fprintf(stderr, "%s\n", lines.c_str());
 }

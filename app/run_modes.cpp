@@ -8,7 +8,6 @@
 
 #include "backends/headless/key_script.h"
 #include "backends/headless/screen_log.h"
-#include "backends/posix/file_identity.h"
 #include "backends/posix/signal_events.h"
 #include "backends/printing/printer_destinations.h"
 #include "backends/terminal/terminal_clock.h"
@@ -44,17 +43,6 @@ class CountedPrinter {
   std::unique_ptr<PrinterDestination> destination_;
   CountingDestination counted_;
 };
-
-// The screen log would truncate the printout and write between its reports.
-void RefuseSharedFile(const CommandLine& line) {
-  if (!line.screenLog) return;
-  std::optional<std::string> printout = PrinterDestinationFile(PrinterName(line));
-  if (printout && NameTheSameFile(*printout, *line.screenLog)) {
-    throw DeviceFailure(EXIT_USAGE, "the screen log \"" + *line.screenLog +
-                                        "\" is the file of the printer destination \"" + *printout +
-                                        "\"; give each its own file");
-  }
-}
 
 // The keys, with a snapshot of the screen each time one is taken when a screen
 // log is asked for.
@@ -106,9 +94,9 @@ class ScreenShownWhilePrinting : public PrinterDestination {
   TerminalKeyboard& keys_;
 };
 
-void RunLogged(Devices& devices, LoggedKeys& keys) {
+void RunLogged(Devices& devices, LoggedKeys& keys, const PositionsSource& sky) {
   try {
-    RunProgram(devices);
+    RunProgram(devices, sky);
   } catch (const DeviceFailure&) {
     try {
       keys.LastSnapshot(devices.screen);
@@ -122,8 +110,7 @@ void RunLogged(Devices& devices, LoggedKeys& keys) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
-  RefuseSharedFile(line);
+int RunHeadless(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   Screen screen;
   KeyScriptKeyboard script(*line.keys);
   // No full screen is drawn: a printer command's output may go straight out.
@@ -132,17 +119,16 @@ int RunHeadless(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, script, screen);
   SilentClock clock;
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   return EXIT_NORMAL;
 }
 
-int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed, const PositionsSource& sky) {
   if (isatty(STDIN_FILENO) == 0) {
     throw DeviceFailure(EXIT_USAGE,
                         "standard input is not a terminal; give the keys with --keys FILE "
                         "(or --keys - to read them from standard input)");
   }
-  RefuseSharedFile(line);
   // Before anything is written to the terminal, a message included: a Ctrl-S
   // typed at start-up must not stop the output.
   TakeOverTerminalModes(STDIN_FILENO);
@@ -158,7 +144,7 @@ int RunInTerminal(const CommandLine& line, PrintedRecord& printed) {
   LoggedKeys keys(line, terminalKeys, screen);
   TerminalClock clock(view);
   Devices devices{screen, keys.Keys(), printer, clock};
-  RunLogged(devices, keys);
+  RunLogged(devices, keys, sky);
   view.Close(true);
   return EXIT_NORMAL;
 }

@@ -3,12 +3,15 @@
 // Both return the exit status of a normal end and throw DeviceFailure otherwise;
 // the terminal is given back before the exception leaves.  What they printed is
 // recorded in printed, however they end.
+#include "astro/positions_source.h"
 #include "command_line.h"
 #include "printed_summary.h"
 
 namespace zg {
 
-int RunInTerminal(const CommandLine& line, PrintedRecord& printed);
-int RunHeadless(const CommandLine& line, PrintedRecord& printed);
+int RunInTerminal(const CommandLine& line, PrintedRecord& printed,
+                  const PositionsSource& sky = ClassicSky());
+int RunHeadless(const CommandLine& line, PrintedRecord& printed,
+                const PositionsSource& sky = ClassicSky());
 
 }  // namespace zg

@@ -5,6 +5,8 @@
 # the best of RUNS runs (default 3), which is what the machine can do when nothing
 # else wants it.
 #   sh bench/batch_throughput.sh [BINARY] [ROWS...]     (default: build/app/zenithgram 1000 10000)
+# The program's further arguments come from BATCH_ARGUMENTS, for example
+#   BATCH_ARGUMENTS="--sky true" sh bench/batch_throughput.sh
 set -eu
 binary=${1:-build/app/zenithgram}
 [ $# -gt 0 ] && shift
@@ -23,8 +25,9 @@ for rows in "$@"; do
     best=
     for run in $(seq "$runs"); do
       [ "$target" = /dev/null ] || rm -f "$target"
-      /usr/bin/time -f "%e %M" -o "$scratch/time" "$binary" --batch "$scratch/rows.csv" \
-        --printer "$target"
+      # shellcheck disable=SC2086
+      /usr/bin/time -f "%e %M" -o "$scratch/time" "$binary" ${BATCH_ARGUMENTS:-} \
+        --batch "$scratch/rows.csv" --printer "$target"
       read -r seconds kilobytes < "$scratch/time"
       if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
         best=$seconds

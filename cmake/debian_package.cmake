@@ -1,5 +1,6 @@
 # The Debian package, made by CPack from the install rules: the program, its
-# printer module and the manual page.  scripts/package.sh builds it.
+# printer and sky modules, the manual page and the copyright file.
+# scripts/package.sh builds it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenithgram)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -9,14 +10,18 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive natal horoscope generator for
 set(CPACK_PACKAGE_DESCRIPTION "On an 80 x 25 colour text screen you type a birth date
 (1900 to 2000) and a name, pick one of five outputs, and get a printed star
 chart, a page of precision astronomical data, an astrological reading and an
-ascendant page.  Printed pages go to a file, a PDF, a shell command or a CUPS
-printer.")
+ascendant page.  The positions come from the program's classic theory or,
+on request, from the Swiss Ephemeris.  Printed pages go to a file, a PDF, a
+shell command or a CUPS printer.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from dpkg-shlibdeps; the PDF uses a standard font that every
 # reader supplies, so no font package is needed.
+# libswe2.0 among them, for the sky module; its data files make the true sky
+# exact, and without them the library's analytical theory stands in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS swe-basic-data)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

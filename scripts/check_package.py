@@ -17,10 +17,14 @@ import tempfile
 EXPECTED_FILES = {
     "program": re.compile(r"usr/bin/zenithgram"),
     "CUPS module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-cups\.so"),
+    "sky module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-sky\.so"),
+    "copyright file": re.compile(r"usr/share/doc/zenithgram/copyright"),
     "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1(?:\.gz)?"),
 }
 # Debian packages every run or destination needs.
-EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "zlib1g", "libcups2"]
+EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "zlib1g", "libcups2", "libswe2.0"]
+# The Swiss Ephemeris's files, without which the true sky is the analytical one.
+EXPECTED_RECOMMENDATIONS = ["swe-basic-data"]
 # Title key, 5 March 1955, the name ann, option 2 (the star chart), the
 # printer-ready key, no to another horoscope, the key of the closing screen.
 STAR_CHART_KEYS = b"x55\r3\r5\rYann\rY2 Nk"
@@ -34,7 +38,7 @@ def dpkg_deb(*arguments):
 def field_problems(package):
     name = os.path.basename(package)
     fields = {field: dpkg_deb("-f", package, field).strip()
-              for field in ("Package", "Version", "Architecture", "Depends")}
+              for field in ("Package", "Version", "Architecture", "Depends", "Recommends")}
     if fields["Package"] != "zenithgram":
         yield "the package is called %r" % fields["Package"]
     expected_name = "zenithgram_%s_%s.deb" % (fields["Version"], fields["Architecture"])
@@ -44,6 +48,11 @@ def field_problems(package):
     for dependency in EXPECTED_DEPENDENCIES:
         if dependency not in declared:
             yield "no dependency on %s (Depends: %s)" % (dependency, fields["Depends"])
+    recommended = {re.split(r"[ (]", item.strip())[0] for item in fields["Recommends"].split(",")}
+    for recommendation in EXPECTED_RECOMMENDATIONS:
+        if recommendation not in recommended:
+            yield "no recommendation of %s (Recommends: %s)" % (recommendation,
+                                                               fields["Recommends"])
 
 
 def content_problems(package):
@@ -73,6 +82,11 @@ def run_problems(package):
             yield "the packaged program could not print a PDF: %s" % chart.stderr.decode()
         elif not open(pdf, "rb").read().startswith(b"%PDF-"):
             yield "the packaged program's PDF is no PDF"
+        # The true sky needs the sky module found beside the program.
+        sky = subprocess.run([program, "--sky", "true", "--birth", "1969-07-20", "--name", "",
+                              "--report", "screen"], capture_output=True)
+        if sky.returncode != 0 or b"Your Sun Sign is Cancer" not in sky.stdout:
+            yield "the packaged program could not use the true sky: %s" % sky.stderr.decode()
 
 
 def main():

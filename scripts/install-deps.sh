@@ -5,9 +5,9 @@
 # when something has to be installed.
 set -eu
 
-PACKAGES="g++ cmake make pkg-config libncurses-dev zlib1g-dev libcups2-dev"
+PACKAGES="g++ cmake make pkg-config libncurses-dev zlib1g-dev libcups2-dev libswe-dev swe-basic-data"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client cups-filters poppler-utils
-qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy"
+qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy shellcheck pyflakes3"
 PACKAGE_PACKAGES="dpkg-dev file"
 
 wanted="$PACKAGES"

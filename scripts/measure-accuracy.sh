@@ -1,8 +1,9 @@
 #!/bin/sh
-# Measures how far the program's longitudes are from where the bodies really were
-# (ERFA's Sun, Moon and planets), for every date from 1900 to 2000, and prints the
-# table of docs/accuracy.md.  Installs what is missing first; arguments go to the
-# tool (--light-time takes the planets where their light left them).
+# Measures how far both skies' longitudes are from where the bodies really were
+# (ERFA's Sun, Moon and planets, and the Swiss Ephemeris's files), for every date
+# from 1900 to 2000, and prints the tables of docs/accuracy.md.  Installs what is
+# missing first; arguments go to the tool (--light-time takes the first table's
+# planets where their light left them).
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 sh "$top/scripts/install-deps.sh" --tests

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the Debian package zenithgram_VERSION_ARCH.deb from the install rules:
-# the program, its printer modules and the manual page.  It is written into the
-# folder given as the argument, by default the top of the working copy; install
-# it with `sudo apt install ./zenithgram_*.deb`.
+# the program, its printer and sky modules, the manual page and the copyright
+# file.  It is written into the folder given as the argument, by default the top
+# of the working copy; install it with `sudo apt install ./zenithgram_*.deb`.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "${1:-$top}"
@@ -25,6 +25,8 @@ quietly "$build/configure.log" cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Re
   -DCMAKE_INSTALL_PREFIX=/usr -DZENITHGRAM_BUILD_TESTS=OFF -DZENITHGRAM_BUILD_BENCHMARKS=OFF
 quietly "$build/build.log" cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/zenithgram_*.deb
+# The single quotes are meant: the inner shell expands its own argument.
+# shellcheck disable=SC2016
 quietly "$build/cpack.log" sh -c 'cd "$1" && cpack -G DEB' sh "$build"
 for package in "$build"/zenithgram_*.deb; do
   [ "$out" = "$build" ] || mv -f "$package" "$out/"

@@ -8,13 +8,16 @@
 #include <cerrno>
 
 #include "backends/posix/posix_io.h"
+#include "batch/birth_time.h"
 #include "devices/utf8.h"
 #include "english_text.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
 
 constexpr std::array<std::string_view, 3> COLUMN_NAMES = {"date", "name", "report"};
+constexpr std::string_view TIME_COLUMN_NAME = "time";
 constexpr std::string_view STANDARD_INPUT_NAME = "standard input";
 constexpr std::string_view HEADER_RULE =
     "the first line must name the columns date, name and report";
@@ -29,9 +32,12 @@ std::string HeaderName(std::string_view field) {
   return name;
 }
 
+// A spreadsheet's empty row: commas only.  A record with a problem is never
+// empty, whatever of it was read.
 bool AllEmpty(const CsvRecord& record) {
-  return !record.quotedField && std::all_of(record.fields.begin(), record.fields.end(),
-                                            [](const std::string& f) { return f.empty(); });
+  return record.problem.empty() && !record.quotedField &&
+         std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& f) { return f.empty(); });
 }
 
 bool AllUtf8(const CsvRecord& record) {
@@ -39,9 +45,23 @@ bool AllUtf8(const CsvRecord& record) {
                      [](const std::string& f) { return DecodeUtf8(f).has_value(); });
 }
 
+bool HoldsNul(const CsvRecord& record) {
+  return std::any_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& f) { return f.find('\0') != std::string::npos; });
+}
+
+// The errors of a line before its fields are looked at, if any.
+std::optional<std::string> LineProblem(const CsvRecord& record) {
+  if (!record.problem.empty()) return record.problem;
+  if (HoldsNul(record)) {
+    return "a NUL byte, which no text holds (a file saved as UTF-16? save it as UTF-8)";
+  }
+  return std::nullopt;
+}
+
 // The errors of a row before its values are looked at, if any.
 std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t width) {
-  if (!record.problem.empty()) return record.problem;
+  if (std::optional<std::string> problem = LineProblem(record)) return problem;
   if (!AllUtf8(record)) return "not UTF-8 text (save the file as UTF-8)";
   if (record.fields.size() != width) {
     return CountOf(static_cast<long long>(record.fields.size()), "field") +
@@ -53,15 +73,15 @@ std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t wi
 
 }  // namespace
 
-BatchFile::BatchFile(const std::string& path) {
+BatchFile::BatchFile(const std::string& path, bool skyTakesTime) : skyTakesTime_(skyTakesTime) {
   if (path == BATCH_FROM_STANDARD_INPUT) {
     name_ = STANDARD_INPUT_NAME;
     fd_ = STDIN_FILENO;
   } else {
-    name_ = path;
-    owned_.Reset(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    name_ = Escaped(path);
+    owned_.Reset(OpenWatchingSignals(path, O_RDONLY | O_CLOEXEC));
     if (!owned_.IsOpen()) {
-      throw BatchFileError("cannot read the batch file \"" + path + "\": " + ErrorText(errno));
+      throw BatchFileError("cannot read the batch file " + Quoted(path) + ": " + ErrorText(errno));
     }
     fd_ = owned_.Get();
   }
@@ -71,7 +91,7 @@ BatchFile::BatchFile(const std::string& path) {
   ReadHeader();
 }
 
-std::string BatchFile::Where(int line) const { return name_ + ":" + std::to_string(line); }
+std::string BatchFile::Where(CsvLine line) const { return name_ + ":" + std::to_string(line); }
 
 void BatchFile::Fail(const CsvError& error) const {
   if (error.Line() == 0) {
@@ -95,7 +115,9 @@ void BatchFile::ReadHeader() {
   const std::optional<CsvRecord> header = NextRecord();
   if (!header) throw BatchFileError(name_ + ": the file is empty; " + std::string(HEADER_RULE));
   const std::string where = Where(header->line) + ": ";
-  if (!header->problem.empty()) throw BatchFileError(where + header->problem);
+  if (std::optional<std::string> problem = LineProblem(*header)) {
+    throw BatchFileError(where + *problem);
+  }
   width_ = header->fields.size();
   for (std::size_t column = 0; column < COLUMNS; ++column) {
     std::optional<std::size_t> found;
@@ -113,6 +135,12 @@ void BatchFile::ReadHeader() {
     }
     columns_[column] = *found;
   }
+  timeColumn_.reset();
+  for (std::size_t field = 0; field < width_; ++field) {
+    if (HeaderName(header->fields[field]) != TIME_COLUMN_NAME) continue;
+    if (timeColumn_) throw BatchFileError(where + "the header names the column time twice");
+    timeColumn_ = field;
+  }
 }
 
 std::optional<BatchRow> BatchFile::NextRow() {
@@ -125,6 +153,7 @@ std::optional<BatchRow> BatchFile::NextRow() {
   } else {
     row.checked = CheckRequest(record->fields[columns_[DATE]], record->fields[columns_[NAME]],
                                record->fields[columns_[REPORT]]);
+    if (timeColumn_) CheckBirthTime(record->fields[*timeColumn_], skyTakesTime_, row.checked);
   }
   return row;
 }

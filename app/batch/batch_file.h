@@ -1,6 +1,7 @@
 #pragma once
 // `--batch FILE`: one horoscope per row of a CSV file whose header names the
-// columns date, name and report (in any order; other columns are left alone).
+// columns date, name and report (in any order; other columns are left alone),
+// and, for the true sky, optionally time.
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -18,7 +19,7 @@ inline constexpr std::string_view BATCH_FROM_STANDARD_INPUT = "-";
 // A row and what checking it found; a row that is no proper record has errors
 // of its own.
 struct BatchRow {
-  int line = 0;  // the physical line the row starts on
+  CsvLine line = 0;  // the physical line the row starts on
   CheckedRequest checked;
 };
 
@@ -30,17 +31,17 @@ class BatchFileError : public std::runtime_error {
 
 class BatchFile {
  public:
-  // Opens the file ("-" for standard input) and reads its header line.  Throws
-  // BatchFileError.
-  explicit BatchFile(const std::string& path);
+  // Opens the file ("-" for standard input) and reads its header line; a row's
+  // time is taken only when the sky takes one.  Throws BatchFileError.
+  explicit BatchFile(const std::string& path, bool skyTakesTime = false);
   ~BatchFile() = default;
   BatchFile(const BatchFile&) = delete;
   BatchFile& operator=(const BatchFile&) = delete;
 
-  // "people.csv", or "standard input".
+  // "people.csv", or "standard input"; escaped as messages show values.
   const std::string& Name() const { return name_; }
   // "people.csv:14": where a message is about.
-  std::string Where(int line) const;
+  std::string Where(CsvLine line) const;
   // The next row that is not blank, checked; nothing at the end of the file.
   // Throws BatchFileError.
   std::optional<BatchRow> NextRow();
@@ -62,6 +63,8 @@ class BatchFile {
   std::optional<CsvReader> reader_;
   std::array<std::size_t, COLUMNS> columns_{};
   std::size_t width_ = 0;  // the number of columns the header names
+  bool skyTakesTime_ = false;
+  std::optional<std::size_t> timeColumn_;  // the optional column of birth times
 };
 
 }  // namespace zg

@@ -14,6 +14,7 @@
 #include "batch/batch_file.h"
 #include "batch/batch_progress.h"
 #include "batch/birth_arguments.h"
+#include "batch/birth_time.h"
 #include "batch/screen_reading_text.h"
 #include "devices/device_failure.h"
 #include "english_text.h"
@@ -30,9 +31,10 @@ namespace {
 // no printer.
 class Producer {
  public:
-  explicit Producer(const CommandLine& line)
+  Producer(const CommandLine& line, const PositionsSource& sky)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                               : line.printer),
+        sky_(sky),
         paper_(line.paper) {}
 
   // The destination, opened before the first row that prints: a PDF that another
@@ -46,7 +48,7 @@ class Producer {
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
-    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option);
+    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option, sky_);
     if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
@@ -90,6 +92,7 @@ class Producer {
   }
 
   std::string destinationName_;
+  const PositionsSource& sky_;
   std::optional<PaperSize> paper_;
   std::unique_ptr<PrinterDestination> destination_;
   // Counts a report once the destination has completed it, as the dialogue does.
@@ -100,12 +103,13 @@ class Producer {
   int shown_ = 0;
 };
 
-int RunOne(const CommandLine& line) {
-  const CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+int RunOne(const CommandLine& line, const PositionsSource& sky) {
+  CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+  if (line.time) CheckBirthTime(*line.time, sky.TakesTime(), checked);
   if (!checked.warning.empty()) PrintMessage("warning: " + checked.warning);
   for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
-  Producer producer(line);
+  Producer producer(line, sky);
   producer.Produce(*checked.request);
   producer.MakeDurable();
   return EXIT_NORMAL;
@@ -113,7 +117,7 @@ int RunOne(const CommandLine& line) {
 
 // A row to produce: where it stands and what it asks for.
 struct PlannedRow {
-  int line;
+  CsvLine line;
   HoroscopeRequest request;
 };
 
@@ -149,17 +153,29 @@ Survey CheckRows(BatchFile& file) {
   return survey;
 }
 
+// Where the batch is: the row in file order from 1, and the line it starts on
+// (0 when the file ended before it).
+struct Position {
+  int index = 0;
+  CsvLine line = 0;
+};
+
 // The checked rows once more, in file order: those kept, or the file read again.
-// A file that no longer reads as it did is not printed on.
+// A file that no longer reads as it did is not printed on, and the batch stops at
+// the row where that was found.
 template <typename Action>
-void ForEachRow(BatchFile& file, const Survey& survey, Action action) {
+void ForEachRow(BatchFile& file, const Survey& survey, Position& at, Action action) {
   if (!file.CanReadAgain()) {
-    for (const PlannedRow& row : survey.kept) action(row);
+    for (const PlannedRow& row : survey.kept) {
+      at = {at.index + 1, row.line};
+      action(row);
+    }
     return;
   }
   file.ReadAgain();
   for (int index = 0; index < survey.rows; ++index) {
     std::optional<BatchRow> row = file.NextRow();
+    at = {index + 1, row ? row->line : 0};
     if (!row || !row->checked.request) {
       throw BatchFileError((row ? file.Where(row->line) : file.Name()) +
                            ": the file has changed since it was checked");
@@ -181,22 +197,20 @@ std::string DurabilityFailure(Producer& producer) {
 
 // Produces the rows; a failure or a signal stops the batch between reports or in
 // one, and the message says which row and what was complete before it.
-int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) {
-  Producer producer(line);
+int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
+                const PositionsSource& sky) {
+  Producer producer(line, sky);
   if (survey.printedRows > 0) producer.OpenPrinter();
   BatchProgress progress(survey.rows);
-  int index = 0;
-  int current = 0;
+  Position at;
   try {
-    ForEachRow(file, survey, [&](const PlannedRow& row) {
-      current = row.line;
-      ++index;
+    ForEachRow(file, survey, at, [&](const PlannedRow& row) {
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
       if (SectionsOf(row.request.option).onScreen) {
         progress.Clear();
       } else {
-        progress.Starting(index, row.request.birth.personName);
+        progress.Starting(at.index, row.request.birth.personName);
       }
       producer.Produce(row.request);
     });
@@ -207,8 +221,9 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
     if (!durability.empty()) PrintMessage(durability);
-    PrintMessage("stopped at " + file.Where(current) + " (row " + std::to_string(index) + " of " +
-                 std::to_string(survey.rows) + "); complete before it: " + producer.Tally());
+    PrintMessage("stopped at " + (at.line > 0 ? file.Where(at.line) : file.Name()) + " (row " +
+                 std::to_string(at.index) + " of " + std::to_string(survey.rows) +
+                 "); complete before it: " + producer.Tally());
     if (signalNumber != 0) return SignalExitStatus(signalNumber);
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }
@@ -218,9 +233,9 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line) 
   return EXIT_NORMAL;
 }
 
-int RunBatch(const CommandLine& line) {
+int RunBatch(const CommandLine& line, const PositionsSource& sky) {
   try {
-    BatchFile file(*line.batch);
+    BatchFile file(*line.batch, sky.TakesTime());
     const Survey survey = CheckRows(file);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
@@ -232,7 +247,7 @@ int RunBatch(const CommandLine& line) {
       PrintMessage(file.Name() + ": no rows after the header; nothing printed");
       return EXIT_NORMAL;
     }
-    return ProduceRows(file, survey, line);
+    return ProduceRows(file, survey, line, sky);
   } catch (const BatchFileError& error) {
     PrintMessage(error.what());
     return EXIT_USAGE;
@@ -241,8 +256,8 @@ int RunBatch(const CommandLine& line) {
 
 }  // namespace
 
-int RunWithoutDialogue(const CommandLine& line) {
-  return line.batch ? RunBatch(line) : RunOne(line);
+int RunWithoutDialogue(const CommandLine& line, const PositionsSource& sky) {
+  return line.batch ? RunBatch(line, sky) : RunOne(line, sky);
 }
 
 }  // namespace zg

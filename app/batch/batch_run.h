@@ -2,7 +2,8 @@
 // Horoscopes without the dialogue: `--birth DATE --name NAME --report KIND` for
 // one, `--batch FILE` for one per row.  Everything is checked before anything is
 // printed; the reports are those the dialogue prints for the same date, name and
-// menu choice.
+// menu choice.  The positions come from the given sky.
+#include "astro/positions_source.h"
 #include "command_line.h"
 
 namespace zg {
@@ -11,6 +12,6 @@ namespace zg {
 // something given cannot be used, 1 when the printer fails, 128 + N (130 for
 // Ctrl-C) when a signal stops it.  A printer that cannot be opened or a signal
 // while the rows are checked throws DeviceFailure, as in the dialogue.
-int RunWithoutDialogue(const CommandLine& line);
+int RunWithoutDialogue(const CommandLine& line, const PositionsSource& sky = ClassicSky());
 
 }  // namespace zg

@@ -8,6 +8,7 @@
 #include "devices/utf8.h"
 #include "english_text.h"
 #include "session/birth_data_rules.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -73,32 +74,6 @@ std::string CodeOf(char32_t ch) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
   return code;
-}
-
-// A value in quotes, its control characters written as codes so that a message
-// stays on one line, and the bytes of a text that is not UTF-8 as hexadecimal.
-std::string Quoted(std::string_view text) {
-  const bool utf8 = DecodeUtf8(text).has_value();
-  std::string quoted = "\"";
-  for (char ch : text) {
-    const auto code = static_cast<unsigned char>(ch);
-    if (code < FIRST_PRINTABLE || code == DELETE_CODE) {
-      quoted += "<" + CodeOf(code) + ">";
-    } else if (code > DELETE_CODE && !utf8) {
-      char byte[8];
-      std::snprintf(byte, sizeof byte, "<0x%02X>", code);
-      quoted += byte;
-    } else {
-      quoted += ch;
-    }
-  }
-  return quoted + "\"";
-}
-
-// A date or a kind as given: bare when it is one plain word, otherwise quoted.
-std::string Shown(std::string_view text) {
-  const bool plain = !text.empty() && text.find_first_of(" \t\r\n\"") == std::string_view::npos;
-  return plain ? std::string(text) : Quoted(text);
 }
 
 std::string NameOf(char32_t ch) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string_view>
 
 #include "backends/posix/posix_io.h"
@@ -34,16 +35,23 @@ bool OnlyBlanks(std::string_view text) {
 
 }  // namespace
 
+// A pipe's first pass cannot be read again; a regular file is read again from
+// where it stood when the run took it, which need not be its start.
+CsvReader::CsvReader(int fd) : fd_(fd), start_(lseek(fd, 0, SEEK_CUR)) {}
+
 // Waits through poll(), which also wakes for a signal, so that Ctrl-C stops a
-// read from a terminal or a pipe that has nothing to give.
-bool CsvReader::Fill() {
+// read from a terminal or a pipe that has nothing to give.  With keep the bytes
+// not yet taken stay in front of the new ones.
+bool CsvReader::Fill(std::size_t keep) {
   if (ended_) return false;
+  std::memmove(buffer_.data(), buffer_.data() + end_ - keep, keep);
+  at_ = 0;
+  end_ = keep;
   for (;;) {
     WaitForInput(fd_, WAIT_FOR_EVER);
-    const ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+    const ssize_t got = read(fd_, buffer_.data() + keep, buffer_.size() - keep);
     if (got > 0) {
-      at_ = 0;
-      end_ = static_cast<std::size_t>(got);
+      end_ = keep + static_cast<std::size_t>(got);
       return true;
     }
     if (got == 0) break;
@@ -58,7 +66,7 @@ bool CsvReader::Fill() {
 }
 
 int CsvReader::Peek() {
-  if (at_ == end_ && !Fill()) return END;
+  if (at_ == end_ && !Fill(0)) return END;
   return static_cast<unsigned char>(buffer_[at_]);
 }
 
@@ -68,40 +76,41 @@ int CsvReader::Get() {
   return ch;
 }
 
-// The mark may be split over two reads only in a file of fewer than three
-// bytes, which cannot hold a header anyway.
-void CsvReader::SkipByteOrderMark() {
-  atStart_ = false;
-  if (Peek() == END) return;
-  if (std::string_view(buffer_.data() + at_, end_ - at_).starts_with(BYTE_ORDER_MARK)) {
-    at_ += BYTE_ORDER_MARK.size();
-  }
-}
-
-void CsvReader::Keep(std::string& field, int ch, const CsvRecord& record) {
-  if (++recordSize_ > LONGEST_RECORD) {
+int CsvReader::Take(const CsvRecord& record) {
+  const int ch = Get();
+  if (ch != END && ++recordSize_ > LONGEST_RECORD) {
     throw CsvError(record.line, "longer than " + std::to_string(LONGEST_RECORD) +
                                     " bytes, which no row of a batch file is");
   }
-  field += static_cast<char>(ch);
+  return ch;
+}
+
+// A pipe may give the mark's three bytes in separate reads.
+void CsvReader::SkipByteOrderMark() {
+  atStart_ = false;
+  auto held = [this] { return std::string_view(buffer_.data() + at_, end_ - at_); };
+  while (held().size() < BYTE_ORDER_MARK.size() && BYTE_ORDER_MARK.starts_with(held()) &&
+         Fill(end_ - at_)) {
+  }
+  if (held().starts_with(BYTE_ORDER_MARK)) at_ += BYTE_ORDER_MARK.size();
 }
 
 // From after the opening quote to after the closing one; a doubled quote is one
 // quote of the text, and a line break in it starts a new physical line.
 void CsvReader::ReadQuoted(std::string& field, CsvRecord& record) {
   record.quotedField = true;
-  const int opened = line_;
+  const CsvLine opened = line_;
   for (;;) {
-    const int ch = Get();
+    const int ch = Take(record);
     if (ch == END) throw CsvError(opened, "the quoted field that starts here is never closed");
     if (ch == QUOTE) {
       if (Peek() != QUOTE) break;
       Get();
     }
     if (ch == LF) ++line_;
-    Keep(field, ch, record);
+    field += static_cast<char>(ch);
   }
-  while (IsBlank(Peek())) Get();
+  while (IsBlank(Peek())) Take(record);
 }
 
 void CsvReader::SkipLine() {
@@ -122,7 +131,7 @@ std::optional<CsvRecord> CsvReader::Next() {
   std::string field;
   bool quoted = false;  // the current field
   for (;;) {
-    const int ch = Get();
+    const int ch = Take(record);
     if (ch == END) break;
     if (ch == LF) {
       ++line_;
@@ -143,7 +152,7 @@ std::optional<CsvRecord> CsvReader::Next() {
       SkipLine();
       return record;
     } else {
-      Keep(field, ch, record);
+      field += static_cast<char>(ch);
     }
   }
   record.fields.push_back(std::move(field));
@@ -151,7 +160,7 @@ std::optional<CsvRecord> CsvReader::Next() {
 }
 
 void CsvReader::Rewind() {
-  if (lseek(fd_, 0, SEEK_SET) < 0) throw CsvError(0, ErrorText(errno));
+  if (lseek(fd_, start_, SEEK_SET) < 0) throw CsvError(0, ErrorText(errno));
   at_ = end_ = 0;
   ended_ = false;
   atStart_ = true;

@@ -6,6 +6,9 @@
 namespace zg {
 namespace {
 
+// The summary sums twenty differences: only the last bits may differ.
+constexpr double LAST_BITS = 1e-12;
+
 TEST(LongitudeDifferences, AnglesWrapIntoTheHalfOpenHalfCircle) {
   const struct {
     double in;
@@ -35,11 +38,11 @@ TEST(LongitudeDifferences, SummaryOfTwentyDates) {
   }
   const DifferenceSummary s = record.Summary();
   EXPECT_EQ(s.dates, 20u);
-  EXPECT_NEAR(s.meanAbsolute, 0.105, 1e-12);
-  EXPECT_NEAR(s.percentile95Absolute, 0.19, 1e-12);  // the 19th of 20 in order
-  EXPECT_NEAR(s.maximumAbsolute, 0.20, 1e-12);
+  EXPECT_NEAR(s.meanAbsolute, 0.105, LAST_BITS);
+  EXPECT_NEAR(s.percentile95Absolute, 0.19, LAST_BITS);  // the 19th of 20 in order
+  EXPECT_NEAR(s.maximumAbsolute, 0.20, LAST_BITS);
   EXPECT_EQ(s.julianDayOfMaximum, 2440020.5);
-  EXPECT_NEAR(s.meanSigned, 0.005, 1e-12);  // ten pairs of -x and +(x + 0.01)
+  EXPECT_NEAR(s.meanSigned, 0.005, LAST_BITS);  // ten pairs of -x and +(x + 0.01)
   EXPECT_EQ(s.wrongSigns, 5u);
   EXPECT_DOUBLE_EQ(s.wrongSignShare, 0.25);
 }

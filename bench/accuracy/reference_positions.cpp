@@ -3,6 +3,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -77,7 +78,70 @@ double EclipticLongitude(double (&toEcliptic)[3][3], Vector direction) {
   return eraAnp(longitude) * ERFA_DR2D;
 }
 
+// The Earth's barycentric velocity in units of the speed of light, and its
+// distance from the Sun, au: what aberration needs.
+struct Observer {
+  Vector velocity;
+  double sunDistance;
+};
+
+Observer EarthObserver(double julianDateTt) {
+  double heliocentric[2][3];
+  double barycentric[2][3];
+  RequireInSpan(eraEpv00(julianDateTt, 0, heliocentric, barycentric), "eraEpv00", julianDateTt);
+  const double toLight = LIGHT_DAYS_PER_AU;
+  return {{barycentric[1][0] * toLight, barycentric[1][1] * toLight, barycentric[1][2] * toLight},
+          eraPm(heliocentric[0])};
+}
+
+// The direction after the annual aberration (eraAb takes and gives unit vectors).
+Vector Aberrated(const Vector& direction, const Observer& observer) {
+  Vector given = direction;
+  double natural[3];
+  double length = 0;
+  eraPn(given.data(), &length, natural);
+  Vector velocity = observer.velocity;
+  const double bm1 = std::sqrt(1 - eraPm(velocity.data()) * eraPm(velocity.data()));
+  Vector proper{};
+  eraAb(natural, velocity.data(), observer.sunDistance, bm1, proper.data());
+  return proper;
+}
+
+// The Moon where its light left it: about 1.3 seconds earlier.
+Vector MoonSeen(double julianDateTt) {
+  Vector seen = MoonFromEarth(julianDateTt);
+  for (int pass = 0; pass < LIGHT_TIME_PASSES; ++pass) {
+    seen = MoonFromEarth(julianDateTt - eraPm(seen.data()) * LIGHT_DAYS_PER_AU);
+  }
+  return seen;
+}
+
 }  // namespace
+
+ReferenceSky ApparentReferenceSkyAt(double julianDateTt) {
+  double toEcliptic[3][3];
+  eraEcm06(julianDateTt, 0, toEcliptic);
+  double nutationInLongitude = 0;
+  double nutationInObliquity = 0;
+  eraNut06a(julianDateTt, 0, &nutationInLongitude, &nutationInObliquity);
+  const double nutation = nutationInLongitude * ERFA_DR2D;
+  const Vector earth = EarthFromSun(julianDateTt);
+  const Observer observer = EarthObserver(julianDateTt);
+  auto trueLongitude = [&](const Vector& direction) {
+    return eraAnp((EclipticLongitude(toEcliptic, direction) + nutation) / ERFA_DR2D) * ERFA_DR2D;
+  };
+
+  ReferenceSky sky;
+  sky.longitude[SUN] = trueLongitude(Aberrated(Difference({0, 0, 0}, earth), observer));
+  sky.longitude[MOON] = trueLongitude(MoonSeen(julianDateTt));
+  for (int body = MERCURY; body <= PLUTO; ++body) {
+    if (PLAN94_NUMBER[body] == 0) continue;
+    const Vector seen =
+        PlanetFromEarth(PLAN94_NUMBER[body], earth, julianDateTt, LightTime::CORRECTED);
+    sky.longitude[body] = trueLongitude(Aberrated(seen, observer));
+  }
+  return sky;
+}
 
 bool HasReference(BodyIndex body) {
   return body == SUN || body == MOON || PLAN94_NUMBER[body] != 0;

@@ -37,4 +37,18 @@ bool HasReference(BodyIndex body);
 //   Throws:  std::runtime_error when a routine reports the date outside its span.
 ReferenceSky ReferenceSkyAt(double julianDateTt, LightTime lightTime);
 
+// ApparentReferenceSkyAt
+//   Given:   a Julian date in TT (1900 to 2100).
+//   Returns: the apparent places on the ecliptic and true equinox of date, the
+//            quantity the true sky prints: each planet where its light left it
+//            (light-time), then aberrated by the Earth's barycentric velocity
+//            (eraAb), rotated to the mean ecliptic of date (eraEcm06) and moved by
+//            the nutation in longitude (eraNut06a); the Sun likewise without
+//            light-time; the Moon where its light left it, with the nutation and
+//            without the annual aberration, which the Earth shares with it.
+//            Light's deflection by the Sun (below 0.0005 degree away from its
+//            disc) is left out.
+//   Throws:  std::runtime_error when a routine reports the date outside its span.
+ReferenceSky ApparentReferenceSkyAt(double julianDateTt);
+
 }  // namespace zg

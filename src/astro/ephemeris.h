@@ -45,8 +45,13 @@ struct Body {
   double meanAnomaly = 0;  // [0, 360)
 };
 
+// Where the figures came from: the classic theory, or the Swiss Ephemeris with
+// its JPL-based files or, without them, in its analytical mode.
+enum class SkyKind { CLASSIC, SWISS_EPHEMERIS_FILES, SWISS_EPHEMERIS_ANALYTICAL };
+
 struct Ephemeris {
-  double julianDay = 0;        // ends in .5
+  SkyKind sky = SkyKind::CLASSIC;
+  double julianDay = 0;        // ends in .5 in the classic sky (0 h UT)
   double julianCenturies = 0;  // T, from 1900 January 0.5
 
   double sunMeanLongitude = 0;
@@ -69,6 +74,10 @@ struct Ephemeris {
   float moonParallax = 0;            // radians
   float moonDistanceFromEarth = 0;
   double moonHelioDistance = 0;
+  // The Moon's orbit as the data page shows it.
+  double moonEccentricity = 0;
+  double moonInclination = 0;    // degrees
+  double moonNodeLongitude = 0;  // degrees, [0, 360)
 
   // Index 1..10 in BodyIndex order; entry 0 is unused.
   std::array<Body, BODY_COUNT + 1> bodies{};

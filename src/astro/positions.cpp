@@ -4,6 +4,7 @@
 #include "astro/heliocentric.h"
 #include "astro/julian_day.h"
 #include "astro/moon.h"
+#include "astro/moon_orbit.h"
 #include "astro/perturbations.h"
 #include "astro/planet_elements.h"
 #include "astro/sign_placement.h"
@@ -29,6 +30,9 @@ Ephemeris ComputePositions(const BirthData& birth) {
 
   eph.bodies[SUN].geoLongitude = eph.sunLongitude;
   eph.bodies[MOON].geoLongitude = eph.moonLongitude;
+  eph.moonEccentricity = MOON_ECCENTRICITY;
+  eph.moonInclination = MOON_INCLINATION;
+  eph.moonNodeLongitude = MoonNodeLongitude(eph.julianCenturies);
   PlaceBodiesInSigns(eph);
   return eph;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
 #include "numbers/number_format.h"
 #include "reading/ascendant_table.h"
@@ -52,7 +53,8 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   PrintCenteredOnPrinter(
       printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " + input.birth.personName);
   PrintCenteredOnPrinter(printer,
-                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year));
+                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
+                             SkyMark(input.birth, input.ephemeris.sky));
   printer.EndLine();
   PrintCenteredOnPrinter(
       printer, "USING YOUR TIME OF BIRTH, OBTAIN YOUR ASCENDANT (RISING) SIGN FROM THIS TABLE");

@@ -3,6 +3,7 @@
 // before writing such a text, which gives the empty line above it.
 #include "reading/printed_reading.h"
 
+#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
 #include "reading/interpretation_texts.h"
 #include "reading/reading_lines.h"
@@ -28,7 +29,8 @@ void PrintTitle(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_TITLE);
   PrintCenteredOnPrinter(printer, std::string(READING_TITLE) + input.birth.personName);
   PrintCenteredOnPrinter(
-      printer, "BIRTHDATE: " + DateText(input.birth.day, input.birth.month, input.birth.year));
+      printer, "BIRTHDATE: " + DateText(input.birth.day, input.birth.month, input.birth.year) +
+                   SkyMark(input.birth, input.ephemeris.sky));
   PrinterBlankLines(printer, LINES_AFTER_BIRTH_DATE);
 }
 

@@ -34,7 +34,10 @@ inline constexpr std::array<std::string_view, 2> MOON_PHASE_KEY = {
 };
 
 inline constexpr std::string_view NOTE_HEADING = "* * * *   N O T E   * * * *";
-inline constexpr std::array<std::string_view, 10> NOTE_LINES = {
+using NoteLines = std::array<std::string_view, 10>;
+
+// The note of the classic theory's page.
+inline constexpr NoteLines NOTE_LINES = {
     "Astronomical data is based on reference epoch of 0.5 et January 1900 and then",
     "orbital elements are calculated for epoch of birthdate.  Astronomical results",
     "are generally accurate to about 0.001 degree.  Please note that your Sun sign",
@@ -45,6 +48,34 @@ inline constexpr std::array<std::string_view, 10> NOTE_LINES = {
     "Aries or Pisces depending on the exact astronomical conditions. The Sun sign",
     "is determined by the value of the Sun's geocentric longitude for the ecliptic",
     "of the epoch of birthdate.",
+};
+
+// The note of the true sky's page, with the Swiss Ephemeris's files.
+inline constexpr NoteLines TRUE_SKY_NOTE_LINES = {
+    "Astronomical data are the apparent places given by the Swiss Ephemeris for",
+    "the instant of birth shown above, from its files based on NASA JPL's DE431",
+    "ephemeris: light-time, aberration and nutation applied, true equinox of date.",
+    "The longitudes are accurate to better than 0.0001 degree; the orbital elements",
+    "are the osculating ones of that instant.  Please note that your Sun sign (and",
+    "others) is determined by the actual detailed astronomical calculations.  This",
+    "result may differ from the traditional assignments of signs to certain",
+    "intervals of days of the year, which are approximations used for convenience.",
+    "For example those born on March 21 may be Aries or Pisces depending on the",
+    "exact astronomical conditions and the hour of birth.",
+};
+
+// The note of the true sky's page when the files were missing.
+inline constexpr NoteLines ANALYTICAL_SKY_NOTE_LINES = {
+    "Astronomical data are the apparent places given by the Swiss Ephemeris for",
+    "the instant of birth shown above, from its analytical (Moshier) theory, as",
+    "its files were not installed: light-time, aberration and nutation applied,",
+    "true equinox of date.  The longitudes are accurate to about 0.001 degree; the",
+    "orbital elements are the osculating ones of that instant.  Please note that",
+    "your Sun sign (and others) is determined by the actual detailed astronomical",
+    "calculations.  This result may differ from the traditional assignments of",
+    "signs to certain intervals of days of the year, which are approximations",
+    "used for convenience.  For example those born on March 21 may be Aries or",
+    "Pisces depending on the exact astronomical conditions and the hour of birth.",
 };
 
 }  // namespace zg

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "astro/body_table.h"
-#include "astro/moon_orbit.h"
+#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
 #include "numbers/number_format.h"
 #include "numbers/picture_text.h"
@@ -39,7 +39,8 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   printer.Write(input.birth.personName);
   printer.EndLine();
   PrintCenteredOnPrinter(printer,
-                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year));
+                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
+                             SkyMark(input.birth, input.ephemeris.sky));
   PrintCenteredOnPrinter(printer, std::string(JULIAN_DAY_LABEL) +
                                       NumberToText(input.ephemeris.julianDay) +
                                       std::string(JULIAN_DAY_TAIL));
@@ -79,8 +80,8 @@ using HelioCells = std::array<double, 5>;
 HelioCells HelioFigures(const Ephemeris& ephemeris, BodyIndex index) {
   if (index == MOON) {
     // The Moon has no heliocentric longitude of its own: its geocentric one stands in.
-    return {ephemeris.moonLongitude, ephemeris.moonHelioDistance, MOON_ECCENTRICITY,
-            MOON_INCLINATION, MoonNodeLongitude(ephemeris.julianCenturies)};
+    return {ephemeris.moonLongitude, ephemeris.moonHelioDistance, ephemeris.moonEccentricity,
+            ephemeris.moonInclination, ephemeris.moonNodeLongitude};
   }
   const Body& body = ephemeris.bodies[index];
   return {body.helioLongitude, body.helioDistance, body.eccentricity, body.inclination,
@@ -117,6 +118,18 @@ void PrintHeliocentricTable(Printer& printer, const Ephemeris& ephemeris) {
   for (BodyIndex index : TABLE_ORDER) PrintHeliocentricRow(printer, ephemeris, index);
 }
 
+// Each sky's page says truthfully where its figures come from.
+const NoteLines& NoteOf(SkyKind sky) {
+  switch (sky) {
+    case SkyKind::SWISS_EPHEMERIS_FILES:
+      return TRUE_SKY_NOTE_LINES;
+    case SkyKind::SWISS_EPHEMERIS_ANALYTICAL:
+      return ANALYTICAL_SKY_NOTE_LINES;
+    default:
+      return NOTE_LINES;
+  }
+}
+
 void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
   for (std::string_view line : UNITS_LINES) PrintCenteredOnPrinter(printer, line);
   printer.EndLine();
@@ -126,7 +139,7 @@ void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
   printer.EndLine();
   PrintCenteredOnPrinter(printer, NOTE_HEADING);
   printer.EndLine();
-  for (std::string_view line : NOTE_LINES) PrintLineOnPrinter(printer, line);
+  for (std::string_view line : NoteOf(ephemeris.sky)) PrintLineOnPrinter(printer, line);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
@@ -61,7 +62,8 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
   Printer& printer = devices.printer;
   PrintCenteredOnPrinter(printer, std::string(HEADING) + input.birth.personName);
   PrintCenteredOnPrinter(printer,
-                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year));
+                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
+                             SkyMark(input.birth, input.ephemeris.sky));
   printer.EndLine();
   std::string text;
   for (int line = 1; line <= STAR_CHART_LINES; ++line) {

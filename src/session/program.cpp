@@ -35,22 +35,22 @@ bool AskAnotherHoroscope(Devices& devices, ReportOption option) {
 }
 
 // One pass: title, dates, name, menu, report.  Returns the chosen option.
-ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope) {
+ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope, const PositionsSource& sky) {
   ShowTitleScreen(devices);
   EnterBirthDate(devices, horoscope.birth);
   EnterPersonName(devices, horoscope.birth);
   horoscope.option = ChooseReportOption(devices);
-  ProduceReport(devices, horoscope);
+  ProduceReport(devices, horoscope, sky);
   return horoscope.option;
 }
 
 }  // namespace
 
-void RunProgram(Devices& devices) {
+void RunProgram(Devices& devices, const PositionsSource& sky) {
   for (;;) {
     // Every start and every restart begins from a fresh value: zero or empty.
     Horoscope horoscope;
-    ReportOption option = MakeHoroscope(devices, horoscope);
+    ReportOption option = MakeHoroscope(devices, horoscope, sky);
     if (!AskAnotherHoroscope(devices, option)) break;
   }
   ShowClosingScreens(devices);

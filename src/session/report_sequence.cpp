@@ -1,6 +1,5 @@
 #include "session/report_sequence.h"
 
-#include "astro/positions.h"
 #include "reading/screen_reading.h"
 #include "session/report_sections.h"
 #include "ui/centered_text.h"
@@ -31,11 +30,11 @@ void ShowPrinterReadyWarning(Devices& devices) {
   WaitForKey(devices, KEY_PROMPT_ROW);
 }
 
-void ProduceReport(Devices& devices, Horoscope& horoscope) {
+void ProduceReport(Devices& devices, Horoscope& horoscope, const PositionsSource& sky) {
   const bool onScreen = SectionsOf(horoscope.option).onScreen;
   if (!onScreen) ShowPrinterReadyWarning(devices);
   ShowWaitingMessage(devices.screen);
-  horoscope.ephemeris = ComputePositions(horoscope.birth);
+  horoscope.ephemeris = sky.PositionsAt(horoscope.birth);
   if (onScreen) {
     ShowReading(devices, horoscope.Input());
   } else {

@@ -1,6 +1,5 @@
 #include "session/report_without_dialogue.h"
 
-#include "astro/positions.h"
 #include "devices/devices.h"
 #include "reading/screen_reading.h"
 #include "session/report_sections.h"
@@ -50,11 +49,12 @@ struct UnwatchedDevices {
 
 }  // namespace
 
-Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option) {
+Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option,
+                            const PositionsSource& sky) {
   Horoscope horoscope;
   horoscope.birth = birth;
   horoscope.option = option;
-  horoscope.ephemeris = ComputePositions(horoscope.birth);
+  horoscope.ephemeris = sky.PositionsAt(horoscope.birth);
   return horoscope;
 }
 

@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "astro/positions_source.h"
 #include "devices/printer.h"
 #include "devices/screen.h"
 #include "session/horoscope.h"
 
 namespace zg {
 
-// A fresh horoscope for the birth data and the option, its positions computed.
-Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option);
+// A fresh horoscope for the birth data and the option, its positions computed
+// from the sky.
+Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option,
+                            const PositionsSource& sky = ClassicSky());
 
 // Prints the report of a printed option (1 to 4): the bytes, page breaks and
 // report framing the dialogue prints, without its printer-ready warning and

@@ -55,6 +55,16 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
        "--report or --batch, which print without it"},
       {{"--birth="}, "option --birth needs a date (YYYY-MM-DD)"},
       {{"--batch"}, "option --batch needs a FILE"},
+      {{"--sky", "real"}, "--sky real: the sky is classic or true"},
+      {{"--sky="}, "option --sky needs a sky (classic or true)"},
+      {{"--birth=1969-07-20", "--time=20:17", "--name=", "--report=full"},
+       "--time needs --sky true: the classic theory is defined at 0 h UT of the date and takes "
+       "no time of birth"},
+      {{"--sky=classic", "--birth=1969-07-20", "--time=20:17+01:00", "--name=", "--report=full"},
+       "--time needs --sky true: the classic theory is defined at 0 h UT of the date and takes "
+       "no time of birth"},
+      {{"--sky=true", "--batch=p.csv", "--time=20:17"},
+       "--time goes with --birth (a batch file gives each row's time in its time column)"},
       {{"--paper", "b5"}, "option --paper takes a4 or letter, not \"b5\""},
       {{"--paper="}, "option --paper needs a paper size"},
   };
@@ -79,6 +89,13 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
   EXPECT_TRUE(batch.WithoutDialogue());
   EXPECT_EQ(batch.batch, "-");
   EXPECT_FALSE(ParseCommandLine({"--keys", "k"}).WithoutDialogue());
+  // The sky is classic unless asked for; the time goes with the true sky.
+  EXPECT_FALSE(one.TrueSky());
+  CommandLine timed = ParseCommandLine({"--sky", "true", "--birth", "1969-07-20", "--time",
+                                        "20:17Z", "--name=", "--report", "full"});
+  EXPECT_TRUE(timed.TrueSky());
+  EXPECT_EQ(timed.time, "20:17Z");
+  EXPECT_TRUE(ParseCommandLine({"--sky=true", "--keys", "k"}).TrueSky());
   // --help is answered even when the rest would not go together.
   EXPECT_TRUE(ParseCommandLine({"--batch", "p.csv", "--keys", "k", "--help"}).help);
 }
@@ -88,8 +105,8 @@ TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {
   for (const char* part :
        {"--printer DEST", "--paper a4|letter", "--keys FILE", "--screen-log FILE", "--help",
         "--version", "--birth YYYY-MM-DD", "--name NAME", "--report KIND", "--batch FILE",
-        "chart-reading", "zenithgram --batch people.csv", "zenithgram-printout.txt", "|COMMAND",
-        "cups:QUEUE", ".pdf", "130"}) {
+        "--sky SKY", "--time HH:MM", "chart-reading", "zenithgram --batch people.csv",
+        "zenithgram-printout.txt", "|COMMAND", "cups:QUEUE", ".pdf", "130"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <regex>
+#include <set>
 #include <thread>
 
 #include "support/cups_test_server.h"
+#include "support/file_contents.h"
 #include "support/running_program.h"
+#include "support/temporary_folder.h"
 
 namespace zg {
 namespace {
@@ -110,9 +116,13 @@ TEST_F(CupsProgramTest, ASignalEndsTheWaitForAFrozenSchedulerBetweenReports) {
   std::this_thread::sleep_for(SETTLE);
   program->Signal(SIGTERM);
   EXPECT_EQ(program->WaitForExit(SIGNAL_BOUND), 128 + SIGTERM);
-  EXPECT_EQ(DigitsAsN(program->Errors()), "zenithgram: N report printed to the CUPS queue " +
-                                              queue_ +
-                                              " (job N)\nzenithgram: terminated (SIGTERM)\n");
+  // The second report went out whole: the scheduler prints it once it goes on.
+  EXPECT_EQ(DigitsAsN(program->Errors()),
+            "zenithgram: N reports printed to the CUPS queue " + queue_ +
+                " (job N and a job the scheduler has not yet confirmed)\nzenithgram: terminated "
+                "(SIGTERM)\n");
+  server_->Thaw();
+  WaitForJobs(2);
 }
 
 // Without a signal the program gives up on its own, naming the scheduler.
@@ -147,6 +157,70 @@ TEST_F(CupsProgramTest, TheLastLineSaysWhichJobsWentToTheQueue) {
   EXPECT_EQ(program->WaitForExit(JOB_LIMIT), 0);
   EXPECT_EQ(DigitsAsN(program->Errors()),
             "zenithgram: N reports printed to the CUPS queue " + queue_ + " (jobs N and N)\n");
+}
+
+// The rows of a batch whose names are "B<round>R<row>" that the server printed.
+std::set<std::string> PrintedRows(const std::vector<std::string>& titles, int round) {
+  std::set<std::string> rows;
+  const std::regex name(".* - (B" + std::to_string(round) + "R[0-9]+)");
+  std::smatch found;
+  for (const std::string& title : titles) {
+    if (std::regex_match(title, found, name)) rows.insert(found[1]);
+  }
+  return rows;
+}
+
+// The rows a stopped batch's message calls complete: the first N.
+std::set<std::string> RowsCalledComplete(const std::string& errors, int round) {
+  std::smatch found;
+  const std::regex complete("complete before it: ([0-9]+) report");
+  std::set<std::string> rows;
+  if (!std::regex_search(errors, found, complete)) return rows;
+  for (int row = 1; row <= std::stoi(found[1]); ++row) {
+    rows.insert("B" + std::to_string(round) + "R" + std::to_string(row));
+  }
+  return rows;
+}
+
+// A batch stopped by a signal while the scheduler is frozen, at a different
+// moment of its requests each round: once the scheduler goes on, it has printed
+// exactly the rows the message called complete, and holds no job.
+TEST_F(CupsProgramTest, ABatchStoppedWhileTheSchedulerIsFrozenLeavesWhatTheMessageSaid) {
+  constexpr int ROUNDS = 8;
+  constexpr int ROWS = 400;
+  constexpr auto FIRST_JOBS = 100ms;
+  constexpr auto STEP = 7ms;
+  TemporaryFolder folder;
+  for (int round = 0; round < ROUNDS; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::string rows = "date,name,report\n";
+    for (int row = 1; row <= ROWS; ++row) {
+      rows += "1955-03-05,B" + std::to_string(round) + "R" + std::to_string(row) + ",chart\n";
+    }
+    WriteFile(folder.Path("rows.csv"), rows);
+    RunningProgram program({"--batch", folder.Path("rows.csv"), "--printer", "cups:" + queue_},
+                           {"CUPS_SERVER=" + server_->Socket()}, false);
+    std::this_thread::sleep_for(FIRST_JOBS + round * STEP);
+    server_->Freeze();
+    std::this_thread::sleep_for(SETTLE);
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForExit(SIGNAL_BOUND), 128 + SIGTERM);
+    server_->Thaw();
+    const bool idle = server_->WaitUntilIdle(queue_, JOB_LIMIT);
+    EXPECT_TRUE(idle) << "a job is left in the queue\n" << program.Errors();
+    if (!idle) server_->Client({"cancel", "-a", queue_});
+    const std::set<std::string> printed = PrintedRows(server_->JobTitles(), round);
+    const std::set<std::string> complete = RowsCalledComplete(program.Errors(), round);
+    std::vector<std::string> printedOnly;
+    std::vector<std::string> completeOnly;
+    std::set_difference(printed.begin(), printed.end(), complete.begin(), complete.end(),
+                        std::back_inserter(printedOnly));
+    std::set_difference(complete.begin(), complete.end(), printed.begin(), printed.end(),
+                        std::back_inserter(completeOnly));
+    EXPECT_EQ(printedOnly, std::vector<std::string>{}) << "printed, not called complete\n"
+                                                       << program.Errors();
+    EXPECT_EQ(completeOnly, std::vector<std::string>{}) << "called complete, not printed";
+  }
 }
 
 TEST_F(CupsProgramTest, ASchedulerThatIsNotRunningIsNamedWithHowToCheckIt) {

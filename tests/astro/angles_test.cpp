@@ -5,8 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "support/tolerances.h"
+
 namespace zg {
 namespace {
+
+using testing::DOUBLE_ROUNDING;
+using testing::SINGLE_PRECISION_ARCTANGENT;
 
 TEST(DegreesPerRadian, IsTheSinglePrecisionValueNot180OverPi) {
   EXPECT_EQ(double{DEGREES_PER_RADIAN}, 57.295780181884766);
@@ -28,7 +33,7 @@ TEST(ReduceAngle, MapsEveryAngleIntoOneTurn) {
       {481267.8831, 481267.8831 - 1336 * 360.0},  // the Moon's mean motion over a century
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(ReduceAngle(c.x), c.expected, 1e-9) << c.x;
+    EXPECT_NEAR(ReduceAngle(c.x), c.expected, DOUBLE_ROUNDING) << c.x;
     EXPECT_GE(ReduceAngle(c.x), 0) << c.x;
     EXPECT_LT(ReduceAngle(c.x), 360) << c.x;
   }
@@ -70,7 +75,8 @@ TEST(QuadrantAngle, PutsTheArctangentIntoTheQuadrantOfNumeratorAndDenominator) {
   };
   for (const Case& c : cases) {
     const double q = c.numerator / c.denominator;
-    EXPECT_NEAR(QuadrantAngle(q, c.numerator, c.denominator), c.expected, 1e-5)
+    EXPECT_NEAR(QuadrantAngle(q, c.numerator, c.denominator), c.expected,
+                SINGLE_PRECISION_ARCTANGENT)
         << c.numerator << " / " << c.denominator;
   }
 }
@@ -82,7 +88,7 @@ TEST(QuadrantAngle, AgreesWithTheFullArctangentAllRoundTheCircle) {
     const double d = std::cos(angle);
     // The added 180 and 360 are exact while the arctangent is scaled by the
     // single-precision constant, so the quadrants differ by about 2e-6 degrees.
-    EXPECT_NEAR(QuadrantAngle(n / d, n, d), step, 1e-5) << step;
+    EXPECT_NEAR(QuadrantAngle(n / d, n, d), step, SINGLE_PRECISION_ARCTANGENT) << step;
   }
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/tolerances.h"
+
 namespace zg {
 namespace {
+
+using testing::THREE_DECIMALS;
 
 TEST(AscendantAngle, IsTheSunLessARightAngleCorrectedForLatitude40) {
   struct AngleCase {
@@ -15,7 +19,7 @@ TEST(AscendantAngle, IsTheSunLessARightAngleCorrectedForLatitude40) {
       {13, 286.391}, {90, 15.073},  // 23.45 sin 40 at its full size
   };
   for (const AngleCase& c : cases) {
-    EXPECT_NEAR(AscendantAngle(c.sunLongitude), c.ascendantAngle, 1e-3)
+    EXPECT_NEAR(AscendantAngle(c.sunLongitude), c.ascendantAngle, THREE_DECIMALS)
         << "Sun at " << c.sunLongitude;
   }
 }

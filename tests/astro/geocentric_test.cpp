@@ -6,9 +6,12 @@
 
 #include "astro/angles.h"
 #include "astro/sun.h"
+#include "support/tolerances.h"
 
 namespace zg {
 namespace {
+
+using testing::SINGLE_PRECISION_ARCTANGENT;
 
 double Radians(double degrees) { return degrees / DEGREES_PER_RADIAN; }
 
@@ -60,7 +63,7 @@ TEST(Geocentric, MatchesTheDifferenceOfSunAndPlanetVectors) {
     if (expected < 0) expected += 360;
     // The quadrant turns are whole degrees while the arctangent goes through the
     // single-precision constant: they agree to a few millionths of a degree.
-    EXPECT_NEAR(planet.geoLongitude, expected, 1e-5) << c.helio;
+    EXPECT_NEAR(planet.geoLongitude, expected, SINGLE_PRECISION_ARCTANGENT) << c.helio;
     EXPECT_GE(planet.geoLongitude, 0);
     EXPECT_LE(planet.geoLongitude, 360);
   }

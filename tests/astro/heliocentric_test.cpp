@@ -5,9 +5,15 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "support/tolerances.h"
 
 namespace zg {
 namespace {
+
+using testing::DOUBLE_ROUNDING;
+
+// The two orbit identities, in astronomical units, after a few trigonometric calls.
+constexpr double ORBIT_IDENTITY = 1e-6;
 
 double Radians(double degrees) { return degrees / DEGREES_PER_RADIAN; }
 
@@ -59,9 +65,9 @@ TEST(Heliocentric, OrbitGeometryHoldsInEveryQuadrant) {
       const double a = body.semiMajorAxis;
       EXPECT_GE(body.trueAnomaly, 0);
       EXPECT_LT(body.trueAnomaly, 360);
-      EXPECT_NEAR(body.helioDistance * std::cos(nu), a * (std::cos(bigE) - e), 1e-6) << m;
+      EXPECT_NEAR(body.helioDistance * std::cos(nu), a * (std::cos(bigE) - e), ORBIT_IDENTITY) << m;
       EXPECT_NEAR(body.helioDistance * std::sin(nu), a * std::sqrt(1 - e * e) * std::sin(bigE),
-                  1e-6)
+                  ORBIT_IDENTITY)
           << m;
     }
   }
@@ -101,7 +107,7 @@ TEST(Heliocentric, InclinedOrbitMatchesTheRotatedVector) {
     if (longitude < 0) longitude += 360;
     if (longitude >= 360) longitude -= 360;
     EXPECT_NEAR(body.helioLongitude, longitude, 1e-4) << m;
-    EXPECT_NEAR(body.helioLatitude, std::asin(z), 1e-9) << m;
+    EXPECT_NEAR(body.helioLatitude, std::asin(z), DOUBLE_ROUNDING) << m;
     EXPECT_GE(body.helioLongitude, 0);
     EXPECT_LE(body.helioLongitude, 360);
   }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/tolerances.h"
+
 namespace zg {
 namespace {
+
+using testing::DOUBLE_ROUNDING;
 
 TEST(MoonNodeLongitude, ReducesTheRegressingNodeIntoOneTurn) {
   struct NodeCase {
@@ -18,7 +22,7 @@ TEST(MoonNodeLongitude, ReducesTheRegressingNodeIntoOneTurn) {
       {1.0, 125.043353},
   };
   for (const NodeCase& c : cases) {
-    EXPECT_NEAR(MoonNodeLongitude(c.julianCenturies), c.expected, 1e-9)
+    EXPECT_NEAR(MoonNodeLongitude(c.julianCenturies), c.expected, DOUBLE_ROUNDING)
         << "T = " << c.julianCenturies;
   }
 }

@@ -6,9 +6,15 @@
 
 #include "astro/angles.h"
 #include "astro/julian_day.h"
+#include "support/tolerances.h"
 
 namespace zg {
 namespace {
+
+using testing::DOUBLE_ROUNDING;
+
+// Two ways to the same value that differ only in the last bits of a double.
+constexpr double LAST_BITS = 1e-12;
 
 Ephemeris DateOf(float year, float month, float day) {
   Ephemeris eph;
@@ -40,7 +46,7 @@ TEST(PlutoElements, AtTheEpochOfItsMotionTheLongitudeIsTheTableValue) {
   const Ephemeris eph = DateOf(1960, 9, 23);
   const Body pluto = ElementsOf(PLUTO, eph);
   EXPECT_EQ(pluto.meanLongitude, ReduceAngle(181.64632));
-  EXPECT_NEAR(pluto.meanLongitude, 181.64632, 1e-12);
+  EXPECT_NEAR(pluto.meanLongitude, 181.64632, LAST_BITS);
   EXPECT_EQ(pluto.meanAnomaly, ReduceAngle(181.64632) - 224.16024 + 360);
   EXPECT_EQ(pluto.eccentricity, 0.250236);
   EXPECT_EQ(pluto.semiMajorAxis, 39.43871);
@@ -87,12 +93,12 @@ TEST(PlanetElements, AnomalyCorrectionDividesByThePlanetsEccentricity) {
   const Body jupiterPlain = ElementsOf(JUPITER, eph, GreatInequality{});
   const Body saturn = ElementsOf(SATURN, eph, inequality);
   const Body saturnPlain = ElementsOf(SATURN, eph, GreatInequality{});
-  EXPECT_NEAR(jupiter.meanLongitude - jupiterPlain.meanLongitude, 0.5, 1e-9);
+  EXPECT_NEAR(jupiter.meanLongitude - jupiterPlain.meanLongitude, 0.5, DOUBLE_ROUNDING);
   EXPECT_NEAR(jupiter.meanAnomaly - jupiterPlain.meanAnomaly, 0.5 - 0.01 / jupiter.eccentricity,
-              1e-9);
-  EXPECT_NEAR(saturn.meanLongitude - saturnPlain.meanLongitude, 0.25, 1e-9);
+              DOUBLE_ROUNDING);
+  EXPECT_NEAR(saturn.meanLongitude - saturnPlain.meanLongitude, 0.25, DOUBLE_ROUNDING);
   EXPECT_NEAR(saturn.meanAnomaly - saturnPlain.meanAnomaly, 0.25 - 0.02 / saturn.eccentricity,
-              1e-9);
+              DOUBLE_ROUNDING);
 }
 
 TEST(GreatInequality, StaysWithinItsAmplitudes) {
@@ -110,7 +116,7 @@ TEST(GreatInequality, StaysWithinItsAmplitudes) {
                       std::sin(265.9165 / DEGREES_PER_RADIAN) -
                   0.036 * std::sin((265.9165 - 237.47555) / DEGREES_PER_RADIAN) *
                       std::cos(265.9165 / DEGREES_PER_RADIAN),
-              1e-12);
+              LAST_BITS);
 }
 
 TEST(PlanetElements, MeanElementsOfJ2000MatchTheTextbook) {

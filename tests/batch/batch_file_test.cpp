@@ -10,6 +10,8 @@
 namespace zg {
 namespace {
 
+using std::string_literals::operator""s;
+
 // Each row as "LINE name|year-month-day|option", or "LINE error" for a wrong one.
 std::vector<std::string> Rows(BatchFile& file) {
   std::vector<std::string> rows;
@@ -70,6 +72,7 @@ TEST_F(BatchFileTest, SpreadsheetFilesReadWithTheLineEachRowStartsOn) {
   file.ReadAgain();
   EXPECT_EQ(Rows(file), expected);
   EXPECT_EQ(file.Where(8), path + ":8");
+  EXPECT_EQ(file.Where(CsvLine{1} << 32), path + ":4294967296");
 }
 
 TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
@@ -78,6 +81,8 @@ TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
   const std::string commas =
       "3 4 fields where the header names 3 columns (a value with a comma in it must be in "
       "quotes)";
+  const std::string nul =
+      "a NUL byte, which no text holds (a file saved as UTF-16? save it as UTF-8)";
   const std::string strayQuote =
       "4 a quote inside a field that does not start with one (put the whole field in quotes "
       "and write the quote twice)";
@@ -88,14 +93,18 @@ TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
             "1955-03-05,Dwayne \"The Rock\" Johnson,full\n"
             "1955-03-05,\"ann\" x,full\n"
             "1955-03-05,Jos\xE9,full\n"
-            "1955-03-05,ok,chart\n"));
+            "Miles O\"Brien,1955-03-05,chart\n"
+            "1955-03-05,a\0b,full\n"
+            "1955-03-05,ok,chart\n"s));
   EXPECT_EQ(Rows(file), (std::vector<std::string>{
                             february,
                             commas,
                             strayQuote,
                             "5 a closing quote must be followed by a comma or the end of the line",
                             "6 not UTF-8 text (save the file as UTF-8)",
-                            "7 OK|1955-3-5|2",
+                            "7 " + strayQuote.substr(2),
+                            "8 " + nul,
+                            "9 OK|1955-3-5|2",
                         }));
 }
 
@@ -115,6 +124,12 @@ TEST_F(BatchFileTest, AFileThatCannotBeReadOnSaysWhereAndWhy) {
        "people.csv:1: the header has no column date; the first line must name the columns "
        "date, name and report"},
       {"date,name,report,Date\n", "people.csv:1: the header names the column date twice"},
+      {"na\"me,date,report\ndate,name,report\n",
+       "people.csv:1: a quote inside a field that does not start with one (put the whole field "
+       "in quotes and write the quote twice)"},
+      {"d\0a\0t\0e\0,name,report\n"s,
+       "people.csv:1: a NUL byte, which no text holds (a file saved as UTF-16? save it as "
+       "UTF-8)"},
       {header + "1955-03-05,ann,full\n1955-03-05,\"ann,full\n1955-03-05,bob,full\n",
        "people.csv:3: the quoted field that starts here is never closed"},
       {header + "1955-03-05,ann,full\n" + std::string(CsvReader::LONGEST_RECORD + 1, 'x'),

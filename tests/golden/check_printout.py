@@ -9,6 +9,8 @@ A key script (FOLDER/CASE.keys) holds the keystrokes of one whole session exactl
 as typed: a line end is the Enter key, and a field that is full (the four digits
 of the year, two of the month or the day, a Y/N answer, the menu choice, thirty
 letters of a name) needs none.  The run is headless: no terminal is needed.
+A case may also have FOLDER/CASE.args: more arguments of the program, one a line
+(for example --sky and true).
 """
 import difflib
 import os
@@ -21,11 +23,21 @@ TIMEOUT_SECONDS = 60
 SHOWN_DIFF_LINES = 40
 
 
+def case_arguments(keys):
+    """The arguments of the case's .args file beside its key script, if it has one."""
+    arguments = os.path.splitext(keys)[0] + ".args"
+    if not os.path.exists(arguments):
+        return []
+    with open(arguments, encoding="utf-8") as lines:
+        return [line.rstrip("\n") for line in lines if line.strip()]
+
+
 def printed_bytes(binary, keys):
     """The printer bytes of one headless session, or exits with its complaint."""
     with tempfile.TemporaryDirectory() as scratch:
         printout = os.path.join(scratch, "printout")
-        result = subprocess.run([binary, "--keys", keys, "--printer", printout], cwd=scratch,
+        command = [binary, "--keys", keys, "--printer", printout] + case_arguments(keys)
+        result = subprocess.run(command, cwd=scratch,
                                 capture_output=True, timeout=TIMEOUT_SECONDS,
                                 stdin=subprocess.DEVNULL)
         # The line that says where the reports went is the only one expected.

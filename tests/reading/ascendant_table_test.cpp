@@ -4,8 +4,12 @@
 
 #include <cmath>
 
+#include "support/tolerances.h"
+
 namespace zg {
 namespace {
+
+using testing::THREE_DECIMALS;
 
 struct TableCase {
   double sunLongitude;
@@ -26,7 +30,8 @@ constexpr TableCase TABLE_CASES[] = {
 TEST(AscendantTable, StartSignAndFirstChangeFollowTheSunsLongitude) {
   for (const TableCase& c : TABLE_CASES) {
     AscendantTable table = ComputeAscendantTable(c.sunLongitude);
-    EXPECT_NEAR(table.ascendantAngle, c.ascendantAngle, 1e-3) << "Sun at " << c.sunLongitude;
+    EXPECT_NEAR(table.ascendantAngle, c.ascendantAngle, THREE_DECIMALS)
+        << "Sun at " << c.sunLongitude;
     EXPECT_EQ(table.startSign, c.startSign) << "Sun at " << c.sunLongitude;
     EXPECT_EQ(table.firstChangeHour, c.firstChangeHour) << "Sun at " << c.sunLongitude;
     EXPECT_EQ(table.firstChangeMinute, c.firstChangeMinute) << "Sun at " << c.sunLongitude;

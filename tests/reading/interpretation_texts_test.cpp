@@ -59,6 +59,35 @@ TEST(InterpretationTexts, EveryCellHoldsItsOwnPrintableText) {
   }
 }
 
+struct UnprintedText {
+  int body;
+  int sign;
+  std::string_view text;
+};
+
+// No date from 1900 to 2000 puts Neptune or Pluto in these signs, so no golden
+// printout holds their texts (scripts/golden_coverage.py --pick shows it): a changed
+// letter in one of them shows here instead.
+constexpr std::array<UnprintedText, 8> TEXTS_NO_DATE_PRINTS = {{
+    {NEPTUNE, 1, "You are impelled in the direction of reforming the existing establishment."},
+    {NEPTUNE, 2, "You have a strong leaning toward luxury, ease and mysticism."},
+    {NEPTUNE, 12, "You are a good member of the family and home."},
+    {PLUTO, 1, "A tendency to violence  can mar your ability to make deep friendships."},
+    {PLUTO, 2,
+     "Strong sense of propriety often prevents you from expressing your inner         "
+     "thoughts that need resolution."},
+    {PLUTO, 10, "A sense of adventure often takes you into mind expanding situations."},
+    {PLUTO, 11, "You will take charge if it means little risk to you or exposure to criticism."},
+    {PLUTO, 12, "You are easy going and create an atmosphere of camaraderie."},
+}};
+
+TEST(InterpretationTexts, TextsNoDatePrintsAreAsWritten) {
+  for (const UnprintedText& cell : TEXTS_NO_DATE_PRINTS) {
+    EXPECT_EQ(BodySignText(cell.body, cell.sign), cell.text)
+        << "body " << cell.body << ", sign " << cell.sign;
+  }
+}
+
 TEST(InterpretationTexts, ZeroBodyOrSignGivesTheEmptyText) {
   EXPECT_EQ(BodySignText(0, 0), "");
   EXPECT_EQ(BodySignText(0, 5), "");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/moon_orbit.h"
 #include "printed_report.h"
 
 namespace zg {
@@ -60,6 +61,10 @@ void FillEphemeris(Ephemeris& e) {
   e.moonDistanceFromEarth = 0.00257f;
   e.moonHelioDistance = 0.99312;
   e.moonPhaseAngle = 57.2957795f;
+  // The classic engine's Moon orbit: the mean figures and the regressing node.
+  e.moonEccentricity = MOON_ECCENTRICITY;
+  e.moonInclination = MOON_INCLINATION;
+  e.moonNodeLongitude = MoonNodeLongitude(e.julianCenturies);
 }
 
 class DataTables : public ::testing::Test {

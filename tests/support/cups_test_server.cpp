@@ -143,6 +143,7 @@ void CupsTestServer::WriteConfiguration() const {
   std::ofstream(Path("cupsd.conf"))
       << "Listen " << socket_ << "\n"
       << "LogLevel debug\n"
+      << "MaxLogSize 0\n"
       << "WebInterface No\n"
       << "Browsing No\n"
       << "DefaultAuthType None\n"

@@ -42,10 +42,11 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrid
 }  // namespace
 
 RunningProgram::RunningProgram(const std::vector<std::string>& arguments,
-                               const std::vector<std::string>& environment) {
+                               const std::vector<std::string>& environment, bool withDialogue) {
   const char* binary = std::getenv("ZENITHGRAM_BINARY");
   if (binary == nullptr) throw std::runtime_error("ZENITHGRAM_BINARY is not set");
-  std::vector<std::string> argv = {binary, "--keys", "-"};
+  std::vector<std::string> argv = {binary};
+  if (withDialogue) argv.insert(argv.end(), {"--keys", "-"});
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const std::vector<std::string> envp = EnvironmentWith(environment);
   // Built before the fork: the child only calls what is safe after one.

@@ -14,9 +14,10 @@ namespace zg::testing {
 class RunningProgram {
  public:
   // Starts the program (ZENITHGRAM_BINARY) with the arguments, its keys read from
-  // standard input, and with the extra environment entries ("NAME=value").
+  // standard input (unless a form without the dialogue is run), and with the
+  // extra environment entries ("NAME=value").
   RunningProgram(const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environment = {});
+                 const std::vector<std::string>& environment = {}, bool withDialogue = true);
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;

@@ -23,7 +23,7 @@ KeyScriptKeyboard::KeyScriptKeyboard(const std::string& path) : path_(path) {
   if (path_ == STANDARD_INPUT_NAME) {
     fd_ = STDIN_FILENO;
   } else {
-    owned_.Reset(open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    owned_.Reset(OpenWatchingSignals(path_, O_RDONLY | O_CLOEXEC));
     if (!owned_.IsOpen()) {
       throw DeviceFailure(EXIT_DEVICE_FAILURE,
                           "cannot open key script \"" + path_ + "\": " + ErrorText(errno));

@@ -24,7 +24,7 @@ std::string ScreenSnapshot(const Screen& screen) {
 }
 
 ScreenLog::ScreenLog(std::string path) : path_(std::move(path)) {
-  fd_.Reset(open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE));
+  fd_.Reset(OpenWatchingSignals(path_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE));
   if (!fd_.IsOpen()) {
     throw DeviceFailure(EXIT_DEVICE_FAILURE,
                         "cannot open screen log \"" + path_ + "\": " + ErrorText(errno));

@@ -49,6 +49,14 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+int OpenWatchingSignals(const std::string& path, int flags, mode_t mode) {
+  for (;;) {
+    ThrowIfSignalled();
+    const int fd = open(path.c_str(), flags, mode);
+    if (fd >= 0 || errno != EINTR) return fd;
+  }
+}
+
 int PollWatchingSignals(std::span<pollfd> fds, int timeoutMs) {
   ThrowIfSignalled();
   std::vector<pollfd> all(fds.begin(), fds.end());

@@ -2,6 +2,7 @@
 // Small wrappers over the POSIX calls the back-ends share: writing everything,
 // waiting for input without spinning, and error texts.
 #include <poll.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <span>
@@ -31,6 +32,10 @@ int PollWatchingSignals(std::span<pollfd> fds, int timeoutMs);
 // waiting for room without blocking signals; returns 0 or the errno of the failure.
 // A terminating signal throws DeviceFailure.
 int WriteAllWatchingSignals(int fd, std::string_view bytes);
+
+// open(), which waits for the other end when the path is a FIFO: a terminating
+// signal meanwhile throws DeviceFailure.  Returns the descriptor, or -1 with errno.
+int OpenWatchingSignals(const std::string& path, int flags, mode_t mode = 0);
 
 // Sleeps for the given time unless a terminating signal comes first (then throws).
 void SleepFor(std::chrono::milliseconds length);

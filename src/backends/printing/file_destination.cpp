@@ -1,6 +1,7 @@
 #include "backends/printing/file_destination.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "backends/posix/file_identity.h"
 #include "backends/posix/file_modes.h"
 #include "backends/posix/posix_io.h"
+#include "backends/posix/signal_events.h"
 #include "devices/device_failure.h"
 
 namespace zg {
@@ -22,6 +24,16 @@ constexpr int OPEN_FLAGS = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOC
 // More than a report of any option gathers; a larger one is written as it goes.
 constexpr std::size_t PENDING_LIMIT = std::size_t{64} * 1024;
 
+// Waits for the other runs' turns; a terminating signal meanwhile throws.  A file
+// system without locks is written to without them.
+bool Lock(int fd) {
+  for (;;) {
+    ThrowIfSignalled();
+    if (flock(fd, LOCK_EX) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
 }  // namespace
 
 FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
@@ -29,15 +41,18 @@ FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
 FileDestination::~FileDestination() {
   if (inReport_) TakeBackReport();
   RemoveIfMadeAndEmpty();
+  // Closing the file gives back the lock.
 }
 
-// Only while the path still names the file, and the file is still empty: what
-// another program put there, or there now, is not ours to remove.
+// Only while the path still names the file, the file is still empty and no
+// other run holds its lock: what another program put there, or is about to, is
+// not ours to remove.
 void FileDestination::RemoveIfMadeAndEmpty() const {
   struct stat status {};
   if (!madeAndEmpty_ || !fd_.IsOpen() || fstat(fd_.Get(), &status) != 0 ||
       !S_ISREG(status.st_mode) || status.st_size != 0 ||
-      IdentityOfPath(path_) != IdentityOfOpenFile(fd_.Get()))
+      IdentityOfPath(path_) != IdentityOfOpenFile(fd_.Get()) ||
+      flock(fd_.Get(), LOCK_EX | LOCK_NB) != 0)
     return;
   unlink(path_.c_str());
 }
@@ -61,8 +76,15 @@ void FileDestination::BeginReport() {
   }
   if (!fd_.IsOpen()) Open();
   struct stat status {};
-  reportStart_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
+  regular_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode);
+  reportStart_ = -1;
   inReport_ = true;
+}
+
+void FileDestination::EndReport() {
+  if (locked_) flock(fd_.Get(), LOCK_UN);
+  locked_ = false;
+  inReport_ = false;
 }
 
 bool FileDestination::TakeBackReport() const {
@@ -81,16 +103,21 @@ void FileDestination::Write(std::string_view bytes) {
 
 void FileDestination::ReportComplete() {
   if (inReport_) WritePending();
-  inReport_ = false;
+  EndReport();
   madeAndEmpty_ = false;
 }
 
 void FileDestination::WritePending() {
+  if (regular_ && reportStart_ < 0) {
+    struct stat status {};
+    locked_ = Lock(fd_.Get());
+    reportStart_ = fstat(fd_.Get(), &status) == 0 ? status.st_size : -1;
+  }
   const int error = WriteAllWatchingSignals(fd_.Get(), pending_);
   pending_.clear();  // its room is kept for the next report
   if (error == 0) return;
   const bool takenOut = TakeBackReport();
-  inReport_ = false;
+  EndReport();
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
                       "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error) +
                           (takenOut ? "; the unfinished report was taken out of the file" : ""));

@@ -1,7 +1,9 @@
 #pragma once
 // A file (or a FIFO, or a device such as /dev/lp0) that takes the raw printer
 // bytes, appended.  The file holds whole reports only: a report that cannot be
-// finished is taken out of it again.
+// finished is taken out of it again.  Runs that print to one file at the same
+// time take turns: each report's appends and its taking out are done under an
+// advisory lock on the file, so that no run cuts off what another wrote.
 #include <sys/types.h>
 
 #include <string>
@@ -37,18 +39,21 @@ class FileDestination : public PrinterDestination {
   // written to, opened again when the open one was deleted, renamed or replaced.
   void BeginReport();
   void Open();
-  // Cuts the file back to its size when the report started; true when anything
-  // of the report was taken out.
+  // Cuts the file back to its size when the report's first bytes went in; true
+  // when anything of the report was taken out.
   bool TakeBackReport() const;
   void RemoveIfMadeAndEmpty() const;
-  // Writes what the report has gathered.
+  // Writes what the report has gathered, the first time after taking the lock.
   void WritePending();
+  // Ends the report's turn: the lock is given back.
+  void EndReport();
 
   std::string path_;
   UniqueFd fd_;
   bool inReport_ = false;
-  // A regular file's size when the report started; -1 for a FIFO or a device,
-  // which cannot be cut back.
+  bool regular_ = false;  // a FIFO or a device is neither locked nor cut back
+  bool locked_ = false;
+  // The file's size, under the lock, before the report's first bytes; -1 until then.
   off_t reportStart_ = -1;
   // The file did not exist before this run, and no report has completed in it.
   bool madeAndEmpty_ = false;

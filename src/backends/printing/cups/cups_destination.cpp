@@ -21,7 +21,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr const char* DEFAULT_TITLE = "Zenithgram";
 constexpr const char* DOCUMENT_NAME = "zenithgram-report.txt";
 constexpr int BLOCKING = 1;
-constexpr int LAST_DOCUMENT = 1;
 // libcups waits for the server in slices of this length and asks KeepWaiting
 // after each whether to go on; a signal is seen within one slice.
 constexpr double WAIT_SLICE_SECONDS = 0.2;
@@ -138,21 +137,40 @@ std::optional<std::string> QueueName(http_t* http, const std::string& queue) {
   return name ? ippGetString(name, 0, nullptr) : queue;
 }
 
-// Create-Job with the page options; the job's id, or 0.
-int CreateJob(http_t* http, const std::string& queue, const std::string& title,
-              const std::string& media) {
-  ipp_t* request = NewRequest(IPP_OP_CREATE_JOB, queue);
+// Print-Job with the page options and the document, in one request.
+Response PrintJobRequest(const std::string& queue, const std::string& title,
+                         const std::string& media) {
+  ipp_t* request = NewRequest(IPP_OP_PRINT_JOB, queue);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, DOCUMENT_NAME);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+               CUPS_FORMAT_TEXT);
   cups_option_t* options = nullptr;
   int optionCount = 0;
   for (const CupsJobOption& option : CupsPageOptions(media))
     optionCount = cupsAddOption(option.name.c_str(), option.value.c_str(), optionCount, &options);
   cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
   cupsFreeOptions(optionCount, options);
-  Response response = Ask(http, request, queue);
-  ipp_attribute_t* id =
-      response ? ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER) : nullptr;
-  return id ? ippGetInteger(id, 0) : 0;
+  return Response(request);
+}
+
+// Sends the whole request on this connection and nowhere else: no second
+// connection, no wait for a "100 Continue".  True when every byte went out; the
+// server makes a job only from a request it has whole.
+bool SendWhole(http_t* http, ipp_t* request, const std::string& resource,
+               const std::string& document) {
+  if (PendingSignal() != 0) return false;
+  httpClearFields(http);
+  httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+  httpSetLength(http, ippLength(request) + document.size());
+  if (httpPost(http, resource.c_str()) != 0) return false;
+  ippSetState(request, IPP_STATE_IDLE);
+  for (ipp_state_t state = ippWrite(http, request); state != IPP_STATE_DATA;
+       state = ippWrite(http, request)) {
+    if (state == IPP_STATE_ERROR) return false;
+  }
+  const auto written = httpWrite2(http, document.data(), document.size());
+  return written == static_cast<ssize_t>(document.size()) && httpFlushWrite(http) >= 0;
 }
 
 bool Blank(std::string_view page) {
@@ -242,12 +260,20 @@ void CupsDestination::ReportComplete() {
 
 std::string CupsDestination::Describe() const {
   std::string where = "the CUPS queue " + queue_;
-  return jobIds_.empty() ? where : where + " (" + JobList(jobIds_) + ")";
+  std::string jobs = jobIds_.empty() ? "" : JobList(jobIds_);
+  if (unconfirmed_ > 0) {
+    jobs += (jobs.empty() ? "" : " and ") + std::string(unconfirmed_ == 1 ? "a job" : "jobs") +
+            " the scheduler has not yet confirmed";
+  }
+  return jobs.empty() ? where : where + " (" + jobs + ")";
 }
 
 void CupsDestination::StartRequest() { deadline_ = SteadyClock::now() + patience_; }
 
-// Create-Job, then the job's one document.
+// One Print-Job request.  Whether the report prints is settled when its last
+// byte goes out: before that no job exists, so one cut short leaves nothing in
+// the queue to cancel; after it the server prints it even when the program ends
+// before the answer comes.
 void CupsDestination::SubmitJob() {
   const std::string text = CupsJobText(text_);
   const std::string title = title_;
@@ -256,26 +282,36 @@ void CupsDestination::SubmitJob() {
   title_ = DEFAULT_TITLE;
   Connection http = Connect(host_, port_, patience_, &deadline_);
   if (!http) FailRequest("cannot reach " + Scheduler() + " (" + LastCupsError() + ")");
-  int jobId = CreateJob(http.get(), queue_, title, media_);
-  if (jobId == 0) FailRequest("the job was refused (" + LastCupsError() + ")");
+  const std::string resource = "/printers/" + queue_;
+  Response request = PrintJobRequest(queue_, title, media_);
   StartRequest();
-  bool sent = cupsStartDocument(http.get(), queue_.c_str(), jobId, DOCUMENT_NAME, CUPS_FORMAT_TEXT,
-                                LAST_DOCUMENT) == HTTP_STATUS_CONTINUE &&
-              cupsWriteRequestData(http.get(), text.data(), text.size()) == HTTP_STATUS_CONTINUE;
-  // The server's answer must be read even when the data did not get through.
-  sent = cupsFinishDocument(http.get(), queue_.c_str()) <= IPP_STATUS_OK_CONFLICTING && sent;
-  if (sent) {
-    jobIds_.push_back(jobId);
+  if (!SendWhole(http.get(), request.get(), resource, text)) {
+    FailRequest("the job did not get through (" + LastCupsError() + ")");
+  }
+  Response response(cupsGetResponse(http.get(), resource.c_str()));
+  if (response && ippGetStatusCode(response.get()) <= IPP_STATUS_OK_CONFLICTING) {
+    ipp_attribute_t* id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
+    jobIds_.push_back(id ? ippGetInteger(id, 0) : 0);
     return;
   }
-  // Takes back the job whose document did not get through, so that no half job
-  // waits; the failure is the one of the request that failed, not of the cancel.
-  const std::string reason = "the job was refused (" + LastCupsError() + ")";
-  const SteadyClock::time_point deadline = deadline_;
-  StartRequest();
-  cupsCancelJob2(http.get(), queue_.c_str(), jobId, 0);
-  deadline_ = deadline;
-  FailRequest(reason);
+  // An answer that is an error, at the IPP or the HTTP level (no permission):
+  // the server made no job.
+  if (response || httpGetStatus(http.get()) >= HTTP_STATUS_BAD_REQUEST) {
+    FailRequest("the job was refused (" + LastCupsError() + ")");
+  }
+  // The server has the whole report and has not answered: it prints the report
+  // when it goes on, so a run ended by a signal counts it as handed over.
+  if (PendingSignal() != 0) {
+    ++unconfirmed_;
+    return;
+  }
+  if (SteadyClock::now() >= deadline_) {
+    Fail(Scheduler() + " did not answer within " + DurationText(patience_) +
+         "; it has the whole report and may still print it");
+  }
+  Fail("no answer to the job (" + LastCupsError() +
+       "); the scheduler has the whole report and "
+       "may still print it");
 }
 
 std::string CupsDestination::Scheduler() const {

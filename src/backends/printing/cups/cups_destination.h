@@ -44,7 +44,8 @@ class CupsDestination : public PrinterDestination {
   // The job is titled "Zenithgram - NAME".
   void ReportStarts(const ReportHeading& heading) override;
   // Sends the report as one job; throws DeviceFailure when that fails.  A report
-  // that failed, or that was cut short, is never sent later.
+  // that failed, or that was cut short, is never sent later; one the server has
+  // whole when a signal comes counts as sent, since the server prints it.
   void ReportComplete() override;
   // "the CUPS queue QUEUE", and the ids of the jobs sent to it.
   std::string Describe() const override;
@@ -71,6 +72,8 @@ class CupsDestination : public PrinterDestination {
   std::string title_;
   std::string text_;
   std::vector<int> jobIds_;
+  // Reports the server has whole but had not answered for when a signal came.
+  int unconfirmed_ = 0;
 };
 
 }  // namespace zg

@@ -28,12 +28,13 @@ void SetError(ZgModuleError* error, int status, std::string_view message) {
 
 // Runs one call of the table; the signal check after it is what makes a signal
 // that interrupted the module's work end the program as soon as the call returns.
+// A report that completed is not failed afterwards: the destination holds it.
 template <typename Call>
-void Guarded(ZgModuleError* error, Call call) noexcept {
+void Guarded(ZgModuleError* error, Call call, bool signalEndsCall = true) noexcept {
   SetError(error, 0, "");
   try {
     call();
-    ThrowIfSignalled();
+    if (signalEndsCall) ThrowIfSignalled();
   } catch (const DeviceFailure& failure) {
     SetError(error, failure.ExitStatus(), failure.what());
   } catch (const std::exception& failure) {
@@ -56,7 +57,8 @@ void ReportStarts(ZgPrinterHandle* handle, const char* name, size_t nameLength,
 }
 
 void ReportComplete(ZgPrinterHandle* handle, ZgModuleError* error) {
-  Guarded(error, [&] { DestinationOf(handle)->ReportComplete(); });
+  Guarded(
+      error, [&] { DestinationOf(handle)->ReportComplete(); }, false);
 }
 
 // Describe() has no failure to report: a text that cannot be made is left out.

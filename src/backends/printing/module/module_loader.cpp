@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* OWN_FILE = "/proc/self/exe";
 
-[[noreturn]] void FailToLoad(const std::string& path, std::string reason) {
-  // dlerror() starts with the file name, which the message already gives.
-  const std::string prefix = path + ": ";
-  if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-  throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                      "cannot load the printer module \"" + path + "\": " + reason);
-}
-
 std::string LoaderError() {
   const char* reason = dlerror();
   return reason ? reason : "unknown error";
@@ -28,27 +20,36 @@ std::string LoaderError() {
 
 }  // namespace
 
+void FailToLoadModule(const std::string& path, std::string reason, std::string_view kind) {
+  // dlerror() starts with the file name, which the message already gives.
+  const std::string prefix = path + ": ";
+  if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot load the " + std::string(kind) + " \"" + path + "\": " + reason);
+}
+
 std::string PrinterModuleFolder() {
   std::error_code error;
   std::filesystem::path program = std::filesystem::read_symlink(OWN_FILE, error);
   if (error) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string("cannot find the printer modules: ") +
-                                                 OWN_FILE + ": " + error.message());
+    throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string("cannot find the modules: ") + OWN_FILE +
+                                                 ": " + error.message());
   }
   return (program.parent_path() / ZENITHGRAM_MODULE_FOLDER).lexically_normal().string();
 }
 
-const ZgPrinterModule& LoadPrinterModule(const std::string& path) {
+void* ModuleEntry(const std::string& path, const char* entryName, std::string_view kind) {
   // RTLD_NOW: a symbol the module lacks is reported here, not in the middle of a report.
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) FailToLoad(path, LoaderError());
-  auto entry = reinterpret_cast<ZgPrinterModuleEntry>(dlsym(library, ZG_PRINTER_MODULE_ENTRY));
-  if (!entry) FailToLoad(path, LoaderError());
-  const ZgPrinterModule* module = entry();
-  if (!module || module->version != ZG_PRINTER_MODULE_VERSION) {
-    FailToLoad(path, "it is of another version of the program");
-  }
-  return *module;
+  if (!library) FailToLoadModule(path, LoaderError(), kind);
+  void* entry = dlsym(library, entryName);
+  if (!entry) FailToLoadModule(path, LoaderError(), kind);
+  return entry;
+}
+
+const ZgPrinterModule& LoadPrinterModule(const std::string& path) {
+  return LoadModuleTable<ZgPrinterModule>(path, ZG_PRINTER_MODULE_ENTRY, ZG_PRINTER_MODULE_VERSION,
+                                          "printer module");
 }
 
 }  // namespace zg

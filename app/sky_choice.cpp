@@ -1,0 +1,17 @@
+#include "sky_choice.h"
+
+#include "program_messages.h"
+
+namespace zg {
+
+SkyChoice::SkyChoice(const CommandLine& line) {
+  if (!line.TrueSky()) return;
+  trueSky_ = LoadTrueSky();
+  if (!trueSky_->HasFiles()) PrintMessage(MissingFilesNotice(*trueSky_));
+}
+
+const PositionsSource& SkyChoice::Source() const {
+  return trueSky_ ? static_cast<const PositionsSource&>(*trueSky_) : ClassicSky();
+}
+
+}  // namespace zg

@@ -1,0 +1,59 @@
+// zenithgram-sky.so: the true sky, `--sky true`, loaded only by a run that asks
+// for it, so that no other run maps the Swiss Ephemeris.
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string_view>
+
+#include "devices/device_failure.h"
+#include "sky/sky_module_interface.h"
+#include "sky/swiss_ephemeris.h"
+
+namespace {
+
+// The library keeps one state for the process, so the module has one ephemeris.
+std::unique_ptr<zg::SwissEphemeris> ephemeris;
+
+void SetError(ZgModuleError* error, int status, std::string_view message) {
+  error->status = status;
+  const size_t length = std::min(message.size(), sizeof error->message - 1);
+  std::memcpy(error->message, message.data(), length);
+  error->message[length] = '\0';
+}
+
+// Every exception stops here and becomes the table's error.
+template <typename Call>
+void Guarded(ZgModuleError* error, Call call) noexcept {
+  SetError(error, 0, "");
+  try {
+    call();
+  } catch (const std::exception& failure) {
+    SetError(error, zg::EXIT_DEVICE_FAILURE, failure.what());
+  } catch (...) {
+    SetError(error, zg::EXIT_DEVICE_FAILURE, "internal error in the sky module");
+  }
+}
+
+int Open(const char* ephemerisPath, ZgModuleError* error) {
+  int found = -1;
+  Guarded(error, [&] {
+    ephemeris = std::make_unique<zg::SwissEphemeris>(ephemerisPath);
+    found = ephemeris->HasFiles() ? 1 : 0;
+  });
+  return found;
+}
+
+void Positions(double julianDayUt, ZgSkyFigures* figures, ZgModuleError* error) {
+  Guarded(error, [&] {
+    if (!ephemeris) throw std::logic_error("the sky module was not opened");
+    *figures = ephemeris->FiguresAt(julianDayUt);
+  });
+}
+
+}  // namespace
+
+extern "C" const ZgSkyModule* zenithgram_sky_module(void) {
+  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions};
+  return &table;
+}

@@ -1,0 +1,48 @@
+#pragma once
+/* The plain C interface between the program and the sky module, which computes
+ * the true sky with the Swiss Ephemeris and is loaded only by a run that asks for
+ * it, so that a classic run never maps the library.  Only C types cross it, as at
+ * the printer modules' boundary, whose error record it shares. */
+#include "backends/printing/module/module_interface.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Changes whenever the records or the table below change. */
+#define ZG_SKY_MODULE_VERSION 1
+/* The one symbol the module exports: a function returning its table. */
+#define ZG_SKY_MODULE_ENTRY "zenithgram_sky_module"
+
+/* Entries 1..10 in the program's body order (Mercury .. Pluto, Sun, Moon). */
+enum { ZG_SKY_ENTRIES = 11 };
+
+/* One body at one instant.  Angles in degrees on the ecliptic and true equinox
+ * of date, distances in astronomical units. */
+typedef struct ZgBodyFigures {
+  double geoLongitude;   /* apparent geocentric longitude */
+  double geoDistance;    /* apparent distance from the Earth */
+  double helioLongitude; /* geometric heliocentric longitude (the Sun: 0) */
+  double helioDistance;  /* geometric distance from the Sun (the Sun: 0) */
+  double eccentricity;   /* osculating; the Sun's entry holds the Earth's orbit */
+  double inclination;    /* osculating, to the ecliptic of date; the Moon's geocentric */
+  double ascendingNode;  /* osculating, on the ecliptic of date, [0, 360) */
+} ZgBodyFigures;
+
+typedef struct ZgSkyFigures {
+  ZgBodyFigures bodies[ZG_SKY_ENTRIES];
+} ZgSkyFigures;
+
+typedef struct ZgSkyModule {
+  int version;
+  /* Points the library at the folders of its files (a colon-separated list)
+   * and tries them: 1 when the files are there, 0 when it computes from its
+   * analytical theory instead, -1 with the error filled in when it fails. */
+  int (*open)(const char* ephemerisPath, ZgModuleError* error);
+  /* The figures of the ten bodies at a Julian day in Universal Time. */
+  void (*positions)(double julianDayUt, ZgSkyFigures* figures, ZgModuleError* error);
+} ZgSkyModule;
+
+#ifdef __cplusplus
+}
+#endif

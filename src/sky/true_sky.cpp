@@ -1,0 +1,110 @@
+#include "sky/true_sky.h"
+
+#include <cstdlib>
+
+#include "astro/julian_day.h"
+#include "astro/moon.h"
+#include "astro/sign_placement.h"
+#include "backends/printing/module/module_loader.h"
+#include "devices/device_failure.h"
+
+namespace zg {
+namespace {
+
+constexpr const char* EPHEMERIS_PATH_VARIABLE = "SE_EPHE_PATH";
+// The folders the library looks in when the environment names none; the
+// current directory, which the library would also search, is left out.
+constexpr const char* SYSTEM_EPHEMERIS_PATH = "/usr/share/libswe/ephe:/usr/local/share/libswe/ephe";
+constexpr std::string_view SKY_MODULE_KIND = "sky module";
+constexpr double JULIAN_CENTURY_DAYS = 36525;
+constexpr double EPOCH_1900 = 2415020.0;
+
+void ThrowIfFailed(const ZgModuleError& error) {
+  if (error.status != 0) throw DeviceFailure(error.status, error.message);
+}
+
+std::string EphemerisPathFromEnvironment() {
+  const char* named = std::getenv(EPHEMERIS_PATH_VARIABLE);
+  return named != nullptr && *named != '\0' ? named : SYSTEM_EPHEMERIS_PATH;
+}
+
+}  // namespace
+
+TrueSky::TrueSky(const ZgSkyModule& module, std::string ephemerisPath)
+    : module_(module), ephemerisPath_(std::move(ephemerisPath)) {
+  ZgModuleError error;
+  const int found = module_.open(ephemerisPath_.c_str(), &error);
+  ThrowIfFailed(error);
+  hasFiles_ = found == 1;
+}
+
+Ephemeris TrueSky::PositionsAt(const BirthData& birth) const {
+  const double julianDay = JulianDayOfBirth(birth);
+  ZgSkyFigures figures{};
+  ZgModuleError error;
+  module_.positions(julianDay, &figures, &error);
+  ThrowIfFailed(error);
+  return EphemerisOfFigures(
+      figures, julianDay,
+      hasFiles_ ? SkyKind::SWISS_EPHEMERIS_FILES : SkyKind::SWISS_EPHEMERIS_ANALYTICAL);
+}
+
+double JulianDayOfBirth(const BirthData& birth) {
+  Ephemeris midnight;
+  ComputeJulianDay(birth, midnight);
+  if (!birth.time) return midnight.julianDay;
+  return midnight.julianDay + static_cast<double>(MinutesFromMidnightUt(*birth.time)) /
+                                  static_cast<double>(MINUTES_PER_DAY);
+}
+
+Ephemeris EphemerisOfFigures(const ZgSkyFigures& figures, double julianDayUt, SkyKind sky) {
+  Ephemeris eph;
+  eph.sky = sky;
+  eph.julianDay = julianDayUt;
+  eph.julianCenturies = (julianDayUt - EPOCH_1900) / JULIAN_CENTURY_DAYS;
+  for (int p = MERCURY; p <= PLUTO; ++p) {
+    const ZgBodyFigures& from = figures.bodies[p];
+    Body& planet = eph.bodies[p];
+    planet.geoLongitude = from.geoLongitude;
+    planet.geoDistance = static_cast<float>(from.geoDistance);
+    planet.helioLongitude = from.helioLongitude;
+    planet.helioDistance = from.helioDistance;
+    planet.eccentricity = from.eccentricity;
+    planet.inclination = from.inclination;
+    planet.ascendingNode = from.ascendingNode;
+  }
+  const ZgBodyFigures& sun = figures.bodies[SUN];
+  eph.sunLongitude = sun.geoLongitude;
+  eph.sunDistance = sun.geoDistance;
+  eph.sunDistanceFromEarth = static_cast<float>(sun.geoDistance);
+  eph.earthEccentricity = sun.eccentricity;
+
+  const ZgBodyFigures& moon = figures.bodies[MOON];
+  eph.moonLongitude = moon.geoLongitude;
+  eph.moonDistanceFromEarth = static_cast<float>(moon.geoDistance);
+  eph.moonHelioDistance = moon.helioDistance;
+  eph.moonPhaseAngle = MoonPhaseAngle(eph.sunLongitude, eph.moonLongitude);
+  eph.moonEccentricity = moon.eccentricity;
+  eph.moonInclination = moon.inclination;
+  eph.moonNodeLongitude = moon.ascendingNode;
+
+  eph.bodies[SUN].geoLongitude = eph.sunLongitude;
+  eph.bodies[MOON].geoLongitude = eph.moonLongitude;
+  PlaceBodiesInSigns(eph);
+  return eph;
+}
+
+std::unique_ptr<TrueSky> LoadTrueSky() {
+  const std::string path = PrinterModuleFolder() + "/" + ZENITHGRAM_SKY_MODULE;
+  const auto& module = LoadModuleTable<ZgSkyModule>(path, ZG_SKY_MODULE_ENTRY,
+                                                    ZG_SKY_MODULE_VERSION, SKY_MODULE_KIND);
+  return std::make_unique<TrueSky>(module, EphemerisPathFromEnvironment());
+}
+
+std::string MissingFilesNotice(const TrueSky& sky) {
+  return "the Swiss Ephemeris files were not found in " + sky.EphemerisPath() +
+         "; the true sky comes from the library's analytical theory (about 0.001 degree) "
+         "instead; install the files with: sudo apt install swe-basic-data";
+}
+
+}  // namespace zg

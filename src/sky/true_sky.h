@@ -1,0 +1,49 @@
+#pragma once
+// The program's side of the true sky: the sky module's figures as the Ephemeris
+// every section reads, so that nothing after the positions knows which sky made
+// them.
+#include <memory>
+#include <string>
+
+#include "astro/positions_source.h"
+#include "sky/sky_module_interface.h"
+
+namespace zg {
+
+class TrueSky : public PositionsSource {
+ public:
+  // Opens the module on the folders of the library's files; throws
+  // DeviceFailure when the module fails.
+  TrueSky(const ZgSkyModule& module, std::string ephemerisPath);
+
+  std::string_view Name() const override { return "true"; }
+  bool TakesTime() const override { return true; }
+  // Throws DeviceFailure when the library cannot compute the instant.
+  Ephemeris PositionsAt(const BirthData& birth) const override;
+
+  // Whether the library found its files; without them it uses its analytical theory.
+  bool HasFiles() const { return hasFiles_; }
+  const std::string& EphemerisPath() const { return ephemerisPath_; }
+
+ private:
+  const ZgSkyModule& module_;
+  std::string ephemerisPath_;
+  bool hasFiles_ = false;
+};
+
+// The ephemeris of the figures for a Julian day (UT), the sky named as given,
+// every body placed in its sign.
+Ephemeris EphemerisOfFigures(const ZgSkyFigures& figures, double julianDayUt, SkyKind sky);
+
+// The Julian day (UT) of the birth date at its time, 0 h UT without one.
+double JulianDayOfBirth(const BirthData& birth);
+
+// The sky module from the program's module folder, opened on the folders the
+// environment variable SE_EPHE_PATH names or else the system's.  Throws
+// DeviceFailure naming the module when it or the library cannot be loaded.
+std::unique_ptr<TrueSky> LoadTrueSky();
+
+// The line that says the files were not found and how to install them.
+std::string MissingFilesNotice(const TrueSky& sky);
+
+}  // namespace zg

@@ -1,0 +1,92 @@
+"""The true sky from outside: the notice when the library's files are missing, a
+missing module named while a classic run needs none, and the time of birth of a
+batch row."""
+import os
+import shutil
+import subprocess
+import unittest
+
+from e2e_support import BINARY, FolderTest, one_line
+
+TIMEOUT = 60
+BIRTH = ["--birth", "1969-07-20", "--name", "ann", "--report", "full"]
+MISSING_FILES = ("zenithgram: the Swiss Ephemeris files were not found in %s; the true sky "
+                 "comes from the library's analytical theory (about 0.001 degree) instead; "
+                 "install the files with: sudo apt install swe-basic-data")
+
+
+def run(binary, arguments, cwd, environment=None):
+    return subprocess.run([binary, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT,
+                          env={**os.environ, **(environment or {})})
+
+
+def printed(path):
+    with open(path, "rb") as paper:
+        return paper.read().decode("ascii").replace("\r", "")
+
+
+class TrueSkyTest(FolderTest):
+    def test_without_its_files_the_true_sky_says_so_once_and_the_page_tells_the_truth(self):
+        empty = os.path.join(self.path, "no-files")
+        os.mkdir(empty)
+        out = os.path.join(self.path, "out.txt")
+        result = run(BINARY, ["--sky", "true", *BIRTH, "--printer", out], self.path,
+                     {"SE_EPHE_PATH": empty})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = one_line(result.stderr.decode()).split("zenithgram: ")
+        self.assertIn(one_line(MISSING_FILES % empty), one_line(result.stderr.decode()))
+        self.assertEqual(len([line for line in lines if "Swiss Ephemeris" in line]), 1)
+        page = printed(out)
+        self.assertIn("from its analytical (Moshier) theory, as\nits files were not installed",
+                      page)
+        self.assertIn("Birthdate:  20 July  1969 at 00:00 UT, true sky", page)
+
+    def test_a_missing_sky_module_is_named_and_a_classic_run_loads_none(self):
+        alone = os.path.join(self.path, "bin")
+        os.mkdir(alone)
+        program = shutil.copy(BINARY, alone)
+        out = os.path.join(self.path, "out.txt")
+        classic = run(program, [*BIRTH, "--printer", out], self.path)
+        self.assertEqual(classic.returncode, 0, classic.stderr)
+        true_sky = run(program, ["--sky", "true", *BIRTH, "--printer", out], self.path)
+        self.assertEqual(true_sky.returncode, 1)
+        self.assertIn('zenithgram: cannot load the sky module "%s' % self.path,
+                      true_sky.stderr.decode())
+        self.assertIn("zenithgram-sky.so", true_sky.stderr.decode())
+
+    def test_a_batch_row_gives_its_time_only_to_the_true_sky(self):
+        rows = os.path.join(self.path, "rows.csv")
+        with open(rows, "w", encoding="utf-8") as csv:
+            csv.write("date,name,report,time\n1969-07-20,ann,full,21:17+01:00\n"
+                      "1969-07-20,bob,full,\n")
+        out = os.path.join(self.path, "out.txt")
+        result = run(BINARY, ["--sky", "true", "--batch", rows, "--printer", out], self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        page = printed(out)
+        self.assertIn("Day Number  2440423.345138889 On", page)
+        self.assertIn("Birthdate:  20 July  1969 at 21:17 UT+01:00, true sky", page)
+        self.assertIn("Day Number  2440422.5 On", page)
+        # The classic sky refuses a row's time and prints nothing.
+        os.remove(out)
+        classic = run(BINARY, ["--batch", rows, "--printer", out], self.path)
+        self.assertEqual(classic.returncode, 2)
+        self.assertIn("rows.csv:2: time 21:17+01:00: a time of birth needs --sky true; the "
+                      "classic theory is defined at 0 h UT of the date",
+                      one_line(classic.stderr.decode()))
+        self.assertFalse(os.path.exists(out))
+
+    def test_the_same_instant_prints_the_same_bytes_from_both_forms(self):
+        rows = os.path.join(self.path, "rows.csv")
+        with open(rows, "w", encoding="utf-8") as csv:
+            csv.write("time,date,name,report\n20:17Z,1969-07-20,ann,full\n")
+        batch, one = os.path.join(self.path, "batch.txt"), os.path.join(self.path, "one.txt")
+        self.assertEqual(run(BINARY, ["--sky=true", "--batch", rows, "--printer", batch],
+                             self.path).returncode, 0)
+        self.assertEqual(run(BINARY, ["--sky=true", *BIRTH, "--time", "20:17", "--printer", one],
+                             self.path).returncode, 0)
+        self.assertEqual(printed(batch), printed(one))
+        self.assertIn("at 20:17 UT, true sky", printed(one))
+
+
+if __name__ == "__main__":
+    unittest.main()
