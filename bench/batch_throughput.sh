@@ -23,7 +23,7 @@ for rows in "$@"; do
   for destination in out.txt out.pdf /dev/null; do
     case $destination in /*) target=$destination ;; *) target=$scratch/$destination ;; esac
     best=
-    for run in $(seq "$runs"); do
+    for _ in $(seq "$runs"); do
       [ "$target" = /dev/null ] || rm -f "$target"
       # shellcheck disable=SC2086
       /usr/bin/time -f "%e %M" -o "$scratch/time" "$binary" ${BATCH_ARGUMENTS:-} \
