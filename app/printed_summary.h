@@ -27,6 +27,7 @@ class CountingDestination : public PrinterDestination {
   void Write(std::string_view bytes) override { destination_.Write(bytes); }
   void ReportStarts(const ReportHeading& heading) override { destination_.ReportStarts(heading); }
   void ReportComplete() override;
+  void MakeDurable() override { destination_.MakeDurable(); }
   std::string Describe() const override;
 
  private:

@@ -30,11 +30,12 @@ zg::BirthData NextDate(int i) {
 
 void PrintedReport(benchmark::State& state, zg::ReportOption option) {
   CountingDestination paper;
-  zg::Printer printer(paper);
+  zg::Printer printer(paper, zg::PrinterHandOver::WHOLE_REPORTS);
+  zg::UnwatchedPrinter unwatched(printer);
   int i = 0;
   for (auto _ : state) {
     const zg::Horoscope horoscope = zg::ComputedHoroscope(NextDate(i++), option);
-    zg::PrintWithoutScreen(printer, horoscope);
+    unwatched.Print(horoscope);
   }
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(paper.Bytes()));

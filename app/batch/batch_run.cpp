@@ -28,26 +28,6 @@
 namespace zg {
 namespace {
 
-// Hands each report's bytes to the destination in one piece when the report
-// completes: a file takes one write per report instead of one per printed line.
-class WholeReports : public PrinterDestination {
- public:
-  explicit WholeReports(std::unique_ptr<PrinterDestination> destination)
-      : destination_(std::move(destination)) {}
-  void Write(std::string_view bytes) override { bytes_ += bytes; }
-  void ReportStarts(const ReportHeading& heading) override { destination_->ReportStarts(heading); }
-  void ReportComplete() override {
-    destination_->Write(bytes_);
-    bytes_.clear();  // the buffer's room is kept for the next report
-    destination_->ReportComplete();
-  }
-  std::string Describe() const override { return destination_->Describe(); }
-
- private:
-  std::unique_ptr<PrinterDestination> destination_;
-  std::string bytes_;
-};
-
 // Makes the reports one by one and counts where they went.  The printer is opened
 // with the first printed report, so that readings on standard output alone touch
 // no printer.
@@ -60,6 +40,15 @@ class Producer {
         paper_(line.paper),
         positions_(line.format, line.output) {}
 
+  // The destination, opened before the first row that prints: a PDF that another
+  // run is writing stops the batch before anything is printed.  Throws DeviceFailure.
+  void OpenPrinter() { OpenedPrinter(); }
+
+  // Every report counted so far is on disk; throws DeviceFailure.
+  void MakeDurable() {
+    if (counted_) counted_->MakeDurable();
+  }
+
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
     const Horoscope horoscope = ComputedHoroscope(request.birth, request.option, sky_);
@@ -68,7 +57,7 @@ class Producer {
     } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
-      PrintWithoutScreen(OpenedPrinter(), horoscope);
+      OpenedPrinter().Print(horoscope);
     }
   }
 
@@ -97,15 +86,19 @@ class Producer {
   std::string PositionsFile() const { return positions_.Describe(); }
 
  private:
-  Printer& OpenedPrinter() {
+  // Each report reaches the destination in one piece when it completes; a PDF
+  // syncs in groups, since the batch says what is complete only after MakeDurable.
+  UnwatchedPrinter& OpenedPrinter() {
     if (!printer_) {
       DestinationSettings settings;
       settings.paper = paper_;
-      whole_.emplace(OpenPrinterDestination(destinationName_, settings));
-      counted_.emplace(*whole_, destinationName_, printed_);
-      printer_.emplace(*counted_);
+      settings.groupedSync = true;
+      destination_ = OpenPrinterDestination(destinationName_, settings);
+      counted_.emplace(*destination_, destinationName_, printed_);
+      printer_.emplace(*counted_, PrinterHandOver::WHOLE_REPORTS);
+      unwatched_.emplace(*printer_);
     }
-    return *printer_;
+    return *unwatched_;
   }
 
   // Readings follow one another with a blank line between them.
@@ -121,10 +114,11 @@ class Producer {
   std::string destinationName_;
   const PositionsSource& sky_;
   std::optional<PaperSize> paper_;
-  std::optional<WholeReports> whole_;
+  std::unique_ptr<PrinterDestination> destination_;
   // Counts a report once the destination has completed it, as the dialogue does.
   std::optional<CountingDestination> counted_;
   std::optional<Printer> printer_;
+  std::optional<UnwatchedPrinter> unwatched_;
   PositionsOutput positions_;
   PrintedRecord printed_;
   int shown_ = 0;
@@ -145,6 +139,7 @@ int RunOne(const CommandLine& line, const PositionsSource& sky) {
   if (!checked.request) return EXIT_USAGE;
   Producer producer(line, sky);
   producer.Produce(*checked.request);
+  producer.MakeDurable();
   producer.Finish();
   SayWhereReportsWent(line, producer);
   return EXIT_NORMAL;
@@ -186,9 +181,10 @@ Survey CheckRows(BatchFile& file, bool quiet) {
       continue;
     }
     const HoroscopeRequest& request = *row->checked.request;
+    const bool onScreen = SectionsOf(request.option).onScreen;
     survey.positions |= request.positions;
-    survey.readings |= !request.positions && request.option == ReportOption::ANALYSIS_ON_SCREEN;
-    survey.printed |= !request.positions && request.option != ReportOption::ANALYSIS_ON_SCREEN;
+    survey.readings |= !request.positions && onScreen;
+    survey.printed |= !request.positions && !onScreen;
     if (!file.CanReadAgain()) survey.kept.push_back({row->line, request});
   }
   return survey;
@@ -225,6 +221,17 @@ void ForEachRow(BatchFile& file, const Survey& survey, Position& at, Action acti
   }
 }
 
+// The reports counted are made durable before any message names them complete;
+// the failure to, if any, as a message.
+std::string DurabilityFailure(Producer& producer) {
+  try {
+    producer.MakeDurable();
+  } catch (const DeviceFailure& failure) {
+    return failure.what();
+  }
+  return {};
+}
+
 // The message after a stop: what was complete, and how to go on from the row
 // that was not.
 void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& survey,
@@ -247,6 +254,7 @@ void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& 
 int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
                 const PositionsSource& sky) {
   Producer producer(line, sky);
+  if (survey.printed) producer.OpenPrinter();
   BatchProgress progress(line.quiet ? 0 : survey.rows - line.firstRow + 1);
   Position at;
   try {
@@ -264,14 +272,17 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
     producer.Finish();
   } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
     progress.Clear();
+    const std::string durability = DurabilityFailure(producer);
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
+    if (!durability.empty()) PrintMessage(durability);
     SayWhereItStopped(file, at, survey, producer);
     if (signalNumber != 0) return SignalExitStatus(signalNumber);
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }
   progress.Clear();
+  producer.MakeDurable();
   if (progress.Shown()) PrintMessage(producer.Tally());
   return EXIT_NORMAL;
 }

@@ -4,19 +4,19 @@
 #include "devices/screen.h"
 
 namespace zg {
-// Each public call hands its bytes to the destination in one piece.
-void Printer::PutChar(char ch) {
-  pending_ += ch;
-  if (++column_ > COLUMNS) PutLineEnd();
-}
 
 void Printer::PutLineEnd() {
   pending_ += control::CR_LF;
   column_ = 1;
 }
 
+// A line is complete: handed over now, unless the whole report goes at its end.
+void Printer::LineEnded() {
+  if (handOver_ == PrinterHandOver::LINES) Flush();
+}
+
 // The pending bytes are dropped also when the destination throws; their buffer's
-// room is kept for the next call.
+// room is kept for the next line or report.
 void Printer::Flush() {
   if (pending_.empty()) return;
   struct Emptied {
@@ -28,33 +28,49 @@ void Printer::Flush() {
 
 // A text goes to the pending bytes a line's rest at a time.
 void Printer::Write(std::string_view cp437) {
-  if (column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS) PutLineEnd();
+  bool ended = column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS;
+  if (ended) PutLineEnd();
   while (!cp437.empty()) {
     const int room = COLUMNS - column_ + 1;
     const std::string_view piece = cp437.substr(0, static_cast<std::size_t>(room));
     pending_ += piece;
     column_ += static_cast<int>(piece.size());
     cp437.remove_prefix(piece.size());
-    if (column_ > COLUMNS) PutLineEnd();
+    if (column_ > COLUMNS) {
+      PutLineEnd();
+      ended = true;
+    }
   }
-  Flush();
+  if (ended) LineEnded();
 }
 
 void Printer::EndLine() {
   PutLineEnd();
-  Flush();
+  LineEnded();
 }
 
 void Printer::MoveToColumn(int column) {
-  int target = TargetColumn(column, COLUMNS);
-  if (column_ > target) PutLineEnd();
-  while (column_ < target) PutChar(' ');
-  Flush();
+  const int target = TargetColumn(column, COLUMNS);
+  const bool ended = column_ > target;
+  if (ended) PutLineEnd();
+  pending_.append(static_cast<std::size_t>(target - column_), ' ');
+  column_ = target;
+  if (ended) LineEnded();
 }
 
 void Printer::PageBreak() {
-  Write(std::string(1, control::FORM_FEED));
+  Write(std::string_view(&control::FORM_FEED, 1));
   EndLine();
+}
+
+void Printer::ReportStarts(const ReportHeading& heading) {
+  Flush();
+  destination_.ReportStarts(heading);
+}
+
+void Printer::ReportComplete() {
+  Flush();
+  destination_.ReportComplete();
 }
 
 }  // namespace zg

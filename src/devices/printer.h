@@ -26,16 +26,26 @@ class PrinterDestination {
   // A report has ended with its last page break: whatever it printed must now be
   // complete at the destination.
   virtual void ReportComplete() {}
+  // The completed reports are on disk when it returns: a destination that syncs
+  // in groups syncs now.  Throws DeviceFailure when they cannot be.
+  virtual void MakeDurable() {}
   // Where the completed reports went, as the line at the program's end names it:
   // a path, "the command ...", or a CUPS queue with its job ids.
   virtual std::string Describe() const { return {}; }
 };
 
+// When the printer hands its bytes over: at every line end, so that someone who
+// watches sees the pages go out line by line, or once at the end of each report,
+// when nobody watches and a report is best handed over in one piece.
+enum class PrinterHandOver { LINES, WHOLE_REPORTS };
+
 class Printer {
  public:
   static constexpr int COLUMNS = 80;
 
-  explicit Printer(PrinterDestination& destination) : destination_(destination) {}
+  explicit Printer(PrinterDestination& destination,
+                   PrinterHandOver handOver = PrinterHandOver::LINES)
+      : destination_(destination), handOver_(handOver) {}
 
   // Writes at the current column; a text that does not fit into the rest of the
   // line ends the line first.  Filling column 80 ends the line by itself.
@@ -47,17 +57,19 @@ class Printer {
   void MoveToColumn(int column);
   // The form feed character followed by a line end.
   void PageBreak();
-  // See PrinterDestination::ReportStarts and ReportComplete.
-  void ReportStarts(const ReportHeading& heading) { destination_.ReportStarts(heading); }
-  void ReportComplete() { destination_.ReportComplete(); }
+  // See PrinterDestination::ReportStarts and ReportComplete; whatever the printer
+  // still holds goes to the destination first.
+  void ReportStarts(const ReportHeading& heading);
+  void ReportComplete();
   int Column() const { return column_; }
 
  private:
-  void PutChar(char ch);
   void PutLineEnd();
+  void LineEnded();
   void Flush();
 
   PrinterDestination& destination_;
+  PrinterHandOver handOver_;
   std::string pending_;
   int column_ = 1;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The 16 significant decimal digits of a binary value, correctly rounded: the
 // common ground of the short form and the picture form.
-#include <string>
+#include <array>
+#include <string_view>
 
 namespace zg {
 
@@ -12,8 +13,10 @@ constexpr int SIGNIFICANT_DIGITS = 16;
 // and is never negative.
 struct DecimalDigits {
   bool negative = false;
-  std::string digits;  // exactly SIGNIFICANT_DIGITS characters '0'..'9'
+  std::array<char, SIGNIFICANT_DIGITS> digits{};  // each '0'..'9'
   int exponent = 0;
+
+  std::string_view Digits() const { return {digits.data(), digits.size()}; }
 };
 
 // The digits of the exact binary value rounded to 16 significant digits, to

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
 
 #include "numbers/decimal_digits.h"
 
@@ -14,57 +13,73 @@ constexpr char NEGATIVE_SIGN = '-';
 constexpr double LOWEST_POSITIONAL = 0.1;
 constexpr double FIRST_SCIENTIFIC_ABOVE = 1e16;
 constexpr int EXPONENT_WIDTH = 3;
+constexpr int DECIMAL_BASE = 10;
 
-std::string WithoutTrailingZeros(std::string fraction) {
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  return fraction;
+std::string_view WithoutTrailingZeros(std::string_view digits) {
+  while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
+  return digits;
 }
 
 // Integer digits, then the fraction; a bare point is left out, and a value
-// below 1 has no 0 before its point.
-std::string Positional(const DecimalDigits& d) {
-  std::string integerPart;
-  std::string fraction;
-  if (d.exponent >= 0) {
-    integerPart = d.digits.substr(0, static_cast<std::size_t>(d.exponent) + 1);
-    fraction = d.digits.substr(static_cast<std::size_t>(d.exponent) + 1);
-  } else {
-    fraction = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-  }
-  fraction = WithoutTrailingZeros(fraction);
-  return fraction.empty() ? integerPart : integerPart + "." + fraction;
+// below 1 has no 0 before its point (its exponent is then -1, as it is at least 0.1).
+void AppendPositional(NumberText& text, const DecimalDigits& d) {
+  const int integerDigits = d.exponent + 1;
+  const auto integerLength = static_cast<std::size_t>(integerDigits);
+  text.Append(d.Digits().substr(0, integerLength));
+  const std::string_view fraction = WithoutTrailingZeros(d.Digits().substr(integerLength));
+  if (fraction.empty()) return;
+  text.Append('.');
+  text.Append(fraction);
 }
 
 // The first digit, the point and the rest (left out when nothing remains),
 // then "E", the exponent's sign and three exponent digits.
-std::string Scientific(const DecimalDigits& d) {
-  std::string text(1, d.digits.front());
-  std::string rest = WithoutTrailingZeros(d.digits.substr(1));
-  if (!rest.empty()) text += "." + rest;
-  std::string exponent = std::to_string(std::abs(d.exponent));
-  if (exponent.size() < EXPONENT_WIDTH) {
-    exponent.insert(0, EXPONENT_WIDTH - exponent.size(), '0');
+void AppendScientific(NumberText& text, const DecimalDigits& d) {
+  text.Append(d.digits.front());
+  const std::string_view rest = WithoutTrailingZeros(d.Digits().substr(1));
+  if (!rest.empty()) {
+    text.Append('.');
+    text.Append(rest);
   }
-  return text + "E" + (d.exponent < 0 ? "-" : "+") + exponent;
+  text.Append('E');
+  text.Append(d.exponent < 0 ? '-' : '+');
+  int magnitude = std::abs(d.exponent);
+  char exponent[EXPONENT_WIDTH];
+  for (int i = EXPONENT_WIDTH - 1; i >= 0; --i, magnitude /= DECIMAL_BASE)
+    exponent[i] = static_cast<char>('0' + magnitude % DECIMAL_BASE);
+  text.Append(std::string_view(exponent, EXPONENT_WIDTH));
 }
 }  // namespace
 
-std::string NumberToText(double value) {
+NumberText ShortForm(double value) {
+  NumberText text;
   // Neither occurs in any report; they are written the library's way, never as
   // digits that would pass for a result.
   if (!std::isfinite(value)) {
-    return std::string(1, value < 0 ? NEGATIVE_SIGN : POSITIVE_SIGN) +
-           (std::isnan(value) ? "nan" : "inf");
+    text.Append(value < 0 ? NEGATIVE_SIGN : POSITIVE_SIGN);
+    text.Append(std::isnan(value) ? "nan" : "inf");
+    return text;
   }
-  DecimalDigits digits = SignificantDigits(value);
-  double magnitude = std::fabs(value);
-  bool positional = magnitude >= LOWEST_POSITIONAL && magnitude < FIRST_SCIENTIFIC_ABOVE;
-  std::string text(1, digits.negative ? NEGATIVE_SIGN : POSITIVE_SIGN);
-  if (magnitude == 0) return text + "0";
-  return text + (positional ? Positional(digits) : Scientific(digits));
+  const DecimalDigits digits = SignificantDigits(value);
+  const double magnitude = std::fabs(value);
+  text.Append(digits.negative ? NEGATIVE_SIGN : POSITIVE_SIGN);
+  if (magnitude == 0) {
+    text.Append('0');
+  } else if (magnitude >= LOWEST_POSITIONAL && magnitude < FIRST_SCIENTIFIC_ABOVE) {
+    AppendPositional(text, digits);
+  } else {
+    AppendScientific(text, digits);
+  }
+  return text;
 }
 
-std::string NumberItem(double value) { return NumberToText(value) + " "; }
+std::string NumberToText(double value) { return ShortForm(value).String(); }
+
+NumberText NumberItem(double value) {
+  NumberText item = ShortForm(value);
+  item.Append(' ');
+  return item;
+}
 
 double TextToNumber(std::string_view digits) {
   double value = 0;

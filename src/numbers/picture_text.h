@@ -1,11 +1,11 @@
 #pragma once
 // The picture form of a number, the fixed-width cells of the data tables.
-#include <string>
+#include "numbers/number_text.h"
 
 namespace zg {
 
 // The value laid out by the picture "###.########  ": 14 characters whenever it
 // fits, otherwise "%" and its short form.
-std::string PictureText(double value);
+NumberText PictureText(double value);
 
 }  // namespace zg

@@ -43,18 +43,16 @@ void ShowPrintingNotice(Screen& screen) {
   screen.SetForeground(PLAIN_COLOUR);
 }
 
-// A template line with each of its markers replaced by the slot's code.
-std::string ChartLine(int line, const Ephemeris& ephemeris) {
-  std::string text(STAR_CHART_TEMPLATE[line - 1]);
-  for (int sign = 1; sign <= SIGN_COUNT; ++sign) {
-    for (int slot = 1; slot <= DRAWN_SLOTS; ++slot) {
-      const ChartPosition& at = STAR_CHART_SLOTS[sign][slot];
-      if (at.line != line) continue;
-      std::string_view code = ephemeris.chartSlots[sign][slot];
-      text.replace(at.column - 1, EMPTY_SLOT.size(), code.empty() ? EMPTY_SLOT : code);
-    }
+// A template line with each of its markers replaced by the slot's code, made in
+// the given text so that its room serves every line.
+void MakeChartLine(int line, const Ephemeris& ephemeris, std::string& text) {
+  text.assign(STAR_CHART_TEMPLATE[line - 1]);
+  const ChartLineSlots& onLine = STAR_CHART_LINE_SLOTS[line];
+  for (int i = 0; i < onLine.count; ++i) {
+    const LineSlot& at = onLine.slots[i];
+    std::string_view code = ephemeris.chartSlots[at.sign][at.slot];
+    text.replace(at.column - 1, EMPTY_SLOT.size(), code.empty() ? EMPTY_SLOT : code);
   }
-  return text;
 }
 
 }  // namespace
@@ -67,8 +65,10 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
                          BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
                              SkyMark(input.birth, input.ephemeris.sky));
   printer.EndLine();
+  std::string text;
   for (int line = 1; line <= STAR_CHART_LINES; ++line) {
-    PrintLineOnPrinter(printer, ChartLine(line, input.ephemeris));
+    MakeChartLine(line, input.ephemeris, text);
+    PrintLineOnPrinter(printer, text);
   }
   printer.EndLine();
   for (std::string_view text : LEGEND) PrintLineOnPrinter(printer, text);

@@ -57,4 +57,37 @@ constexpr bool EverySlotDrawn() {
 }
 static_assert(EverySlotDrawn(), "the chart template lacks a slot marker");
 
+// The slots drawn on one chart line, left to right as the template has them.
+struct LineSlot {
+  int sign = 0;
+  int slot = 0;
+  int column = 0;
+};
+constexpr int MOST_SLOTS_ON_A_LINE = 8;
+struct ChartLineSlots {
+  std::array<LineSlot, MOST_SLOTS_ON_A_LINE> slots{};
+  int count = 0;
+};
+// Index [line 1..47]; entry 0 is unused.
+using ChartLineTable = std::array<ChartLineSlots, STAR_CHART_LINES + 1>;
+
+constexpr ChartLineTable FindLineSlots() {
+  ChartLineTable lines{};
+  for (int line = 1; line <= STAR_CHART_LINES; ++line) {
+    std::string_view text = STAR_CHART_TEMPLATE[line - 1];
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (!IsSlotMarker(text, at)) continue;
+      ChartLineSlots& onLine = lines[line];
+      if (onLine.count == MOST_SLOTS_ON_A_LINE) throw "a chart line has too many slots";
+      onLine.slots[onLine.count++] = {text[at] - FIRST_SIGN_MARKER + 1,
+                                      text[at + 1] - FIRST_SLOT_MARKER + 1,
+                                      static_cast<int>(at) + 1};
+    }
+  }
+  return lines;
+}
+
+// Each line knows its slots, so that drawing a line looks at those alone.
+inline constexpr ChartLineTable STAR_CHART_LINE_SLOTS = FindLineSlots();
+
 }  // namespace zg

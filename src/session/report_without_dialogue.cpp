@@ -63,6 +63,20 @@ void PrintWithoutScreen(Printer& printer, const Horoscope& horoscope) {
   PrintReportSections(unwatched.devices, horoscope.Input());
 }
 
+struct UnwatchedPrinter::Unwatched : UnwatchedDevices {
+  using UnwatchedDevices::UnwatchedDevices;
+};
+
+UnwatchedPrinter::UnwatchedPrinter(Printer& printer)
+    : unwatched_(std::make_unique<Unwatched>(printer)) {}
+
+UnwatchedPrinter::~UnwatchedPrinter() = default;
+
+void UnwatchedPrinter::Print(const Horoscope& horoscope) {
+  PrintReportSections(unwatched_->devices, horoscope.Input());
+  unwatched_->keyboard.pages.clear();
+}
+
 std::vector<ScreenPage> ReadingPages(const Horoscope& horoscope) {
   NoPaper noPaper;
   Printer printer(noPaper);

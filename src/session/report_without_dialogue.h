@@ -3,6 +3,7 @@
 // option, made by the same sections as the dialogue's report, with nobody at the
 // screen.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option,
 // report framing the dialogue prints, without its printer-ready warning and
 // waiting message.
 void PrintWithoutScreen(Printer& printer, const Horoscope& horoscope);
+
+// The same for one report after another: the screen, keys and clock nobody
+// watches are made once, for all of them, since no printed page reads them.
+class UnwatchedPrinter {
+ public:
+  explicit UnwatchedPrinter(Printer& printer);
+  ~UnwatchedPrinter();
+  UnwatchedPrinter(const UnwatchedPrinter&) = delete;
+  UnwatchedPrinter& operator=(const UnwatchedPrinter&) = delete;
+
+  void Print(const Horoscope& horoscope);
+
+ private:
+  struct Unwatched;
+  std::unique_ptr<Unwatched> unwatched_;
+};
 
 // One page of the on-screen reading: the 25 rows of 80 code page 437 characters.
 using ScreenPage = std::array<std::string, Screen::ROWS>;

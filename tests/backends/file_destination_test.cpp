@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "backends/printing/printer_destinations.h"
 #include "devices/device_failure.h"
@@ -115,6 +117,30 @@ TEST(FileDestinationTest, AReportCutShortIsTakenOutOfTheFile) {
     destination.Write("half a report\r\n");
   }
   EXPECT_EQ(ReadFile(path), "whole\f\r\n");
+}
+
+// The run's first report is cut short: a file the run made is removed again, and
+// one that was there before (even empty) stays as it was.
+TEST(FileDestinationTest, AFileMadeForAReportCutShortIsRemovedAgain) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+  };
+  const Case cases[] = {{"new", std::nullopt}, {"empty before", ""}, {"earlier printout", "old"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.Path("printout.txt");
+    if (c.before) WriteFile(path, *c.before);
+    {
+      FileDestination destination(path);
+      destination.Write("half a report\r\n");
+    }
+    EXPECT_EQ(std::filesystem::exists(path), c.before.has_value());
+    if (c.before) {
+      EXPECT_EQ(ReadFile(path), *c.before);
+    }
+  }
 }
 
 // The disk fills in the middle of the second report: the file keeps the first

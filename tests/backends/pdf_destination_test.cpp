@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "backends/printing/paper_form.h"
+#include "backends/printing/pdf/pdf_run_lock.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/device_failure_matcher.h"
@@ -195,7 +196,7 @@ TEST(PdfDestination, EveryCompletedReportIsAddedToTheOneFile) {
     outline.push_back({"HOROSCOPE " + std::to_string(report) + ", " + birthDate, firstPage});
     EXPECT_EQ(testing::ReadPdfOutline(pdf), outline);
   }
-  EXPECT_EQ(FilesIn(folder.Path("")), 1) << "no temporary file is left behind";
+  EXPECT_EQ(FilesIn(folder.Path("")), 2) << "no temporary file is left behind, only the lock";
 }
 
 // The reports of the run are in the file even when another program removed it,
@@ -219,7 +220,7 @@ TEST(PdfDestination, AFileTakenAwayBetweenReportsIsMadeAgainWhole) {
   }
 }
 
-TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
+TEST(PdfDestination, AnUnfinishedReportNeverReachesTheFile) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("cut.pdf");
   std::string printed;
@@ -228,12 +229,30 @@ TEST(PdfDestination, PagesOfAnUnfinishedReportArePublishedAtTheEnd) {
     Printer printer(destination);
     printed = PrintPage(printer, "FINISHED", 10) + PageBreak(printer);
     printer.ReportComplete();
-    printed += PrintPage(printer, "CUT SHORT", 10);
-    EXPECT_EQ(ReadPdfFacts(pdf).pages, 1) << "nothing is published before a report completes";
+    PrintPage(printer, "CUT SHORT", 10);
+    PageBreak(printer);
   }
   ExpectValidPdf(pdf);
   ExpectPdfShowsPrintout(pdf, printed);
-  EXPECT_EQ(FilesIn(folder.Path("")), 1) << "no temporary file is left behind";
+  EXPECT_EQ(FilesIn(folder.Path("")), 1) << "no temporary or lock file is left behind";
+}
+
+// A second run that names the PDF while a first one writes it is refused at once;
+// once the first has ended, the file is free again.
+TEST(PdfDestination, OneRunAtATimeWritesThePdf) {
+  TemporaryFolder folder;
+  const std::string pdf = folder.Path("shared.pdf");
+  {
+    PdfDestination first(pdf, PaperSize::LETTER);
+    EXPECT_THAT([&] { PdfDestination second(pdf, PaperSize::A4); },
+                ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                                    "cannot print to printer destination \"" + pdf +
+                                        "\": another run of zenithgram is printing to it; wait "
+                                        "for it to end, or name another file"));
+    EXPECT_TRUE(std::filesystem::exists(PdfRunLock::LockPath(pdf)));
+  }
+  EXPECT_FALSE(std::filesystem::exists(PdfRunLock::LockPath(pdf)));
+  PdfDestination later(pdf, PaperSize::LETTER);
 }
 
 TEST(PdfDestination, ReplacesAnOlderFileOnlyOnceSomethingIsPrinted) {
@@ -333,7 +352,7 @@ TEST(PdfDestination, FolderGoneLaterFailsAtReportCompleteOnce) {
   std::filesystem::create_directory(sub);
   std::optional<PdfDestination> destination(std::in_place, sub + "/out.pdf", PaperSize::LETTER);
   destination->Write("TEXT\r\n");
-  std::filesystem::remove(sub);
+  std::filesystem::remove_all(sub);
   EXPECT_THAT([&] { destination->ReportComplete(); }, ThrowsDeviceFailure(EXIT_DEVICE_FAILURE));
   std::filesystem::create_directory(sub);
   ::testing::internal::CaptureStderr();
@@ -401,7 +420,7 @@ TEST_F(PdfDestinationOnAFullDisk, AFirstReportThatDoesNotFitLeavesTheOlderFile) 
   for (unsigned sheet = 1; sheet <= 4; ++sheet) destination.Write(NoisySheet(sheet));
   EXPECT_EQ(Completing(destination), DiskFull(pdf));
   EXPECT_EQ(ReadFile(pdf), "an older file");
-  EXPECT_EQ(FilesIn(disk_.Path("")), 2) << "no temporary file is left behind";
+  EXPECT_EQ(FilesIn(disk_.Path("")), 3) << "no temporary file is left behind, only the lock";
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST(FlateCompressed, InflatesBackToTheSameBytes) {
     page += "BT /F1 10 Tf 36 " + std::to_string(line) + " Td ET\n";
   page += std::string("\0\xFF\r\n", 4);
   for (const std::string& bytes : {std::string(), std::string("x"), page}) {
-    const std::string compressed = FlateCompressed(bytes);
+    // The compressor is kept for the run: each stream must still inflate on its own.
+    const std::string compressed(FlateCompressed(bytes));
     EXPECT_EQ(Inflated(compressed, bytes.size()), bytes);
   }
   EXPECT_LT(FlateCompressed(page).size(), page.size() / 4);

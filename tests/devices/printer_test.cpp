@@ -44,7 +44,8 @@ TEST_F(PrinterFixture, MoveToColumn) {
   printer.Write("c");
   printer.MoveToColumn(3);  // beyond: the line is ended first
   printer.Write("d");
-  EXPECT_EQ(paper.Bytes(), "    abc\r\n  d");
+  printer.EndLine();
+  EXPECT_EQ(paper.Bytes(), "    abc\r\n  d\r\n");
 }
 
 TEST_F(PrinterFixture, PageBreakIsFormFeedThenLineEnd) {
@@ -53,6 +54,32 @@ TEST_F(PrinterFixture, PageBreakIsFormFeedThenLineEnd) {
   printer.PageBreak();
   EXPECT_EQ(paper.Bytes(), "x\r\n\f\r\n");
   EXPECT_EQ(printer.Column(), 1);
+}
+
+// The destination sees whole lines as they end, or whole reports; whatever is
+// left of a line goes with the report's end.
+TEST(PrinterHandOverTest, BytesReachTheDestinationInWholeLinesOrWholeReports) {
+  struct Case {
+    PrinterHandOver handOver;
+    std::string afterWrite;
+    std::string afterEndLine;
+  };
+  const Case cases[] = {
+      {PrinterHandOver::LINES, "", "ab\r\n"},
+      {PrinterHandOver::WHOLE_REPORTS, "", ""},
+  };
+  for (const Case& c : cases) {
+    MemoryPrinterDestination paper;
+    Printer printer(paper, c.handOver);
+    printer.Write("ab");
+    EXPECT_EQ(paper.Bytes(), c.afterWrite);
+    printer.EndLine();
+    EXPECT_EQ(paper.Bytes(), c.afterEndLine);
+    printer.MoveToColumn(3);
+    printer.ReportComplete();
+    EXPECT_EQ(paper.Bytes(), "ab\r\n  ");
+    EXPECT_EQ(paper.ReportsCompleted(), 1);
+  }
 }
 
 }  // namespace

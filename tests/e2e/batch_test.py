@@ -245,6 +245,24 @@ class StoppedBatchTest(BatchCase):
         self.ROWS = rows
         self.assertTrue(read(out).startswith(self.expected_reports(5)))
 
+    def test_a_full_disk_keeps_every_pdf_report_the_batch_calls_complete(self):
+        """The batch syncs its PDF in groups; when the disk fills, the file is a sound
+        PDF of exactly the reports the stop message counts."""
+        disk = small_disk(self, os.path.join(self.path, "disk"), "size=256k")
+        out = os.path.join(disk, "out.pdf")
+        rows = [("19%02d-03-05" % n, "row %d" % n, "full") for n in range(1, 81)]
+        self.file("people.csv", csv_text(rows))
+        result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        lines = result.stderr.decode().splitlines()
+        self.assertIn("No space left on device", lines[0])
+        complete = int(lines[1].split("complete before it: ")[1].split(" ")[0])
+        self.assertGreater(complete, 0)
+        self.assertEqual(subprocess.run(["qpdf", "--check", out], capture_output=True).returncode, 0)
+        info = subprocess.run(["pdfinfo", out], capture_output=True).stdout.decode()
+        pages = [line.split()[1] for line in info.splitlines() if line.startswith("Pages:")]
+        self.assertEqual(pages, [str(4 * complete)], info)
+
     def test_ctrl_c_stops_the_batch_with_the_reports_before_it_intact(self):
         self.file("people.csv", csv_text(self.ROWS))
         # The second report is held at the printer until the test is over.
@@ -268,6 +286,50 @@ class StoppedBatchTest(BatchCase):
                          "zenithgram: to go on from there, give the same command with --from-row 2\n"
                          % command[1:])
         self.assertTrue(read(os.path.join(self.path, "piped.txt")).startswith(self.expected_reports(1)))
+
+
+    def test_a_signal_as_a_report_completes_counts_what_the_destination_holds(self):
+        """SIGTERM the moment the k-th report is complete: sent by the printer command
+        itself once it has the whole report, or sent when the PDF has grown by the
+        k-th update.  The stop message must count exactly the reports the destination
+        holds; a restart from the row it names then prints no report twice."""
+        rows = [("1955-03-%02d" % n, "row %d" % n, "chart") for n in range(1, 9)]
+        self.file("people.csv", csv_text(rows))
+        piped = os.path.join(self.path, "piped.txt")
+        pdf = os.path.join(self.path, "out.pdf")
+        for attempt in range(8):
+            target = 1 + attempt % 4
+            with self.subTest(attempt=attempt, destination="pipe"):
+                for leftover in (piped, os.path.join(self.path, "count")):
+                    if os.path.exists(leftover):
+                        os.remove(leftover)
+                command = ("|n=$(cat count 2>/dev/null || echo 0); n=$((n + 1)); echo $n > count; "
+                           "cat >> piped.txt; [ $n -lt %d ] || kill -TERM $PPID" % target)
+                result = run(["--batch", "people.csv", "--printer", command], cwd=self.path)
+                self.assertEqual(result.returncode, 128 + signal.SIGTERM, result.stderr)
+                self.assertEqual(self.said_complete(result.stderr.decode()),
+                                 read(piped).count(b"NATAL HOROSCOPE FOR"), result.stderr)
+            with self.subTest(attempt=attempt, destination="pdf"):
+                if os.path.exists(pdf):
+                    os.remove(pdf)
+                program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", pdf],
+                                           cwd=self.path, stderr=subprocess.PIPE)
+                deadline = time.monotonic() + TIMEOUT
+                while time.monotonic() < deadline and program.poll() is None:
+                    if os.path.exists(pdf) and read(pdf).count(b"%%EOF") >= target:
+                        break
+                program.send_signal(signal.SIGTERM)
+                errors = program.communicate(timeout=TIMEOUT)[1].decode()
+                held = read(pdf).count(b"%%EOF") if os.path.exists(pdf) else 0
+                if program.returncode == 0:
+                    continue  # the batch was done before the signal came
+                self.assertEqual(program.returncode, 128 + signal.SIGTERM, errors)
+                self.assertEqual(self.said_complete(errors), held, errors)
+
+    def said_complete(self, errors):
+        """The count of "complete before it: N reports ..." in the stop message."""
+        tail = errors.split("complete before it: ", 1)[1]
+        return 0 if tail.startswith("nothing") else int(tail.split(" ", 1)[0])
 
 
 class ProgressTest(BatchCase):

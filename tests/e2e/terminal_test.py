@@ -1,6 +1,7 @@
 """The program on a terminal: a pseudo-terminal read through the pyte emulator."""
 import os
 import signal
+import subprocess
 import tempfile
 import termios
 import time
@@ -317,6 +318,48 @@ class PrintingTest(TerminalCase):
         self.assertRestored()
         terminal.wait_for("zenithgram: interrupted")
 
+
+class SignalWhilePrintingTest(TerminalCase):
+    """SIGTERM while a full report (four pages) goes out, at moments spread over
+    its printing: a PDF never gets part of it, and a text file takes it back; a
+    file that did not exist before the run and got no whole report is not left."""
+
+    def whole_report(self):
+        path = os.path.join(self.folder.name, "whole.txt")
+        keys = os.path.join(self.folder.name, "keys")
+        with open(keys, "w") as script:
+            script.write(HOROSCOPE_START + "1 Nk")
+        subprocess.run([BINARY, "--keys", keys, "--printer", path], check=True, capture_output=True)
+        with open(path, "rb") as printed:
+            return printed.read()
+
+    def test_a_report_cut_short_leaves_nothing_of_itself(self):
+        whole = self.whole_report()
+        for attempt in range(12):
+            for kind in ("pdf", "txt"):
+                with self.subTest(attempt=attempt, destination=kind):
+                    out = os.path.join(self.folder.name, "cut-%d.%s" % (attempt, kind))
+                    terminal = self.start("--printer", out)
+                    terminal.wait_for(TITLE_HEADING)
+                    terminal.type(HOROSCOPE_START + "1")
+                    os.write(terminal.fd, b" ")
+                    deadline = time.monotonic() + PRINTING_TIMEOUT
+                    while b"OUTPUT NOW PRINTING" not in terminal.output and time.monotonic() < deadline:
+                        terminal.pump(0.001)
+                    time.sleep(attempt % 4 * 0.0005)
+                    terminal.signal(signal.SIGTERM)
+                    self.assertEqual(terminal.wait_exit(SIGNAL_BOUND), 128 + signal.SIGTERM)
+                    terminal.close()
+                    self.terminal = None
+                    if not os.path.exists(out):
+                        continue
+                    if kind == "txt":
+                        with open(out, "rb") as printed:
+                            self.assertEqual(printed.read(), whole, "only the whole report, or no file")
+                    else:
+                        info = subprocess.run(["pdfinfo", out], capture_output=True).stdout.decode()
+                        self.assertIn("Pages:           4\n", info, "only the whole report, or no file")
+                    self.assertEqual(os.listdir(self.folder.name).count(os.path.basename(out) + ".lock"), 0)
 
 class PrinterEndingTest(TerminalCase):
     def shown_lines(self):

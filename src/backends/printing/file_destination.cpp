@@ -40,11 +40,28 @@ FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
 
 FileDestination::~FileDestination() {
   if (inReport_) TakeBackReport();
+  RemoveIfMadeAndEmpty();
   // Closing the file gives back the lock.
 }
 
+// Only while the path still names the file, the file is still empty and no
+// other run holds its lock: what another program put there, or is about to, is
+// not ours to remove.
+void FileDestination::RemoveIfMadeAndEmpty() const {
+  struct stat status {};
+  if (!madeAndEmpty_ || !fd_.IsOpen() || fstat(fd_.Get(), &status) != 0 ||
+      !S_ISREG(status.st_mode) || status.st_size != 0 ||
+      IdentityOfPath(path_) != IdentityOfOpenFile(fd_.Get()) ||
+      flock(fd_.Get(), LOCK_EX | LOCK_NB) != 0)
+    return;
+  unlink(path_.c_str());
+}
+
 void FileDestination::Open() {
-  fd_.Reset(open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE));
+  // Made here, or there before: only a file this run made may be removed again.
+  fd_.Reset(open(path_.c_str(), OPEN_FLAGS | O_EXCL, NEW_FILE_MODE));
+  madeAndEmpty_ = fd_.IsOpen();
+  if (!fd_.IsOpen() && errno == EEXIST) fd_.Reset(open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE));
   if (fd_.IsOpen()) return;
   // ENXIO: the path is a FIFO with no program reading it.
   std::string reason = errno == ENXIO ? "no program is reading it" : ErrorText(errno);
@@ -87,6 +104,7 @@ void FileDestination::Write(std::string_view bytes) {
 void FileDestination::ReportComplete() {
   if (inReport_) WritePending();
   EndReport();
+  madeAndEmpty_ = false;
 }
 
 void FileDestination::WritePending() {

@@ -19,7 +19,8 @@ class FileDestination : public PrinterDestination {
   // Opens nothing yet: the file is created, or opened for appending, when the
   // first report prints, so that a session that prints nothing leaves no file.
   explicit FileDestination(std::string path);
-  // A report cut short (the program ended by a signal) is taken out of the file.
+  // A report cut short (the program ended by a signal) is taken out of the file,
+  // and a file this run made that got no whole report is removed again.
   ~FileDestination() override;
   FileDestination(const FileDestination&) = delete;
   FileDestination& operator=(const FileDestination&) = delete;
@@ -41,6 +42,7 @@ class FileDestination : public PrinterDestination {
   // Cuts the file back to its size when the report's first bytes went in; true
   // when anything of the report was taken out.
   bool TakeBackReport() const;
+  void RemoveIfMadeAndEmpty() const;
   // Writes what the report has gathered, the first time after taking the lock.
   void WritePending();
   // Ends the report's turn: the lock is given back.
@@ -53,6 +55,8 @@ class FileDestination : public PrinterDestination {
   bool locked_ = false;
   // The file's size, under the lock, before the report's first bytes; -1 until then.
   off_t reportStart_ = -1;
+  // The file did not exist before this run, and no report has completed in it.
+  bool madeAndEmpty_ = false;
   std::string pending_;
 };
 

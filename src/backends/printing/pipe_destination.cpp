@@ -184,6 +184,15 @@ void PipeDestination::TakeOutput() {
   }
 }
 
+bool PipeDestination::EndsWithinGrace() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GRACE_MS);
+  pollfd exit = {childFd_.Get(), POLLIN, 0};
+  while (!Reaped() && std::chrono::steady_clock::now() < deadline) {
+    poll(&exit, childFd_.IsOpen() ? 1 : 0, childFd_.IsOpen() ? GRACE_MS : EXIT_CHECK_MS / 5);
+  }
+  return Reaped();
+}
+
 bool PipeDestination::AwaitCommand(bool wantRoom) {
   std::array<pollfd, 3> fds = {{
       {childFd_.Get(), POLLIN, 0},
@@ -193,6 +202,10 @@ bool PipeDestination::AwaitCommand(bool wantRoom) {
   try {
     PollWatchingSignals(fds, childFd_.IsOpen() ? WAIT_FOR_EVER : EXIT_CHECK_MS);
   } catch (const DeviceFailure&) {
+    // The whole report is with the command: it gets the grace time to finish by
+    // itself, and a report it finishes is printed, whatever came after; the
+    // signal is seen again before the next report.
+    if (!wantRoom && EndsWithinGrace()) return true;
     EndCommand();
     throw;
   }

@@ -39,8 +39,10 @@ class PipeDestination : public PrinterDestination {
   void StartOutputCapture(UniqueFd& writeEnd);
   // Waits until the pipe has room (when wantRoom) or the command has ended,
   // taking in its output meanwhile; true once it has ended.  A terminating
-  // signal ends the command and throws.
+  // signal ends the command and throws, unless the command has the whole report
+  // and ends by itself within the grace time.
   bool AwaitCommand(bool wantRoom);
+  bool EndsWithinGrace();
   bool Reaped();
   void TakeOutput();
   // Closes the pipe and waits; nothing when the command succeeded, otherwise

@@ -57,7 +57,10 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
   auto paper = [&settings] { return settings.paper ? *settings.paper : SystemPaperSize(); };
   if (!NamesAFile(name)) return OpenCups(name, paper());
   if (settings.checkAtStart) CheckWritablePath(destination);
-  if (HasPdfSuffix(name)) return std::make_unique<PdfDestination>(destination, paper());
+  if (HasPdfSuffix(name)) {
+    return std::make_unique<PdfDestination>(
+        destination, paper(), settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND);
+  }
   return std::make_unique<FileDestination>(destination);
 }
 

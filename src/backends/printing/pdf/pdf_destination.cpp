@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <exception>
 #include <stdexcept>
 
 #include "backends/printing/paper_form.h"
@@ -25,25 +24,15 @@ std::string PdfDateNow() {
 
 }  // namespace
 
-PdfDestination::PdfDestination(std::string path, PaperSize paper)
-    : path_(std::move(path)), paper_(paper), file_(path_) {
+PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync)
+    : path_(std::move(path)), paper_(paper), file_(path_, sync) {
   struct stat info {};
   if (stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail("it is a directory");
   try {
     CheckFolderTakesNewFiles(path_);
+    lock_.Take(path_);
   } catch (const std::runtime_error& error) {
     Fail(error.what());
-  }
-}
-
-// A report that failed has already been reported, and its pages dropped; only
-// one that never completed is left here.
-PdfDestination::~PdfDestination() {
-  if (report_.empty()) return;
-  try {
-    Publish();
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "zenithgram: %s\n", failure.what());
   }
 }
 
@@ -56,6 +45,14 @@ void PdfDestination::ReportStarts(const ReportHeading& heading) {
 
 void PdfDestination::ReportComplete() {
   if (!report_.empty()) Publish();
+}
+
+void PdfDestination::MakeDurable() {
+  try {
+    file_.Sync();
+  } catch (const std::runtime_error& error) {
+    Fail(std::string("cannot sync it: ") + error.what());
+  }
 }
 
 // The document moves on only once its new section is in the file.

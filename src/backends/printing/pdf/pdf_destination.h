@@ -3,7 +3,8 @@
 // that prints replaces any older file of that name; every later one is appended
 // to it as an incremental update, so that after each report the file is a
 // complete PDF of every page printed so far in this run, and a report costs the
-// same whether it is the first or the five hundredth.
+// same whether it is the first or the five hundredth.  One run at a time writes
+// the file: a second run that names it fails at once.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "backends/printing/paper_size.h"
 #include "backends/printing/pdf/pdf_document.h"
 #include "backends/printing/pdf/pdf_growing_file.h"
+#include "backends/printing/pdf/pdf_run_lock.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -18,11 +20,11 @@ namespace zg {
 class PdfDestination : public PrinterDestination {
  public:
   // Pages on the given paper.  Throws DeviceFailure when the file's folder
-  // cannot take the PDF.
-  PdfDestination(std::string path, PaperSize paper);
-  // Publishes the pages of a report that was cut short (the program ended in the
-  // middle of it); a failure here can only be reported on standard error.
-  ~PdfDestination() override;
+  // cannot take the PDF, or when another run is writing it.
+  PdfDestination(std::string path, PaperSize paper, PdfSync sync = PdfSync::EACH_APPEND);
+  // A report cut short (the program ended in the middle of it) never reaches the
+  // file: it holds whole reports only.
+  ~PdfDestination() override = default;
   PdfDestination(const PdfDestination&) = delete;
   PdfDestination& operator=(const PdfDestination&) = delete;
 
@@ -32,12 +34,14 @@ class PdfDestination : public PrinterDestination {
   // Throws DeviceFailure when the PDF cannot be written; the report's pages are
   // then dropped, and the file stays as the last report left it.
   void ReportComplete() override;
+  void MakeDurable() override;
 
  private:
   void Publish();
   [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string path_;
+  PdfRunLock lock_;
   PaperSize paper_;
   std::string name_;       // of the report being printed
   std::string birthDate_;  // of the report being printed

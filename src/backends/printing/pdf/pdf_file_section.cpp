@@ -29,15 +29,22 @@ PdfFileSection::PdfFileSection(long startOffset) : startOffset_(startOffset) {
 
 void PdfFileSection::AddObject(int object, std::string_view body) {
   offsets_.emplace_back(object, startOffset_ + static_cast<long>(bytes_.size()));
-  bytes_ += std::to_string(object) + " 0 obj\n";
+  bytes_ += std::to_string(object);
+  bytes_ += " 0 obj\n";
   bytes_ += body;
   bytes_ += "\nendobj\n";
 }
 
+// Written straight into the section: a page's stream is its largest object.
 void PdfFileSection::AddCompressedStream(int object, std::string_view data) {
-  std::string compressed = FlateCompressed(data);
-  AddObject(object, "<< /Length " + std::to_string(compressed.size()) +
-                        " /Filter /FlateDecode >>\nstream\n" + compressed + "\nendstream");
+  const std::string_view compressed = FlateCompressed(data);
+  offsets_.emplace_back(object, startOffset_ + static_cast<long>(bytes_.size()));
+  bytes_ += std::to_string(object);
+  bytes_ += " 0 obj\n<< /Length ";
+  bytes_ += std::to_string(compressed.size());
+  bytes_ += " /Filter /FlateDecode >>\nstream\n";
+  bytes_ += compressed;
+  bytes_ += "\nendstream\nendobj\n";
 }
 
 // Subsections of consecutive object numbers, each "first count" and its entries.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 constexpr size_t COPY_BLOCK = 1 << 16;
+// The longest a grouped append waits for the disk: what a power cut can take.
+constexpr std::chrono::seconds LONGEST_UNSYNCED{1};
 
 std::string FolderOf(const std::string& path) {
   std::string folder = std::filesystem::path(path).parent_path().string();
@@ -85,7 +88,28 @@ void CheckFolderTakesNewFiles(const std::string& path) {
   unlink(probe.c_str());
 }
 
-PdfGrowingFile::PdfGrowingFile(std::string path) : path_(std::move(path)) {}
+PdfGrowingFile::PdfGrowingFile(std::string path, PdfSync sync)
+    : path_(std::move(path)), sync_(sync) {}
+
+PdfGrowingFile::~PdfGrowingFile() {
+  try {
+    Sync();
+  } catch (const std::runtime_error& failure) {
+    std::fprintf(stderr, "zenithgram: cannot sync \"%s\": %s\n", path_.c_str(), failure.what());
+  }
+}
+
+void PdfGrowingFile::Sync() {
+  if (!fd_.IsOpen() || syncedSize_ == size_) return;
+  if (fsync(fd_.Get()) != 0) throw std::runtime_error(ErrorText(errno));
+  syncedSize_ = size_;
+  lastSync_ = std::chrono::steady_clock::now();
+}
+
+bool PdfGrowingFile::SyncIsDue() const {
+  return sync_ == PdfSync::EACH_APPEND ||
+         std::chrono::steady_clock::now() - lastSync_ >= LONGEST_UNSYNCED;
+}
 
 void PdfGrowingFile::Append(std::string_view bytes) {
   if (fd_.IsOpen() && StillAtPath()) {
@@ -103,18 +127,25 @@ bool PdfGrowingFile::StillAtPath() const {
 }
 
 // On failure the part that did get written is cut off again, which a full disk
-// always allows, since it frees blocks.
+// always allows, since it frees blocks.  A grouped sync that fails keeps the
+// earlier appends it covers: they are whole in the file; the disk's refusal is
+// the failure that ends the run.
 void PdfGrowingFile::AppendInPlace(std::string_view bytes) {
+  const bool syncNow = SyncIsDue();
   AllOrNothing(
       [&] {
         if (lseek(fd_.Get(), size_, SEEK_SET) < 0) return errno;
         if (int error = WriteAll(fd_.Get(), bytes)) return error;
-        return fsync(fd_.Get()) == 0 ? 0 : errno;
+        return !syncNow || fsync(fd_.Get()) == 0 ? 0 : errno;
       },
       [&] {
         if (ftruncate(fd_.Get(), size_) == 0) fsync(fd_.Get());
       });
   size_ += static_cast<off_t>(bytes.size());
+  if (syncNow) {
+    syncedSize_ = size_;
+    lastSync_ = std::chrono::steady_clock::now();
+  }
 }
 
 void PdfGrowingFile::MakeAgain(std::string_view bytes) {
@@ -135,6 +166,8 @@ void PdfGrowingFile::MakeAgain(std::string_view bytes) {
   SyncFolder(path_);
   fd_ = std::move(made);
   size_ += static_cast<off_t>(bytes.size());
+  syncedSize_ = size_;
+  lastSync_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace zg

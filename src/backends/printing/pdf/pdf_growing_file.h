@@ -3,6 +3,7 @@
 // an append is on disk in full when it returns, or the file is as it was before.
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -14,31 +15,45 @@ namespace zg {
 // that names the folder and the reason when it does not.
 void CheckFolderTakesNewFiles(const std::string& path);
 
+// When appends reach the disk: each one before it returns, or in groups, at most
+// a second apart, and whenever Sync() is called.
+enum class PdfSync { EACH_APPEND, GROUPED };
+
 class PdfGrowingFile {
  public:
-  explicit PdfGrowingFile(std::string path);
+  explicit PdfGrowingFile(std::string path, PdfSync sync = PdfSync::EACH_APPEND);
+  // Syncs what is not yet on disk; a failure can only be reported on standard error.
+  ~PdfGrowingFile();
   PdfGrowingFile(const PdfGrowingFile&) = delete;
   PdfGrowingFile& operator=(const PdfGrowingFile&) = delete;
 
   // The first append makes a new file next to the path and renames it over
   // whatever had the name once all its bytes are on disk; later appends add to
-  // that file and are synced.  A failed append leaves the file at the path as it
-  // was and throws std::runtime_error with the reason.  When the path no longer
+  // that file and are synced as the file's PdfSync says.  A failed append leaves
+  // the file at the path as the last whole append left it and throws
+  // std::runtime_error with the reason.  When the path no longer
   // names the file (it was removed, replaced or changed by another program), the
   // file is made again, from what it held, with the bytes appended.
   void Append(std::string_view bytes);
+
+  // Every append so far on disk; throws std::runtime_error when the disk says no.
+  void Sync();
 
   // The bytes appended so far.
   off_t Size() const { return size_; }
 
  private:
   bool StillAtPath() const;
+  bool SyncIsDue() const;
   void AppendInPlace(std::string_view bytes);
   void MakeAgain(std::string_view bytes);
 
   std::string path_;
+  PdfSync sync_;
   UniqueFd fd_;
   off_t size_ = 0;
+  off_t syncedSize_ = 0;
+  std::chrono::steady_clock::time_point lastSync_;
 };
 
 }  // namespace zg

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
@@ -15,12 +16,58 @@ constexpr int NUMBER_DECIMALS = 3;
 constexpr unsigned char FIRST_PRINTABLE = 32;
 constexpr unsigned char LAST_PRINTABLE = 126;
 constexpr std::string_view UTF16_BYTE_ORDER_MARK = "FEFF";
+// Pages of a monospaced grid compress almost as well at the fastest level as at
+// the default one (see docs/printing.md for the figures), at a fraction of the time.
+constexpr int FLATE_LEVEL = Z_BEST_SPEED;
+// A page is a few kilobytes: a small match table does nearly as well as zlib's
+// default one, and resetting it for each page costs a sixteenth as much.
+constexpr int FLATE_WINDOW_BITS = 15;
+constexpr int FLATE_MEMORY_LEVEL = 4;
+
+// One deflate state for the whole run, reset for each stream: setting one up
+// costs more than compressing a page.
+class FlateStream {
+ public:
+  FlateStream() {
+    ready_ = deflateInit2(&stream_, FLATE_LEVEL, Z_DEFLATED, FLATE_WINDOW_BITS, FLATE_MEMORY_LEVEL,
+                          Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+  ~FlateStream() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  FlateStream(const FlateStream&) = delete;
+  FlateStream& operator=(const FlateStream&) = delete;
+
+  // The compressed bytes, valid until the next call: the room is kept for the
+  // next page, so that a page costs no allocation.
+  std::string_view Compressed(std::string_view bytes) {
+    if (!ready_ || deflateReset(&stream_) != Z_OK)
+      throw std::runtime_error("zlib cannot compress a page");
+    const std::size_t bound = deflateBound(&stream_, bytes.size());
+    if (output_.size() < bound) output_.resize(bound);
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(output_.data());
+    stream_.avail_out = static_cast<uInt>(output_.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
+      throw std::runtime_error("zlib cannot compress a page");
+    return {output_.data(), static_cast<std::size_t>(stream_.total_out)};
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+  std::string output_;
+};
 
 void AppendHexUnit(std::string& hex, unsigned unit) {
   char digits[5];
   std::snprintf(digits, sizeof digits, "%04X", unit);
   hex += digits;
 }
+
+// The bytes a literal string escapes with a backslash.
+bool IsLiteralSpecial(char byte) { return byte == '(' || byte == ')' || byte == '\\'; }
 
 }  // namespace
 
@@ -37,13 +84,21 @@ std::string PdfNumber(double value) {
 
 std::string PdfReference(int object) { return std::to_string(object) + " 0 R"; }
 
+// Runs without a special byte are copied whole: a line of a page is one run.
 std::string PdfLiteralString(std::string_view bytes) {
-  std::string literal = "(";
-  for (char byte : bytes) {
-    if (byte == '(' || byte == ')' || byte == '\\') literal += '\\';
-    literal += byte;
+  std::string literal;
+  literal.reserve(bytes.size() + 2);
+  literal += '(';
+  std::size_t runStart = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (!IsLiteralSpecial(bytes[at])) continue;
+    literal.append(bytes.substr(runStart, at - runStart));
+    literal += '\\';
+    runStart = at;
   }
-  return literal + ")";
+  literal.append(bytes.substr(runStart));
+  literal += ')';
+  return literal;
 }
 
 std::string PdfTextString(std::string_view cp437) {
@@ -57,15 +112,9 @@ std::string PdfTextString(std::string_view cp437) {
   return hex + ">";
 }
 
-std::string FlateCompressed(std::string_view bytes) {
-  uLongf length = compressBound(bytes.size());
-  std::string compressed(length, '\0');
-  int status =
-      compress2(reinterpret_cast<Bytef*>(compressed.data()), &length,
-                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_DEFAULT_COMPRESSION);
-  if (status != Z_OK) throw std::runtime_error("zlib cannot compress a page");
-  compressed.resize(length);
-  return compressed;
+std::string_view FlateCompressed(std::string_view bytes) {
+  static FlateStream stream;
+  return stream.Compressed(bytes);
 }
 
 }  // namespace zg

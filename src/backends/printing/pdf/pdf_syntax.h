@@ -20,7 +20,8 @@ std::string PdfLiteralString(std::string_view bytes);
 // code page 437, as the printer's texts are.
 std::string PdfTextString(std::string_view cp437);
 
-// The bytes compressed for a stream with /Filter /FlateDecode.
-std::string FlateCompressed(std::string_view bytes);
+// The bytes compressed for a stream with /Filter /FlateDecode; valid until the
+// next call.
+std::string_view FlateCompressed(std::string_view bytes);
 
 }  // namespace zg
