@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "backends/printing/module/module_error.h"
 #include "devices/device_failure.h"
 #include "sky/sky_module_interface.h"
 #include "sky/swiss_ephemeris.h"
@@ -15,23 +16,16 @@ namespace {
 // The library keeps one state for the process, so the module has one ephemeris.
 std::unique_ptr<zg::SwissEphemeris> ephemeris;
 
-void SetError(ZgModuleError* error, int status, std::string_view message) {
-  error->status = status;
-  const size_t length = std::min(message.size(), sizeof error->message - 1);
-  std::memcpy(error->message, message.data(), length);
-  error->message[length] = '\0';
-}
-
 // Every exception stops here and becomes the table's error.
 template <typename Call>
 void Guarded(ZgModuleError* error, Call call) noexcept {
-  SetError(error, 0, "");
+  zg::SetModuleError(error, 0, "");
   try {
     call();
   } catch (const std::exception& failure) {
-    SetError(error, zg::EXIT_DEVICE_FAILURE, failure.what());
+    zg::SetModuleError(error, zg::EXIT_DEVICE_FAILURE, failure.what());
   } catch (...) {
-    SetError(error, zg::EXIT_DEVICE_FAILURE, "internal error in the sky module");
+    zg::SetModuleError(error, zg::EXIT_DEVICE_FAILURE, "internal error in the sky module");
   }
 }
 

@@ -4,14 +4,12 @@ is left at the destination when printing stops."""
 import csv
 import io
 import os
-import pty
-import select
 import signal
 import subprocess
 import time
 import unittest
 
-from e2e_support import BINARY, FolderTest, small_disk
+from e2e_support import BINARY, FolderTest, run_with_terminal_stderr, small_disk
 
 TIMEOUT = 60
 ROWS, COLUMNS = 25, 80
@@ -336,22 +334,9 @@ class ProgressTest(BatchCase):
     def test_a_terminal_sees_the_progress_line_and_where_the_reports_went(self):
         self.file("people.csv", csv_text(PRINTED_ROWS[:3]))
         out = os.path.join(self.path, "out.txt")
-        master, slave = pty.openpty()
-        program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", out], cwd=self.path,
-                                   stdout=subprocess.DEVNULL, stderr=slave)
-        os.close(slave)
-        seen = b""
-        while True:
-            ready, _, _ = select.select([master], [], [], TIMEOUT)
-            try:
-                data = os.read(master, 4096) if ready else b""
-            except OSError:
-                data = b""
-            if not data:
-                break
-            seen += data
-        os.close(master)
-        self.assertEqual(program.wait(timeout=TIMEOUT), 0)
+        status, seen = run_with_terminal_stderr(["--batch", "people.csv", "--printer", out], self.path,
+                                                TIMEOUT)
+        self.assertEqual(status, 0)
         self.assertIn(b"OBRIEN\"\r\n\r\x1b[Kprinting 1 of 3 (0 %): ANN\r\x1b[K", seen)
         self.assertTrue(seen.endswith(b"\r\x1b[Kzenithgram: 3 reports printed to %s\r\n" % out.encode()),
                         seen)

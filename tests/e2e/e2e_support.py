@@ -1,5 +1,7 @@
 """What the end-to-end tests share: the program under test and the key scripts."""
 import os
+import pty
+import select
 import subprocess
 import sys
 import tempfile
@@ -71,3 +73,23 @@ class FolderTest(unittest.TestCase):
 def one_line(text):
     """A message as one line: the program breaks long ones at blanks."""
     return " ".join(text.split())
+
+
+def run_with_terminal_stderr(arguments, cwd, timeout=60):
+    """Runs the program with standard error on a pseudo-terminal; its status and
+    what the terminal got."""
+    master, slave = pty.openpty()
+    program = subprocess.Popen([BINARY, *arguments], cwd=cwd, stdout=subprocess.DEVNULL, stderr=slave)
+    os.close(slave)
+    seen = b""
+    while True:
+        ready, _, _ = select.select([master], [], [], timeout)
+        try:
+            data = os.read(master, 4096) if ready else b""
+        except OSError:
+            data = b""
+        if not data:
+            break
+        seen += data
+    os.close(master)
+    return program.wait(timeout=timeout), seen

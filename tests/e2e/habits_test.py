@@ -5,16 +5,15 @@ import csv
 import io
 import json
 import os
-import pty
 import re
-import select
 import shutil
 import struct
 import subprocess
 import time
 import unittest
 
-from e2e_support import BINARY, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, FolderTest
+from e2e_support import (BINARY, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, FolderTest,
+                         run_with_terminal_stderr)
 from pty_driver import Terminal
 
 TIMEOUT = 60
@@ -41,26 +40,6 @@ def run(arguments, cwd=None, env=None, stdin=None):
 def single(number):
     """A number as single precision holds it, as the data page prints it."""
     return struct.unpack("f", struct.pack("f", float(number)))[0]
-
-
-def run_with_terminal_stderr(arguments, cwd):
-    """Runs the program with standard error on a pseudo-terminal; its status and
-    what the terminal got."""
-    master, slave = pty.openpty()
-    program = subprocess.Popen([BINARY, *arguments], cwd=cwd, stdout=subprocess.DEVNULL, stderr=slave)
-    os.close(slave)
-    seen = b""
-    while True:
-        ready, _, _ = select.select([master], [], [], TIMEOUT)
-        try:
-            data = os.read(master, 4096) if ready else b""
-        except OSError:
-            data = b""
-        if not data:
-            break
-        seen += data
-    os.close(master)
-    return program.wait(timeout=TIMEOUT), seen
 
 
 class HabitsCase(FolderTest):

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backends/posix/signal_events.h"
+#include "backends/printing/module/module_error.h"
 #include "devices/device_failure.h"
 
 namespace zg {
@@ -19,28 +20,21 @@ const PrinterDestination* DestinationOf(const ZgPrinterHandle* handle) {
   return reinterpret_cast<const PrinterDestination*>(handle);
 }
 
-void SetError(ZgModuleError* error, int status, std::string_view message) {
-  error->status = status;
-  const size_t length = std::min(message.size(), sizeof error->message - 1);
-  std::memcpy(error->message, message.data(), length);
-  error->message[length] = '\0';
-}
-
 // Runs one call of the table; the signal check after it is what makes a signal
 // that interrupted the module's work end the program as soon as the call returns.
 // A report that completed is not failed afterwards: the destination holds it.
 template <typename Call>
 void Guarded(ZgModuleError* error, Call call, bool signalEndsCall = true) noexcept {
-  SetError(error, 0, "");
+  SetModuleError(error, 0, "");
   try {
     call();
     if (signalEndsCall) ThrowIfSignalled();
   } catch (const DeviceFailure& failure) {
-    SetError(error, failure.ExitStatus(), failure.what());
+    SetModuleError(error, failure.ExitStatus(), failure.what());
   } catch (const std::exception& failure) {
-    SetError(error, EXIT_DEVICE_FAILURE, std::string("internal error: ") + failure.what());
+    SetModuleError(error, EXIT_DEVICE_FAILURE, std::string("internal error: ") + failure.what());
   } catch (...) {
-    SetError(error, EXIT_DEVICE_FAILURE, "internal error in a printer module");
+    SetModuleError(error, EXIT_DEVICE_FAILURE, "internal error in a printer module");
   }
 }
 
