@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "numbers/decimal_digits.h"
 
@@ -14,6 +15,9 @@ constexpr double LOWEST_POSITIONAL = 0.1;
 constexpr double FIRST_SCIENTIFIC_ABOVE = 1e16;
 constexpr int EXPONENT_WIDTH = 3;
 constexpr int DECIMAL_BASE = 10;
+// Whole numbers below this are their own 16 significant digits, written directly.
+constexpr double WHOLE_FAST_LIMIT = 1e15;
+constexpr std::size_t WHOLE_DIGITS_ROOM = 16;
 
 std::string_view WithoutTrailingZeros(std::string_view digits) {
   while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
@@ -49,10 +53,25 @@ void AppendScientific(NumberText& text, const DecimalDigits& d) {
     exponent[i] = static_cast<char>('0' + magnitude % DECIMAL_BASE);
   text.Append(std::string_view(exponent, EXPONENT_WIDTH));
 }
+// Most numbers a report prints are small whole numbers, whose short form is the
+// sign and the integer digits; true when the value was one and has been written.
+bool AppendWhole(NumberText& text, double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < WHOLE_FAST_LIMIT)) return false;
+  const auto whole = static_cast<std::uint64_t>(magnitude);
+  if (static_cast<double>(whole) != magnitude) return false;
+  char digits[WHOLE_DIGITS_ROOM];
+  const auto [end, error] = std::to_chars(digits, digits + WHOLE_DIGITS_ROOM, whole);
+  (void)error;  // fifteen digits at most
+  text.Append(value < 0 ? NEGATIVE_SIGN : POSITIVE_SIGN);
+  text.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  return true;
+}
 }  // namespace
 
 NumberText ShortForm(double value) {
   NumberText text;
+  if (AppendWhole(text, value)) return text;
   // Neither occurs in any report; they are written the library's way, never as
   // digits that would pass for a result.
   if (!std::isfinite(value)) {
