@@ -17,12 +17,16 @@ void Printer::LineEnded() {
 
 // The pending bytes are dropped also when the destination throws; their buffer's
 // room is kept for the next line or report.
+namespace {
+struct Emptied {
+  std::string& bytes;
+  ~Emptied() { bytes.clear(); }
+};
+}  // namespace
+
 void Printer::Flush() {
   if (pending_.empty()) return;
-  struct Emptied {
-    std::string& bytes;
-    ~Emptied() { bytes.clear(); }
-  } emptied{pending_};
+  const Emptied emptied{pending_};
   destination_.Write(pending_);
 }
 
@@ -69,8 +73,8 @@ void Printer::ReportStarts(const ReportHeading& heading) {
 }
 
 void Printer::ReportComplete() {
-  Flush();
-  destination_.ReportComplete();
+  const Emptied emptied{pending_};
+  destination_.CompleteReportWith(pending_);
 }
 
 }  // namespace zg

@@ -26,6 +26,12 @@ class PrinterDestination {
   // A report has ended with its last page break: whatever it printed must now be
   // complete at the destination.
   virtual void ReportComplete() {}
+  // The report's last bytes and its end in one call, so that a destination that
+  // gathers a report can write them out without copying them first.
+  virtual void CompleteReportWith(std::string_view lastBytes) {
+    if (!lastBytes.empty()) Write(lastBytes);
+    ReportComplete();
+  }
   // The completed reports are on disk when it returns: a destination that syncs
   // in groups syncs now.  Throws DeviceFailure when they cannot be.
   virtual void MakeDurable() {}

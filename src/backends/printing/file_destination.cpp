@@ -62,7 +62,13 @@ void FileDestination::Open() {
   fd_.Reset(open(path_.c_str(), OPEN_FLAGS | O_EXCL, NEW_FILE_MODE));
   madeAndEmpty_ = fd_.IsOpen();
   if (!fd_.IsOpen() && errno == EEXIST) fd_.Reset(open(path_.c_str(), OPEN_FLAGS, NEW_FILE_MODE));
-  if (fd_.IsOpen()) return;
+  if (fd_.IsOpen()) {
+    // An open descriptor keeps its file, and so its identity and kind.
+    struct stat status {};
+    regular_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode);
+    openIdentity_ = IdentityOfOpenFile(fd_.Get());
+    return;
+  }
   // ENXIO: the path is a FIFO with no program reading it.
   std::string reason = errno == ENXIO ? "no program is reading it" : ErrorText(errno);
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
@@ -70,13 +76,11 @@ void FileDestination::Open() {
 }
 
 void FileDestination::BeginReport() {
-  if (fd_.IsOpen() && IdentityOfPath(path_) != IdentityOfOpenFile(fd_.Get())) {
+  if (fd_.IsOpen() && IdentityOfPath(path_) != openIdentity_) {
     // Written on, the reports would be where nobody can find them.
     fd_.Reset();
   }
   if (!fd_.IsOpen()) Open();
-  struct stat status {};
-  regular_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode);
   reportStart_ = -1;
   inReport_ = true;
 }
@@ -107,15 +111,33 @@ void FileDestination::ReportComplete() {
   madeAndEmpty_ = false;
 }
 
+void FileDestination::CompleteReportWith(std::string_view lastBytes) {
+  if (lastBytes.empty() || !pending_.empty()) {
+    if (!lastBytes.empty()) Write(lastBytes);
+    ReportComplete();
+    return;
+  }
+  // Nothing gathered: the last bytes are the whole rest of the report, written as they are.
+  if (!inReport_) BeginReport();
+  WriteOut(lastBytes);
+  EndReport();
+  madeAndEmpty_ = false;
+}
+
 void FileDestination::WritePending() {
+  WriteOut(pending_);
+  pending_.clear();  // its room is kept for the next report
+}
+
+void FileDestination::WriteOut(std::string_view bytes) {
   if (regular_ && reportStart_ < 0) {
     struct stat status {};
     locked_ = Lock(fd_.Get());
     reportStart_ = fstat(fd_.Get(), &status) == 0 ? status.st_size : -1;
   }
-  const int error = WriteAllWatchingSignals(fd_.Get(), pending_);
-  pending_.clear();  // its room is kept for the next report
+  const int error = WriteAllWatchingSignals(fd_.Get(), bytes);
   if (error == 0) return;
+  pending_.clear();
   const bool takenOut = TakeBackReport();
   EndReport();
   throw DeviceFailure(EXIT_DEVICE_FAILURE,

@@ -6,9 +6,11 @@
 // advisory lock on the file, so that no run cuts off what another wrote.
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "backends/posix/file_identity.h"
 #include "backends/posix/unique_fd.h"
 #include "devices/printer.h"
 
@@ -32,6 +34,7 @@ class FileDestination : public PrinterDestination {
   // file first.
   void Write(std::string_view bytes) override;
   void ReportComplete() override;
+  void CompleteReportWith(std::string_view lastBytes) override;
   std::string Describe() const override { return path_; }
 
  private:
@@ -45,6 +48,9 @@ class FileDestination : public PrinterDestination {
   void RemoveIfMadeAndEmpty() const;
   // Writes what the report has gathered, the first time after taking the lock.
   void WritePending();
+  // Writes bytes of the report, the first time after taking the lock; on failure
+  // takes the report back, ends its turn and throws.
+  void WriteOut(std::string_view bytes);
   // Ends the report's turn: the lock is given back.
   void EndReport();
 
@@ -52,6 +58,7 @@ class FileDestination : public PrinterDestination {
   UniqueFd fd_;
   bool inReport_ = false;
   bool regular_ = false;  // a FIFO or a device is neither locked nor cut back
+  std::optional<FileIdentity> openIdentity_;  // of the file fd_ refers to
   bool locked_ = false;
   // The file's size, under the lock, before the report's first bytes; -1 until then.
   off_t reportStart_ = -1;
