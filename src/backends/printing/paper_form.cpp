@@ -28,6 +28,27 @@ class PageLayout {
     }
   }
 
+  // A run of printable bytes: where it extends the line, it goes on a line's
+  // rest at a time instead of byte by byte.
+  void PutPrintable(std::string_view run) {
+    while (!run.empty()) {
+      if (column_ == PAGE_COLUMNS) {
+        LineFeed();
+        column_ = 0;
+      }
+      const auto room = static_cast<std::size_t>(PAGE_COLUMNS - column_);
+      const std::string_view piece = run.substr(0, room);
+      if (line_.size() == static_cast<std::size_t>(column_)) {
+        afterFormFeed_ = false;
+        line_ += piece;
+        column_ += static_cast<int>(piece.size());
+      } else {
+        for (const char byte : piece) Print(byte);
+      }
+      run.remove_prefix(piece.size());
+    }
+  }
+
   std::vector<PrintedPage> Finish() {
     if (!line_.empty()) LineFeed();
     if (!PageUntouched()) EjectPage();
@@ -80,11 +101,23 @@ class PageLayout {
   bool afterFormFeed_ = false;
 };
 
+bool IsPrintable(unsigned char byte) {
+  return byte >= control::FIRST_PRINTABLE && byte != control::DELETE;
+}
+
 }  // namespace
 
 std::vector<PrintedPage> LayOutPages(std::string_view printedBytes) {
   PageLayout layout;
-  for (unsigned char byte : printedBytes) layout.Put(byte);
+  std::size_t at = 0;
+  while (at < printedBytes.size()) {
+    std::size_t end = at;
+    while (end < printedBytes.size() && IsPrintable(static_cast<unsigned char>(printedBytes[end])))
+      ++end;
+    if (end > at) layout.PutPrintable(printedBytes.substr(at, end - at));
+    if (end < printedBytes.size()) layout.Put(static_cast<unsigned char>(printedBytes[end++]));
+    at = end;
+  }
   return layout.Finish();
 }
 
