@@ -6,6 +6,15 @@ namespace zg {
 
 void CountingDestination::ReportComplete() {
   destination_.ReportComplete();
+  Counted();
+}
+
+void CountingDestination::CompleteReportWith(std::string_view lastBytes) {
+  destination_.CompleteReportWith(lastBytes);
+  Counted();
+}
+
+void CountingDestination::Counted() {
   ++record_.reports;
   record_.where = Describe();
 }

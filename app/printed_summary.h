@@ -27,10 +27,14 @@ class CountingDestination : public PrinterDestination {
   void Write(std::string_view bytes) override { destination_.Write(bytes); }
   void ReportStarts(const ReportHeading& heading) override { destination_.ReportStarts(heading); }
   void ReportComplete() override;
+  void CompleteReportWith(std::string_view lastBytes) override;
   void MakeDurable() override { destination_.MakeDurable(); }
   std::string Describe() const override;
 
  private:
+  // A report completed at the destination.
+  void Counted();
+
   PrinterDestination& destination_;
   std::string name_;
   PrintedRecord& record_;
