@@ -51,7 +51,14 @@ void MakeChartLine(int line, const Ephemeris& ephemeris, std::string& text) {
   for (int i = 0; i < onLine.count; ++i) {
     const LineSlot& at = onLine.slots[i];
     std::string_view code = ephemeris.chartSlots[at.sign][at.slot];
-    text.replace(at.column - 1, EMPTY_SLOT.size(), code.empty() ? EMPTY_SLOT : code);
+    if (code.empty()) code = EMPTY_SLOT;
+    // A code as wide as the marker is copied over it in place.
+    const auto from = static_cast<std::size_t>(at.column - 1);
+    if (code.size() == EMPTY_SLOT.size() && from + code.size() <= text.size()) {
+      code.copy(text.data() + from, code.size());
+    } else {
+      text.replace(from, EMPTY_SLOT.size(), code);
+    }
   }
 }
 
