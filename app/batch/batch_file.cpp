@@ -42,7 +42,7 @@ bool AllEmpty(const CsvRecord& record) {
 
 bool AllUtf8(const CsvRecord& record) {
   return std::all_of(record.fields.begin(), record.fields.end(),
-                     [](const std::string& f) { return DecodeUtf8(f).has_value(); });
+                     [](const std::string& f) { return IsUtf8(f); });
 }
 
 bool HoldsNul(const CsvRecord& record) {

@@ -64,4 +64,13 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
   return characters;
 }
 
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const Utf8Front front = DecodeUtf8Front(text);
+    if (front.kind != Utf8Front::CHARACTER) return false;
+    text.remove_prefix(front.length);
+  }
+  return true;
+}
+
 }  // namespace zg

@@ -26,5 +26,7 @@ Utf8Front DecodeUtf8Front(std::string_view bytes);
 
 // The characters of a text; nothing when it is not well-formed UTF-8.
 std::optional<std::u32string> DecodeUtf8(std::string_view text);
+// Whether a text is well-formed UTF-8, without decoding it into characters.
+bool IsUtf8(std::string_view text);
 
 }  // namespace zg

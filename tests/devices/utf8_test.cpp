@@ -72,11 +72,15 @@ TEST(Utf8, WellFormedTextGivesItsCharacters) {
   EXPECT_EQ(DecodeUtf8(""), U"");
   EXPECT_EQ(DecodeUtf8("Zo\xC3\xAB"), U"Zo\u00EB");
   EXPECT_EQ(DecodeUtf8("\xE2\x94\x80\xF0\x9F\x98\x80!"), U"\u2500\U0001F600!");
+  for (std::string_view text : {"", "Zo\xC3\xAB", "\xE2\x94\x80\xF0\x9F\x98\x80!"}) {
+    EXPECT_TRUE(IsUtf8(text)) << text;
+  }
 }
 
 TEST(Utf8, AnyFaultAnywhereGivesNothing) {
   for (std::string_view text : {"ab\xC3", "a\x80z", "\xED\xA0\x80", "\xC0\xAF", "ok\xFF"}) {
     EXPECT_EQ(DecodeUtf8(text), std::nullopt) << text;
+    EXPECT_FALSE(IsUtf8(text)) << text;
   }
 }
 
