@@ -32,6 +32,12 @@ void Printer::Flush() {
 
 // A text goes to the pending bytes a line's rest at a time.
 void Printer::Write(std::string_view cp437) {
+  // Most texts fit on what is left of the line, and go on whole.
+  if (column_ - 1 + static_cast<int>(cp437.size()) < COLUMNS) {
+    pending_ += cp437;
+    column_ += static_cast<int>(cp437.size());
+    return;
+  }
   bool ended = column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS;
   if (ended) PutLineEnd();
   while (!cp437.empty()) {
