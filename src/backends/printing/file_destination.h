@@ -58,7 +58,8 @@ class FileDestination : public PrinterDestination {
   UniqueFd fd_;
   bool inReport_ = false;
   bool regular_ = false;  // a FIFO or a device is neither locked nor cut back
-  std::optional<FileIdentity> openIdentity_;  // of the file fd_ refers to
+  // The identity of the file fd_ refers to, taken when it was opened.
+  std::optional<FileIdentity> openIdentity_;
   bool locked_ = false;
   // The file's size, under the lock, before the report's first bytes; -1 until then.
   off_t reportStart_ = -1;
