@@ -96,19 +96,8 @@ std::string NamesOf(std::u32string_view characters) {
   return ListOf(names);
 }
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-int DigitsValue(std::string_view digits) {
-  int value = 0;
-  for (char ch : digits) value = value * 10 + (ch - '0');
-  return value;
-}
-
 std::optional<CalendarDate> IsoDate(std::string_view text) {
-  if (text.size() != DATE_FORM.size()) return std::nullopt;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (DATE_FORM[i] == '-' ? text[i] != '-' : !IsDigit(text[i])) return std::nullopt;
-  }
+  if (!HasDigitForm(text, DATE_FORM)) return std::nullopt;
   return CalendarDate{DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(5, 2)),
                       DigitsValue(text.substr(8, 2))};
 }
@@ -222,6 +211,22 @@ CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::s
   CheckKind(Trimmed(kind), checked, request);
   if (checked.errors.empty()) checked.request = std::move(request);
   return checked;
+}
+
+bool HasDigitForm(std::string_view text, std::string_view form) {
+  if (text.size() != form.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digitWanted = form[i] >= 'A' && form[i] <= 'Z';
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (digitWanted ? !digit : text[i] != form[i]) return false;
+  }
+  return true;
+}
+
+int DigitsValue(std::string_view digits) {
+  int value = 0;
+  for (char ch : digits) value = value * 10 + (ch - '0');
+  return value;
 }
 
 std::string ReportKindList() {

@@ -31,6 +31,13 @@ struct CheckedRequest {
 // date and the kind do not count; in the name they are typed blanks.
 CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind);
 
+// Whether the text has the shape of the form, where a letter stands for one digit
+// and anything else for itself: "YYYY-MM-DD", "HH:MM".
+bool HasDigitForm(std::string_view text, std::string_view form);
+
+// The value of a text of decimal digits.
+int DigitsValue(std::string_view digits);
+
 // The report kinds by name in menu order: "full, chart, ... or screen".
 std::string ReportKindList();
 

@@ -11,16 +11,13 @@ constexpr std::string_view TIME_FORMS =
 constexpr int HOURS_PER_DAY = 24;
 constexpr int MINUTES_PER_HOUR = 60;
 constexpr int LARGEST_OFFSET_HOURS = 14;
-constexpr std::size_t CLOCK_LENGTH = 5;  // "HH:MM"
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+constexpr std::string_view CLOCK_FORM = "HH:MM";
+constexpr std::size_t CLOCK_LENGTH = CLOCK_FORM.size();
 
 // "HH:MM" as its two numbers, or nothing.
 std::optional<std::pair<int, int>> Clock(std::string_view text) {
-  if (text.size() != CLOCK_LENGTH || text[2] != ':' || !IsDigit(text[0]) || !IsDigit(text[1]) ||
-      !IsDigit(text[3]) || !IsDigit(text[4]))
-    return std::nullopt;
-  return std::pair{(text[0] - '0') * 10 + (text[1] - '0'), (text[3] - '0') * 10 + (text[4] - '0')};
+  if (!HasDigitForm(text, CLOCK_FORM)) return std::nullopt;
+  return std::pair{DigitsValue(text.substr(0, 2)), DigitsValue(text.substr(3, 2))};
 }
 
 ParsedTime Problem(std::string problem) { return {std::nullopt, std::move(problem)}; }

@@ -77,12 +77,6 @@ def read(path):
 
 class BatchCase(FolderTest):
 
-    def file(self, name, text):
-        path = os.path.join(self.path, name)
-        with open(path, "w", encoding="utf-8", newline="") as out:
-            out.write(text)
-        return path
-
     def headless(self, keys, *arguments):
         script = os.path.join(self.path, "keys")
         with open(script, "wb") as out:

@@ -69,6 +69,13 @@ class FolderTest(unittest.TestCase):
         self.addCleanup(self.folder.cleanup)
         self.path = self.folder.name
 
+    def file(self, name, text):
+        """Writes a UTF-8 text file into the folder as given, line ends and all."""
+        path = os.path.join(self.path, name)
+        with open(path, "w", encoding="utf-8", newline="") as out:
+            out.write(text)
+        return path
+
 
 def one_line(text):
     """A message as one line: the program breaks long ones at blanks."""

@@ -43,12 +43,6 @@ def single(number):
 
 
 class HabitsCase(FolderTest):
-    def file(self, name, text):
-        path = os.path.join(self.path, name)
-        with open(path, "w", encoding="utf-8", newline="") as out:
-            out.write(text)
-        return path
-
     def batch(self, rows, separator=","):
         return "\r\n".join(separator.join(row) for row in [("date", "name", "report"), *rows]) + "\r\n"
 
