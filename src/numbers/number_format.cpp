@@ -1,10 +1,12 @@
 #include "numbers/number_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "numbers/decimal_digits.h"
+#include "numbers/digit_writer.h"
 
 namespace zg {
 namespace {
@@ -14,45 +16,62 @@ constexpr char NEGATIVE_SIGN = '-';
 constexpr double LOWEST_POSITIONAL = 0.1;
 constexpr double FIRST_SCIENTIFIC_ABOVE = 1e16;
 constexpr int EXPONENT_WIDTH = 3;
-constexpr int DECIMAL_BASE = 10;
 // Whole numbers below this are their own 16 significant digits, written directly.
 constexpr double WHOLE_FAST_LIMIT = 1e15;
-constexpr std::size_t WHOLE_DIGITS_ROOM = 16;
 
-std::string_view WithoutTrailingZeros(std::string_view digits) {
-  while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
-  return digits;
+// Significant digits with the trailing zeros taken off, and how many are left.
+struct TrimmedDigits {
+  std::uint64_t digits;
+  int count;
+};
+
+// Takes off 8, 4, 2 and 1 zeros where they are there: fifteen at most, which is
+// all a nonzero 16-digit integer can have.
+TrimmedDigits WithoutTrailingZeros(std::uint64_t digits) {
+  constexpr std::array<int, 4> STEPS = {8, 4, 2, 1};
+  TrimmedDigits trimmed{digits, SIGNIFICANT_DIGITS};
+  for (const int step : STEPS) {
+    if (trimmed.digits % TenToThe(step) == 0) {
+      trimmed.digits /= TenToThe(step);
+      trimmed.count -= step;
+    }
+  }
+  return trimmed;
+}
+
+void AppendDigits(NumberText& text, std::uint64_t value, int count) {
+  WriteDigits(text.Extend(static_cast<std::size_t>(count)), value, count);
+}
+
+// The point and the fraction's digits, leading zeros included.
+void AppendFraction(NumberText& text, std::uint64_t fraction, int count) {
+  text.Append('.');
+  AppendDigits(text, fraction, count);
 }
 
 // Integer digits, then the fraction; a bare point is left out, and a value
 // below 1 has no 0 before its point (its exponent is then -1, as it is at least 0.1).
-void AppendPositional(NumberText& text, const DecimalDigits& d) {
+void AppendPositional(NumberText& text, const DecimalInteger& d) {
   const int integerDigits = d.exponent + 1;
-  const auto integerLength = static_cast<std::size_t>(integerDigits);
-  text.Append(d.Digits().substr(0, integerLength));
-  const std::string_view fraction = WithoutTrailingZeros(d.Digits().substr(integerLength));
-  if (fraction.empty()) return;
-  text.Append('.');
-  text.Append(fraction);
+  AppendDigits(text, d.digits / TenToThe(SIGNIFICANT_DIGITS - integerDigits), integerDigits);
+  const TrimmedDigits trimmed = WithoutTrailingZeros(d.digits);
+  const int fractionDigits = trimmed.count - integerDigits;
+  if (fractionDigits > 0)
+    AppendFraction(text, trimmed.digits % TenToThe(fractionDigits), fractionDigits);
 }
 
 // The first digit, the point and the rest (left out when nothing remains),
 // then "E", the exponent's sign and three exponent digits.
-void AppendScientific(NumberText& text, const DecimalDigits& d) {
-  text.Append(d.digits.front());
-  const std::string_view rest = WithoutTrailingZeros(d.Digits().substr(1));
-  if (!rest.empty()) {
-    text.Append('.');
-    text.Append(rest);
-  }
+void AppendScientific(NumberText& text, const DecimalInteger& d) {
+  const TrimmedDigits trimmed = WithoutTrailingZeros(d.digits);
+  const std::uint64_t rest = TenToThe(trimmed.count - 1);
+  AppendDigits(text, trimmed.digits / rest, 1);
+  if (trimmed.count > 1) AppendFraction(text, trimmed.digits % rest, trimmed.count - 1);
   text.Append('E');
   text.Append(d.exponent < 0 ? '-' : '+');
-  int magnitude = std::abs(d.exponent);
-  char exponent[EXPONENT_WIDTH];
-  for (int i = EXPONENT_WIDTH - 1; i >= 0; --i, magnitude /= DECIMAL_BASE)
-    exponent[i] = static_cast<char>('0' + magnitude % DECIMAL_BASE);
-  text.Append(std::string_view(exponent, EXPONENT_WIDTH));
+  AppendDigits(text, static_cast<std::uint64_t>(std::abs(d.exponent)), EXPONENT_WIDTH);
 }
+
 // Most numbers a report prints are small whole numbers, whose short form is the
 // sign and the integer digits; true when the value was one and has been written.
 bool AppendWhole(NumberText& text, double value) {
@@ -60,42 +79,42 @@ bool AppendWhole(NumberText& text, double value) {
   if (!(magnitude < WHOLE_FAST_LIMIT)) return false;
   const auto whole = static_cast<std::uint64_t>(magnitude);
   if (static_cast<double>(whole) != magnitude) return false;
-  char digits[WHOLE_DIGITS_ROOM];
-  const auto [end, error] = std::to_chars(digits, digits + WHOLE_DIGITS_ROOM, whole);
-  (void)error;  // fifteen digits at most
   text.Append(value < 0 ? NEGATIVE_SIGN : POSITIVE_SIGN);
-  text.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  AppendDigits(text, whole, DigitCount(whole));
   return true;
 }
-}  // namespace
 
-NumberText ShortForm(double value) {
-  NumberText text;
-  if (AppendWhole(text, value)) return text;
+void AppendShortForm(NumberText& text, double value) {
+  if (AppendWhole(text, value)) return;
   // Neither occurs in any report; they are written the library's way, never as
   // digits that would pass for a result.
   if (!std::isfinite(value)) {
     text.Append(value < 0 ? NEGATIVE_SIGN : POSITIVE_SIGN);
     text.Append(std::isnan(value) ? "nan" : "inf");
-    return text;
+    return;
   }
-  const DecimalDigits digits = SignificantDigits(value);
+  const DecimalInteger digits = SignificantInteger(value);
   const double magnitude = std::fabs(value);
   text.Append(digits.negative ? NEGATIVE_SIGN : POSITIVE_SIGN);
-  if (magnitude == 0) {
-    text.Append('0');
-  } else if (magnitude >= LOWEST_POSITIONAL && magnitude < FIRST_SCIENTIFIC_ABOVE) {
+  if (magnitude >= LOWEST_POSITIONAL && magnitude < FIRST_SCIENTIFIC_ABOVE) {
     AppendPositional(text, digits);
   } else {
     AppendScientific(text, digits);
   }
+}
+}  // namespace
+
+NumberText ShortForm(double value) {
+  NumberText text;
+  AppendShortForm(text, value);
   return text;
 }
 
 std::string NumberToText(double value) { return ShortForm(value).String(); }
 
 NumberText NumberItem(double value) {
-  NumberText item = ShortForm(value);
+  NumberText item;
+  AppendShortForm(item, value);
   item.Append(' ');
   return item;
 }

@@ -20,6 +20,12 @@ class NumberText {
   void Append(std::size_t count, char ch) {
     for (std::size_t i = 0; i < count; ++i) Append(ch);
   }
+  // Room for `count` more characters, which the caller writes in place.
+  char* Extend(std::size_t count) {
+    char* room = text_.data() + length_;
+    length_ += count;
+    return room;
+  }
   std::size_t Size() const { return length_; }
   std::string_view View() const { return {text_.data(), length_}; }
   operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)

@@ -1,10 +1,12 @@
 #include "numbers/picture_text.h"
 
-#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "numbers/decimal_digits.h"
+#include "numbers/digit_writer.h"
 #include "numbers/number_format.h"
 
 namespace zg {
@@ -16,59 +18,19 @@ constexpr int INTEGER_POSITIONS = 3;
 constexpr int DECIMAL_POSITIONS = 8;
 constexpr std::string_view PICTURE_TAIL = "  ";
 constexpr char OVERFLOW_MARK = '%';
-constexpr char ROUND_UP_DIGIT = '5';
+constexpr std::uint64_t ROUND_UP_DIGIT = 5;
 
-// A carry digit, the integer positions and the decimals, with one decimal more
-// that only decides the rounding.
-constexpr std::size_t FIXED_POINT_ROOM = 1 + INTEGER_POSITIONS + DECIMAL_POSITIONS + 1;
-
-// The value's digits in fixed point, rounded to DECIMAL_POSITIONS decimals: a
-// carry out of the leading digit adds a new leading 1.  The value's integer part
-// has at most INTEGER_POSITIONS digits.
-class FixedPoint {
- public:
-  explicit FixedPoint(const DecimalDigits& d) {
-    const int integerLength = d.exponent >= 0 ? d.exponent + 1 : 0;
-    digits_.fill('0');
-    begin_ = 1;
-    end_ = begin_ + integerLength + DECIMAL_POSITIONS + 1;
-    // Digit i of the value stands at begin_ + integerLength + (i - exponent - 1).
-    for (int i = 0; i < SIGNIFICANT_DIGITS; ++i) {
-      const int at = begin_ + integerLength - d.exponent - 1 + i;
-      if (at >= begin_ && at < end_) digits_[static_cast<std::size_t>(at)] = d.digits[i];
-    }
-    RoundOffLastDigit();
-    integerEnd_ = end_ - DECIMAL_POSITIONS;
-  }
-
-  // The integer digits without leading zeros; "0" when nothing is left.
-  std::string_view Integer() const {
-    if (begin_ == integerEnd_) return "0";
-    int first = begin_;
-    while (first < integerEnd_ - 1 && digits_[static_cast<std::size_t>(first)] == '0') ++first;
-    return Piece(first, integerEnd_);
-  }
-  std::string_view Decimals() const { return Piece(integerEnd_, end_); }
-
- private:
-  void RoundOffLastDigit() {
-    bool roundUp = digits_[static_cast<std::size_t>(--end_)] >= ROUND_UP_DIGIT;
-    for (int at = end_ - 1; roundUp && at >= begin_; --at) {
-      char& digit = digits_[static_cast<std::size_t>(at)];
-      roundUp = digit == '9';
-      digit = roundUp ? '0' : static_cast<char>(digit + 1);
-    }
-    if (roundUp) digits_[static_cast<std::size_t>(--begin_)] = '1';
-  }
-  std::string_view Piece(int from, int to) const {
-    return {digits_.data() + from, static_cast<std::size_t>(to - from)};
-  }
-
-  std::array<char, FIXED_POINT_ROOM> digits_{};
-  int begin_ = 0;
-  int end_ = 0;
-  int integerEnd_ = 0;
-};
+// The value in units of its last decimal, |value| * 10^8: first cut to the
+// sixteen digits down to the ninth decimal, then rounded half up by that digit
+// (so a value whose sixteen digits end in 5 there rounds up, whatever lies
+// below in binary).  A carry may add an integer digit.
+std::uint64_t RoundedToDecimals(const DecimalInteger& d) {
+  // Digit positions of the sixteen below the ninth decimal, which are dropped.
+  const int dropped = SIGNIFICANT_DIGITS - 1 - d.exponent - (DECIMAL_POSITIONS + 1);
+  if (dropped >= SIGNIFICANT_DIGITS) return 0;
+  const std::uint64_t kept = d.digits / TenToThe(dropped);
+  return kept / DECIMAL_BASE + (kept % DECIMAL_BASE >= ROUND_UP_DIGIT ? 1 : 0);
+}
 
 NumberText OverflowText(double value) {
   NumberText text;
@@ -85,22 +47,29 @@ NumberText OverflowText(double value) {
 
 NumberText PictureText(double value) {
   if (!std::isfinite(value)) return OverflowText(value);
-  const DecimalDigits d = SignificantDigits(value);
+  const DecimalInteger d = SignificantInteger(value);
   // A minus sign takes one of the integer positions.
   const int integerRoom = INTEGER_POSITIONS - (d.negative ? 1 : 0);
   // Four integer digits or more never fit, however the rounding goes.
   if (d.exponent >= integerRoom) return OverflowText(value);
-  const FixedPoint fixed(d);
-  const std::string_view integer = fixed.Integer();
-  if (static_cast<int>(integer.size()) > integerRoom) return OverflowText(value);
-  const std::size_t fieldLength = (d.negative ? 1 : 0) + integer.size() + 1 + DECIMAL_POSITIONS;
+  const std::uint64_t units = RoundedToDecimals(d);
+  const std::uint64_t integer = units / TenToThe(DECIMAL_POSITIONS);
+  if (integer >= TenToThe(integerRoom)) return OverflowText(value);
+  // Blanks, the sign, the integer digits, the point and the decimals fill the field.
+  const int integerLength = DigitCount(integer);
+  const int signLength = d.negative ? 1 : 0;
+  const int blanks = FIELD_WIDTH - (signLength + integerLength + 1 + DECIMAL_POSITIONS);
   NumberText field;
-  field.Append(FIELD_WIDTH - fieldLength, ' ');
-  if (d.negative) field.Append('-');
-  field.Append(integer);
-  field.Append('.');
-  field.Append(fixed.Decimals());
-  field.Append(PICTURE_TAIL);
+  char* at = field.Extend(FIELD_WIDTH + PICTURE_TAIL.size());
+  std::memset(at, ' ', static_cast<std::size_t>(blanks));
+  at += blanks;
+  if (d.negative) *at++ = '-';
+  WriteDigits(at, integer, integerLength);
+  at += integerLength;
+  *at++ = '.';
+  WriteDigits(at, units, DECIMAL_POSITIONS);
+  at += DECIMAL_POSITIONS;
+  std::memcpy(at, PICTURE_TAIL.data(), PICTURE_TAIL.size());
   return field;
 }
 
