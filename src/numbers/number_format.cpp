@@ -1,6 +1,5 @@
 #include "numbers/number_format.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,54 +18,43 @@ constexpr int EXPONENT_WIDTH = 3;
 // Whole numbers below this are their own 16 significant digits, written directly.
 constexpr double WHOLE_FAST_LIMIT = 1e15;
 
-// Significant digits with the trailing zeros taken off, and how many are left.
-struct TrimmedDigits {
-  std::uint64_t digits;
-  int count;
-};
-
-// Takes off 8, 4, 2 and 1 zeros where they are there: fifteen at most, which is
-// all a nonzero 16-digit integer can have.
-TrimmedDigits WithoutTrailingZeros(std::uint64_t digits) {
-  constexpr std::array<int, 4> STEPS = {8, 4, 2, 1};
-  TrimmedDigits trimmed{digits, SIGNIFICANT_DIGITS};
-  for (const int step : STEPS) {
-    if (trimmed.digits % TenToThe(step) == 0) {
-      trimmed.digits /= TenToThe(step);
-      trimmed.count -= step;
-    }
-  }
-  return trimmed;
-}
-
 void AppendDigits(NumberText& text, std::uint64_t value, int count) {
-  WriteDigits(text.Extend(static_cast<std::size_t>(count)), value, count);
+  WriteDigits(text.Room(), value, count);
+  text.Grow(static_cast<std::size_t>(count));
 }
 
-// The point and the fraction's digits, leading zeros included.
-void AppendFraction(NumberText& text, std::uint64_t fraction, int count) {
-  text.Append('.');
-  AppendDigits(text, fraction, count);
-}
-
-// Integer digits, then the fraction; a bare point is left out, and a value
-// below 1 has no 0 before its point (its exponent is then -1, as it is at least 0.1).
+// Integer digits, then the fraction without trailing zeros; a bare point is left
+// out, and a value below 1 has no 0 before its point (its exponent is then -1, as
+// it is at least 0.1).
 void AppendPositional(NumberText& text, const DecimalInteger& d) {
+  const SixteenDigits digits(d.digits);
   const int integerDigits = d.exponent + 1;
-  AppendDigits(text, d.digits / TenToThe(SIGNIFICANT_DIGITS - integerDigits), integerDigits);
-  const TrimmedDigits trimmed = WithoutTrailingZeros(d.digits);
-  const int fractionDigits = trimmed.count - integerDigits;
-  if (fractionDigits > 0)
-    AppendFraction(text, trimmed.digits % TenToThe(fractionDigits), fractionDigits);
+  const int significant = digits.SignificantCount();
+  char* at = text.Room();
+  digits.CopyFrom(0, at);
+  if (significant <= integerDigits) {
+    text.Grow(static_cast<std::size_t>(integerDigits));
+    return;
+  }
+  at[integerDigits] = '.';
+  digits.CopyFrom(integerDigits, at + integerDigits + 1);
+  text.Grow(static_cast<std::size_t>(significant + 1));
 }
 
-// The first digit, the point and the rest (left out when nothing remains),
-// then "E", the exponent's sign and three exponent digits.
+// The first digit, the point and the rest without trailing zeros (left out when
+// nothing remains), then "E", the exponent's sign and three exponent digits.
 void AppendScientific(NumberText& text, const DecimalInteger& d) {
-  const TrimmedDigits trimmed = WithoutTrailingZeros(d.digits);
-  const std::uint64_t rest = TenToThe(trimmed.count - 1);
-  AppendDigits(text, trimmed.digits / rest, 1);
-  if (trimmed.count > 1) AppendFraction(text, trimmed.digits % rest, trimmed.count - 1);
+  const SixteenDigits digits(d.digits);
+  const int significant = digits.SignificantCount();
+  char* at = text.Room();
+  at[0] = digits.At(0);
+  if (significant > 1) {
+    at[1] = '.';
+    digits.CopyFrom(1, at + 2);
+    text.Grow(static_cast<std::size_t>(significant + 1));
+  } else {
+    text.Grow(1);
+  }
   text.Append('E');
   text.Append(d.exponent < 0 ? '-' : '+');
   AppendDigits(text, static_cast<std::uint64_t>(std::abs(d.exponent)), EXPONENT_WIDTH);

@@ -10,8 +10,10 @@ namespace zg {
 
 class NumberText {
  public:
-  // The longest form: "%", a sign, 16 digits, a point, "E-308", and three blanks.
-  static constexpr std::size_t CAPACITY = 32;
+  // The longest form is 27 characters: "%", a sign, 16 digits, a point, "E-308"
+  // and three blanks.  The forms copy digits sixteen bytes at a time, which
+  // reaches up to 33 characters in.
+  static constexpr std::size_t CAPACITY = 40;
 
   void Append(char ch) { text_[length_++] = ch; }
   void Append(std::string_view piece) {
@@ -20,12 +22,10 @@ class NumberText {
   void Append(std::size_t count, char ch) {
     for (std::size_t i = 0; i < count; ++i) Append(ch);
   }
-  // Room for `count` more characters, which the caller writes in place.
-  char* Extend(std::size_t count) {
-    char* room = text_.data() + length_;
-    length_ += count;
-    return room;
-  }
+  // The free characters after the text, for writing in place; Grow then takes
+  // the first `count` of them into the text.
+  char* Room() { return text_.data() + length_; }
+  void Grow(std::size_t count) { length_ += count; }
   std::size_t Size() const { return length_; }
   std::string_view View() const { return {text_.data(), length_}; }
   operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)

@@ -13,10 +13,13 @@ namespace zg {
 namespace {
 // The picture "###.########  ": a 12-character field of 3 integer positions, the
 // point and 8 decimals, then a literal tail of two blanks.
-constexpr int FIELD_WIDTH = 12;
 constexpr int INTEGER_POSITIONS = 3;
 constexpr int DECIMAL_POSITIONS = 8;
+static_assert(DECIMAL_POSITIONS == EIGHT_DIGITS, "the decimals are written as one block");
 constexpr std::string_view PICTURE_TAIL = "  ";
+constexpr std::string_view BLANK_PICTURE = "   .          ";
+static_assert(BLANK_PICTURE.size() ==
+              INTEGER_POSITIONS + 1 + DECIMAL_POSITIONS + PICTURE_TAIL.size());
 constexpr char OVERFLOW_MARK = '%';
 constexpr std::uint64_t ROUND_UP_DIGIT = 5;
 
@@ -53,23 +56,19 @@ NumberText PictureText(double value) {
   // Four integer digits or more never fit, however the rounding goes.
   if (d.exponent >= integerRoom) return OverflowText(value);
   const std::uint64_t units = RoundedToDecimals(d);
-  const std::uint64_t integer = units / TenToThe(DECIMAL_POSITIONS);
+  const std::uint64_t integer = units / EIGHT_DIGITS_END;
   if (integer >= TenToThe(integerRoom)) return OverflowText(value);
-  // Blanks, the sign, the integer digits, the point and the decimals fill the field.
-  const int integerLength = DigitCount(integer);
-  const int signLength = d.negative ? 1 : 0;
-  const int blanks = FIELD_WIDTH - (signLength + integerLength + 1 + DECIMAL_POSITIONS);
+  // The field starts as blanks and a point; the integer digits end at the point,
+  // with the sign before them.
   NumberText field;
-  char* at = field.Extend(FIELD_WIDTH + PICTURE_TAIL.size());
-  std::memset(at, ' ', static_cast<std::size_t>(blanks));
-  at += blanks;
-  if (d.negative) *at++ = '-';
-  WriteDigits(at, integer, integerLength);
-  at += integerLength;
-  *at++ = '.';
-  WriteDigits(at, units, DECIMAL_POSITIONS);
-  at += DECIMAL_POSITIONS;
-  std::memcpy(at, PICTURE_TAIL.data(), PICTURE_TAIL.size());
+  char* at = field.Room();
+  std::memcpy(at, BLANK_PICTURE.data(), BLANK_PICTURE.size());
+  const int integerLength = DigitCount(integer);
+  WriteDigits(at + INTEGER_POSITIONS - integerLength, integer, integerLength);
+  if (d.negative) at[INTEGER_POSITIONS - integerLength - 1] = '-';
+  WriteEightDigits(at + INTEGER_POSITIONS + 1,
+                   static_cast<std::uint32_t>(units % EIGHT_DIGITS_END));
+  field.Grow(BLANK_PICTURE.size());
   return field;
 }
 
