@@ -52,6 +52,10 @@ TEST(NumberToText, WritesTheStatedExamples) {
       {1000000000000000.5, " 1000000000000000"},
       {1000000000000001.5, " 1000000000000002"},
       {-1000000000000002.5, "-1000000000000002"},
+      // Never printed by a report, but never passed off as digits either.
+      {std::numeric_limits<double>::infinity(), " inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+      {std::numeric_limits<double>::quiet_NaN(), " nan"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumberToText(c.value), c.expected) << "value " << c.value;
@@ -243,6 +247,10 @@ std::vector<double> RandomValues() {
     const auto eighth = big(random) / 8;
     values.push_back(sign * (static_cast<double>(eighth) + 0.5));
   }
+  // Powers of ten, where the digit count changes, and the extremes of the type.
+  for (int power = -320; power <= 308; ++power) values.push_back(std::pow(10.0, power));
+  values.insert(values.end(), {DBL_MAX, -DBL_MAX, DBL_MIN, std::nextafter(DBL_MIN, 0.0),
+                               std::numeric_limits<double>::denorm_min(), 1e22, 1e23});
   for (double edge : {0.1, 1e16, 1e15, 1.0}) {
     double below = edge;
     double above = edge;
