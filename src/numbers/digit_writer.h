@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace zg {
 
@@ -26,6 +27,21 @@ constexpr std::array<std::uint64_t, LARGEST_POWER_OF_TEN + 1> POWERS_OF_TEN = []
 
 constexpr std::uint64_t TenToThe(int exponent) {
   return POWERS_OF_TEN[static_cast<std::size_t>(exponent)];
+}
+
+namespace digit_writer_detail {
+template <std::size_t... POWER>
+constexpr auto Dividers(std::index_sequence<POWER...> /*powers*/) {
+  return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(POWER)>{
+      [](std::uint64_t value) { return value / POWERS_OF_TEN[POWER]; }...};
+}
+constexpr auto DIVIDERS = Dividers(std::make_index_sequence<LARGEST_POWER_OF_TEN + 1>{});
+}  // namespace digit_writer_detail
+
+// value / 10^exponent by the multiplication a constant divisor compiles to, which
+// is many times faster than a division by a divisor known only at run time.
+inline std::uint64_t DividedByTenToThe(std::uint64_t value, int exponent) {
+  return digit_writer_detail::DIVIDERS[static_cast<std::size_t>(exponent)](value);
 }
 
 // The number of decimal digits of the value; 1 for zero.

@@ -23,6 +23,18 @@ void AppendDigits(NumberText& text, std::uint64_t value, int count) {
   text.Grow(static_cast<std::size_t>(count));
 }
 
+// The digits of a whole number below 10^16: a short one two at a time, a long
+// one cut from its sixteen digits.
+void AppendWholeDigits(NumberText& text, std::uint64_t whole) {
+  const int count = DigitCount(whole);
+  if (whole < EIGHT_DIGITS_END) {
+    WriteDigits(text.Room(), whole, count);
+  } else {
+    SixteenDigits(whole).CopyFrom(static_cast<int>(SixteenDigits::COUNT) - count, text.Room());
+  }
+  text.Grow(static_cast<std::size_t>(count));
+}
+
 // Integer digits, then the fraction without trailing zeros; a bare point is left
 // out, and a value below 1 has no 0 before its point (its exponent is then -1, as
 // it is at least 0.1).
@@ -65,10 +77,11 @@ void AppendScientific(NumberText& text, const DecimalInteger& d) {
 bool AppendWhole(NumberText& text, double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < WHOLE_FAST_LIMIT)) return false;
-  const auto whole = static_cast<std::uint64_t>(magnitude);
+  // Below 10^15 the signed conversions, single instructions, are exact.
+  const auto whole = static_cast<std::int64_t>(magnitude);
   if (static_cast<double>(whole) != magnitude) return false;
   text.Append(value < 0 ? NEGATIVE_SIGN : POSITIVE_SIGN);
-  AppendDigits(text, whole, DigitCount(whole));
+  AppendWholeDigits(text, static_cast<std::uint64_t>(whole));
   return true;
 }
 

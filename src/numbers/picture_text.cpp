@@ -31,7 +31,7 @@ std::uint64_t RoundedToDecimals(const DecimalInteger& d) {
   // Digit positions of the sixteen below the ninth decimal, which are dropped.
   const int dropped = SIGNIFICANT_DIGITS - 1 - d.exponent - (DECIMAL_POSITIONS + 1);
   if (dropped >= SIGNIFICANT_DIGITS) return 0;
-  const std::uint64_t kept = d.digits / TenToThe(dropped);
+  const std::uint64_t kept = DividedByTenToThe(d.digits, dropped);
   return kept / DECIMAL_BASE + (kept % DECIMAL_BASE >= ROUND_UP_DIGIT ? 1 : 0);
 }
 
