@@ -51,7 +51,7 @@ constexpr int DigitCount(std::uint64_t value) {
   constexpr int LOG10_2_TIMES_4096 = 1233;
   constexpr int LOG10_2_SHIFT = 12;
   const std::uint64_t odd = value | 1;
-  const int below = (std::bit_width(odd) * LOG10_2_TIMES_4096) >> LOG10_2_SHIFT;
+  const int below = (static_cast<int>(std::bit_width(odd)) * LOG10_2_TIMES_4096) >> LOG10_2_SHIFT;
   return below + (odd >= TenToThe(below) ? 1 : 0);
 }
 

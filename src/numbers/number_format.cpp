@@ -50,7 +50,7 @@ void AppendPositional(NumberText& text, const DecimalInteger& d) {
   }
   at[integerDigits] = '.';
   digits.CopyFrom(integerDigits, at + integerDigits + 1);
-  text.Grow(static_cast<std::size_t>(significant + 1));
+  text.Grow(static_cast<std::size_t>(significant) + 1);
 }
 
 // The first digit, the point and the rest without trailing zeros (left out when
@@ -63,7 +63,7 @@ void AppendScientific(NumberText& text, const DecimalInteger& d) {
   if (significant > 1) {
     at[1] = '.';
     digits.CopyFrom(1, at + 2);
-    text.Grow(static_cast<std::size_t>(significant + 1));
+    text.Grow(static_cast<std::size_t>(significant) + 1);
   } else {
     text.Grow(1);
   }

@@ -53,7 +53,7 @@ std::string ShortFormWithoutBlank(double value) {
 // The picture by hand: the digits from the hundreds down to the ninth decimal as
 // text, rounded half up on that ninth decimal with a carry done digit by digit.
 std::string ReferencePicture(double value) {
-  const std::string overflow = "%" + ShortFormWithoutBlank(value) + "   ";
+  std::string overflow = "%" + ShortFormWithoutBlank(value) + "   ";
   if (!std::isfinite(value)) return overflow;
   const ReferenceDigits d = LibraryDigits(value);
   if (d.exponent > 2) return overflow;
