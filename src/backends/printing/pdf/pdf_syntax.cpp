@@ -74,19 +74,23 @@ std::string PdfNumber(double value) {
 std::string PdfReference(int object) { return std::to_string(object) + " 0 R"; }
 
 // Runs without a special byte are copied whole: a line of a page is one run.
-std::string PdfLiteralString(std::string_view bytes) {
-  std::string literal;
-  literal.reserve(bytes.size() + 2);
-  literal += '(';
+void AppendPdfLiteralString(std::string& text, std::string_view bytes) {
+  text += '(';
   std::size_t runStart = 0;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     if (!IsLiteralSpecial(bytes[at])) continue;
-    literal.append(bytes.substr(runStart, at - runStart));
-    literal += '\\';
+    text.append(bytes.substr(runStart, at - runStart));
+    text += '\\';
     runStart = at;
   }
-  literal.append(bytes.substr(runStart));
-  literal += ')';
+  text.append(bytes.substr(runStart));
+  text += ')';
+}
+
+std::string PdfLiteralString(std::string_view bytes) {
+  std::string literal;
+  literal.reserve(bytes.size() + 2);
+  AppendPdfLiteralString(literal, bytes);
   return literal;
 }
 
