@@ -104,7 +104,7 @@ inline void WriteEightDigits(char* at, std::uint32_t value) {
 }
 
 // The lowest `count` decimal digits of the value, leading zeros included, into
-// at[0] .. at[count - 1]: for the few digits of an exponent or an integer part.
+// at[0] .. at[count - 1]: for short numbers, where a pair at a time is cheapest.
 inline void WriteDigits(char* at, std::uint64_t value, int count) {
   using digit_writer_detail::DIGIT_PAIRS;
   using digit_writer_detail::PAIR_BASE;
