@@ -15,6 +15,7 @@ constexpr std::size_t SCIENTIFIC_BUFFER_SIZE = 32;
 
 __extension__ using Wide = unsigned __int128;
 constexpr int WIDE_BITS = 128;
+constexpr Wide WIDE_HALF = Wide{1} << (WIDE_BITS - 1);
 
 // The largest power of ten whose product with a 53-bit mantissa fits the wide type.
 constexpr int LARGEST_SCALE = 22;
@@ -62,9 +63,9 @@ bool DigitsByIntegers(double magnitude, DecimalInteger& result) {
       ++exponent;
       continue;
     }
-    const Wide rest = scaled - (digits << shift);
-    const Wide half = Wide{1} << (shift - 1);
-    if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+    // The bits cut off, moved to the top, against one half of the last digit.
+    const Wide rest = scaled << (WIDE_BITS - shift);
+    if (rest > WIDE_HALF || (rest == WIDE_HALF && (digits & 1) != 0)) ++digits;
     if (digits == SIXTEEN_DIGITS_END) {
       digits = SIXTEEN_DIGITS_START;
       ++exponent;
