@@ -330,6 +330,44 @@ class StoppedBatchTest(BatchCase):
                 self.assertEqual(program.returncode, 128 + signal.SIGTERM, errors)
                 self.assertEqual(self.said_complete(errors), held, errors)
 
+    def test_a_signal_mid_way_leaves_in_the_text_file_the_reports_it_names(self):
+        """The batch writes its text file in groups; stopped by a signal after some
+        groups, it writes what it holds, names exactly the reports in the file, and
+        going on from the row it names prints the rest."""
+        rows = [("19%02d-%02d-05" % (n % 100, n % 12 + 1), "row %d" % n, "full")
+                for n in range(1, 4001)]
+        self.file("people.csv", csv_text(rows))
+        whole = os.path.join(self.path, "whole.txt")
+        self.assertEqual(run(["--batch", "people.csv", "--printer", whole], cwd=self.path).returncode, 0)
+        expected = read(whole)
+        out = os.path.join(self.path, "out.txt")
+        rest = os.path.join(self.path, "rest.txt")
+        # The signal comes once the file has grown past this many bytes.
+        for number, grown in ((signal.SIGTERM, 1), (signal.SIGINT, 1), (signal.SIGTERM, 2 << 20),
+                              (signal.SIGINT, 8 << 20), (signal.SIGTERM, 20 << 20)):
+            with self.subTest(signal=number, grown=grown):
+                for leftover in (out, rest):
+                    if os.path.exists(leftover):
+                        os.remove(leftover)
+                program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", out],
+                                           cwd=self.path, stderr=subprocess.PIPE)
+                deadline = time.monotonic() + TIMEOUT
+                while time.monotonic() < deadline and program.poll() is None:
+                    if os.path.exists(out) and os.path.getsize(out) >= grown:
+                        break
+                program.send_signal(number)
+                errors = program.communicate(timeout=TIMEOUT)[1].decode()
+                if program.returncode == 0:
+                    continue  # the batch was done before the signal came
+                self.assertEqual(program.returncode, 128 + number, errors)
+                complete = self.said_complete(errors)
+                self.assertIn("--from-row %d\n" % (complete + 1), errors)
+                printed = read(out) if os.path.exists(out) else b""
+                self.assertEqual(printed.count(b"NATAL HOROSCOPE FOR"), complete, errors)
+                self.assertEqual(run(["--batch", "people.csv", "--printer", rest, "--from-row",
+                                      str(complete + 1)], cwd=self.path).returncode, 0)
+                self.assertEqual(printed + read(rest), expected, errors)
+
     def said_complete(self, errors):
         """The count of "complete before it: N reports ..." in the stop message."""
         tail = errors.split("complete before it: ", 1)[1]
