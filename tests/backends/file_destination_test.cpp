@@ -195,7 +195,8 @@ TEST(FileDestinationTest, AGroupedFileGetsTheHeldReportsWhenTheGroupIsDue) {
        held + large + "\f\r\n"},
       {"a second after the first",
        [](auto& destination) {
-         std::this_thread::sleep_for(FileDestination::GROUP_SECONDS + std::chrono::milliseconds(100));
+         std::this_thread::sleep_for(FileDestination::GROUP_SECONDS +
+                                     std::chrono::milliseconds(100));
          PrintReport(*destination, "third");
        },
        held + "third\f\r\n"},

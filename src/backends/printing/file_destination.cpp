@@ -201,7 +201,6 @@ void FileDestination::WriteOut(std::string_view bytes) {
                           (takenOut ? "; the unfinished report was taken out of the file" : ""));
 }
 
-
 void FileDestination::MakeDurable() {
   if (!WriteGroup()) ThrowSignalFailure();
 }
@@ -269,8 +268,8 @@ void FileDestination::WriteGroupUnlocked(std::string_view group) {
   }
   DropGroup();
   if (error != 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error));
+    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
+                                                 "\": " + ErrorText(error));
   }
   madeAndEmpty_ = false;
 }
