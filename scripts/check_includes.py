@@ -35,7 +35,7 @@ MAY_USE = {
 LIBRARY_HEADERS = [
     (re.compile(r"^(n?curses|ncursesw/|term\.h)"), "backends/terminal"),
     (re.compile(r"^cups/"), "backends/printing/cups"),
-    (re.compile(r"^zlib\.h"), "backends/printing/pdf"),
+    (re.compile(r"^libdeflate\.h"), "backends/printing/pdf"),
     (re.compile(r"^swephexp\.h|^sweph"), "sky"),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

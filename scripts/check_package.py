@@ -23,7 +23,7 @@ EXPECTED_FILES = {
     "bash completion": re.compile(r"usr/share/bash-completion/completions/zenithgram"),
 }
 # Debian packages every run or destination needs.
-EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "zlib1g", "libcups2", "libswe2.0"]
+EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "libdeflate0", "libcups2", "libswe2.0"]
 # The Swiss Ephemeris's files, without which the true sky is the analytical one.
 EXPECTED_RECOMMENDATIONS = ["swe-basic-data"]
 # Title key, 5 March 1955, the name ann, option 2 (the star chart), the

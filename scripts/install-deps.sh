@@ -5,8 +5,8 @@
 # when something has to be installed.
 set -eu
 
-PACKAGES="g++ cmake make pkg-config libncurses-dev zlib1g-dev libcups2-dev libswe-dev swe-basic-data"
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev cups cups-client cups-filters poppler-utils
+PACKAGES="g++ cmake make pkg-config libncurses-dev libdeflate-dev libcups2-dev libswe-dev swe-basic-data"
+TEST_PACKAGES="zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev cups cups-client cups-filters poppler-utils
 qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy shellcheck pyflakes3"
 PACKAGE_PACKAGES="dpkg-dev file"
 

@@ -174,12 +174,12 @@ Survey CheckRows(BatchFile& file, bool quiet) {
   while (std::optional<BatchRow> row = file.NextRow()) {
     ThrowIfSignalled();
     ++survey.rows;
-    const std::string where = file.Where(row->line) + ": ";
+    auto where = [&] { return file.Where(row->line) + ": "; };
     if (!row->checked.warning.empty() && !quiet) {
-      std::fprintf(stderr, "%swarning: %s\n", where.c_str(), row->checked.warning.c_str());
+      std::fprintf(stderr, "%swarning: %s\n", where().c_str(), row->checked.warning.c_str());
     }
     for (const std::string& error : row->checked.errors) {
-      std::fprintf(stderr, "%s%s\n", where.c_str(), error.c_str());
+      std::fprintf(stderr, "%s%s\n", where().c_str(), error.c_str());
     }
     if (!row->checked.request) {
       ++survey.wrongRows;

@@ -155,6 +155,13 @@ std::string NameChanges(const TransliteratedName& letters, const TypedName& type
 }
 
 void CheckName(std::string_view text, CheckedRequest& checked, HoroscopeRequest& request) {
+  // Most names are typed as they are: nothing written with base letters or left out.
+  if (text.size() <= NAME_LENGTH) {
+    if (std::optional<std::string> typed = NameTypedAsItIs(text)) {
+      request.birth.personName = std::move(*typed);
+      return;
+    }
+  }
   const std::optional<std::u32string> characters = DecodeUtf8(text);
   if (!characters) {
     checked.errors.push_back("name " + Quoted(text) + ": not UTF-8 text");

@@ -138,12 +138,34 @@ void CsvReader::SkipLine() {
   }
 }
 
+// A line without quotes that the buffer holds whole, with its line end, is split
+// at its separators at once; false leaves the reader where it was.  Such a line is
+// never longer than a record may be, since the buffer is no longer.
+bool CsvReader::TakeLineWithoutQuotes(CsvRecord& record) {
+  const std::string_view held(buffer_.data() + at_, end_ - at_);
+  const std::size_t lineEnd = held.find(LF);
+  if (lineEnd == std::string_view::npos) return false;
+  std::string_view line = held.substr(0, lineEnd);
+  if (line.find(QUOTE) != std::string_view::npos) return false;
+  at_ += lineEnd + 1;
+  ++line_;
+  if (!line.empty() && line.back() == CR) line.remove_suffix(1);
+  for (std::size_t next = line.find(separator_); next != std::string_view::npos;
+       next = line.find(separator_)) {
+    record.fields.emplace_back(line.substr(0, next));
+    line.remove_prefix(next + 1);
+  }
+  record.fields.emplace_back(line);
+  return true;
+}
+
 std::optional<CsvRecord> CsvReader::Next() {
   if (atStart_) SkipByteOrderMark();
   if (Peek() == END) return std::nullopt;
   CsvRecord record;
   record.line = line_;
   recordSize_ = 0;
+  if (TakeLineWithoutQuotes(record)) return record;
   std::string field;
   bool quoted = false;  // the current field
   for (;;) {

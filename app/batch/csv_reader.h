@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zg {
@@ -70,6 +71,7 @@ class CsvReader {
   bool Fill(std::size_t keep);
   void SkipByteOrderMark();
   void DetectSeparator();
+  bool TakeLineWithoutQuotes(CsvRecord& record);
   void ReadQuoted(std::string& field, CsvRecord& record);
   void SkipLine();
 

@@ -6,7 +6,7 @@
 namespace zg {
 
 void Printer::PutLineEnd() {
-  pending_ += control::CR_LF;
+  pending_.Append(control::CR_LF);
   column_ = 1;
 }
 
@@ -19,22 +19,22 @@ void Printer::LineEnded() {
 // room is kept for the next line or report.
 namespace {
 struct Emptied {
-  std::string& bytes;
-  ~Emptied() { bytes.clear(); }
+  PrintedBytes& bytes;
+  ~Emptied() { bytes.Clear(); }
 };
 }  // namespace
 
 void Printer::Flush() {
-  if (pending_.empty()) return;
+  if (pending_.Empty()) return;
   const Emptied emptied{pending_};
-  destination_.Write(pending_);
+  destination_.Write(pending_.View());
 }
 
 // A text goes to the pending bytes a line's rest at a time.
 void Printer::Write(std::string_view cp437) {
   // Most texts fit on what is left of the line, and go on whole.
   if (column_ - 1 + static_cast<int>(cp437.size()) < COLUMNS) {
-    pending_ += cp437;
+    pending_.Append(cp437);
     column_ += static_cast<int>(cp437.size());
     return;
   }
@@ -43,7 +43,7 @@ void Printer::Write(std::string_view cp437) {
   while (!cp437.empty()) {
     const int room = COLUMNS - column_ + 1;
     const std::string_view piece = cp437.substr(0, static_cast<std::size_t>(room));
-    pending_ += piece;
+    pending_.Append(piece);
     column_ += static_cast<int>(piece.size());
     cp437.remove_prefix(piece.size());
     if (column_ > COLUMNS) {
@@ -63,7 +63,7 @@ void Printer::MoveToColumn(int column) {
   const int target = TargetColumn(column, COLUMNS);
   const bool ended = column_ > target;
   if (ended) PutLineEnd();
-  pending_.append(static_cast<std::size_t>(target - column_), ' ');
+  pending_.AppendRepeated(static_cast<std::size_t>(target - column_), ' ');
   column_ = target;
   if (ended) LineEnded();
 }
@@ -80,7 +80,7 @@ void Printer::ReportStarts(const ReportHeading& heading) {
 
 void Printer::ReportComplete() {
   const Emptied emptied{pending_};
-  destination_.CompleteReportWith(pending_);
+  destination_.CompleteReportWith(pending_.View());
 }
 
 }  // namespace zg

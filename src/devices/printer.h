@@ -2,8 +2,9 @@
 // The line printer: 80-column lines, CR LF line ends, form feeds.  It counts its
 // own columns and hands the bytes to a destination (a file, a pipe, a PDF, CUPS,
 // or memory in tests).
-#include <string>
 #include <string_view>
+
+#include "devices/printed_bytes.h"
 
 namespace zg {
 
@@ -79,7 +80,7 @@ class Printer {
 
   PrinterDestination& destination_;
   PrinterHandOver handOver_;
-  std::string pending_;
+  PrintedBytes pending_;
   int column_ = 1;
 };
 

@@ -1,14 +1,6 @@
 #include "devices/screen.h"
 
 namespace zg {
-namespace {
-constexpr int LARGEST_COLUMN_ARGUMENT = 256;
-}
-
-int TargetColumn(int column, int width) {
-  if (column < 1 || column > LARGEST_COLUMN_ARGUMENT) column = 1;
-  return ((column - 1) % width) + 1;
-}
 
 Screen::Screen() { Clear(); }
 

@@ -72,7 +72,14 @@ class Screen {
   int border_ = 0;
 };
 
-// Target column of a move to column c, by the rule every output channel shares.
-int TargetColumn(int column, int width);
+// The largest column a move takes; a larger one, like one below 1, moves to column 1.
+constexpr int LARGEST_COLUMN_ARGUMENT = 256;
+
+// Target column of a move to column c, by the rule every output channel shares;
+// inline, since the printer moves for nearly every field of a table.
+inline int TargetColumn(int column, int width) {
+  if (column < 1 || column > LARGEST_COLUMN_ARGUMENT) column = 1;
+  return ((column - 1) % width) + 1;
+}
 
 }  // namespace zg

@@ -28,8 +28,15 @@ std::string MoonSignHeading(const Ephemeris& ephemeris) {
 }
 
 std::string PlanetHeading(const Ephemeris& ephemeris, int planet) {
-  return "The Planet " + std::string(BODY_TABLE[static_cast<std::size_t>(planet)].name) +
-         " was in the Constellation " + std::string(PlacedSignName(ephemeris, planet));
+  constexpr std::string_view BEFORE_BODY = "The Planet ";
+  constexpr std::string_view BEFORE_SIGN = " was in the Constellation ";
+  const std::string_view body = BODY_TABLE[static_cast<std::size_t>(planet)].name;
+  const std::string_view sign = PlacedSignName(ephemeris, planet);
+  // Made in one piece: the line is put together for each of the ten bodies.
+  std::string heading;
+  heading.reserve(BEFORE_BODY.size() + body.size() + BEFORE_SIGN.size() + sign.size());
+  heading.append(BEFORE_BODY).append(body).append(BEFORE_SIGN).append(sign);
+  return heading;
 }
 
 }  // namespace zg

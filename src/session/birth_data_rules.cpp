@@ -36,4 +36,11 @@ TypedName NameAsTyped(std::u32string_view characters) {
   return name;
 }
 
+std::optional<std::string> NameTypedAsItIs(std::string_view text) {
+  for (char ch : text) {
+    if (!AcceptedByLineInput(static_cast<unsigned char>(ch))) return std::nullopt;
+  }
+  return UpperCase(std::string(text));
+}
+
 }  // namespace zg

@@ -1,6 +1,7 @@
 #pragma once
 // The rules by which a birth date and a name are taken: the dialogue applies them
 // key by key, the command line and the batch file to whole values.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,9 @@ struct TypedName {
 // The field takes the characters the text editor accepts and upper-cases the
 // letters; the length is not limited here.
 TypedName NameAsTyped(std::u32string_view characters);
+
+// The same for a text of bytes the field takes every one of, which most names are;
+// nothing when some byte is not one of them.
+std::optional<std::string> NameTypedAsItIs(std::string_view text);
 
 }  // namespace zg

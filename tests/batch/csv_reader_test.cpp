@@ -77,10 +77,25 @@ TEST_F(CsvReaderTest, MalformedLinesAreNamedAtTheirLineAndTheReaderGoesOn) {
       {"\"a\"" + std::string(LONGEST, ' ') + "\n", "error 1: " + TOO_LONG + "\n"},
       {"\"" + std::string(LONGEST, '\n') + "\"", "error 1: " + TOO_LONG + "\n"},
       {std::string(LONGEST - 3, ',') + "\r\n", "1 <65534 fields>\n"},
+      // Only the CR of the line end goes; a field may end in one of its own.
+      {"a\r\r\nb,\n", "1 a\r\n2 b|\n"},
   };
   for (const auto& [bytes, records] : cases) {
     EXPECT_EQ(RecordsOf(bytes), records) << bytes.substr(0, 40);
   }
+}
+
+// Rows that a read of the file hands over in two pieces, one of them cut in the
+// middle, read as the others do.
+TEST_F(CsvReaderTest, ARowCutByTheEndOfARead) {
+  std::string bytes;
+  std::string records;
+  for (int row = 1; bytes.size() < LONGEST + 100; ++row) {
+    const std::string fields = "row " + std::to_string(row) + ",\"x\",y";
+    bytes += (row % 2 == 0 ? fields : "row " + std::to_string(row) + ",x,y") + "\r\n";
+    records += std::to_string(row) + " row " + std::to_string(row) + "|x|y\n";
+  }
+  EXPECT_EQ(RecordsOf(bytes), records);
 }
 
 // A pipe that hands the reader its first byte alone, and the rest once that one

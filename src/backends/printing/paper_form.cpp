@@ -76,7 +76,9 @@ class PageLayout {
     afterFormFeed_ = false;
     while (!line_.empty() && line_.back() == BLANK) line_.pop_back();
     page_.lines.push_back(std::move(line_));
-    line_.clear();
+    // One allocation for the next line instead of one for each doubling of it.
+    line_ = std::string();
+    line_.reserve(PAGE_COLUMNS);
     if (static_cast<int>(page_.lines.size()) == PAGE_LINES) EjectPage();
   }
 
@@ -92,6 +94,7 @@ class PageLayout {
     while (!page_.lines.empty() && page_.lines.back().empty()) page_.lines.pop_back();
     pages_.push_back(std::move(page_));
     page_ = PrintedPage{};
+    page_.lines.reserve(PAGE_LINES);
   }
 
   std::vector<PrintedPage> pages_;

@@ -1,6 +1,6 @@
 #include "backends/printing/pdf/pdf_syntax.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <charconv>
@@ -16,24 +16,17 @@ constexpr int NUMBER_DECIMALS = 3;
 constexpr unsigned char FIRST_PRINTABLE = 32;
 constexpr unsigned char LAST_PRINTABLE = 126;
 constexpr std::string_view UTF16_BYTE_ORDER_MARK = "FEFF";
-// Pages of a monospaced grid compress almost as well at the fastest level as at
-// the default one (see docs/printing.md for the figures), at a fraction of the time.
-constexpr int FLATE_LEVEL = Z_BEST_SPEED;
-// A page is a few kilobytes: a small match table does nearly as well as zlib's
-// default one, and resetting it for each page costs a sixteenth as much.
-constexpr int FLATE_WINDOW_BITS = 15;
-constexpr int FLATE_MEMORY_LEVEL = 4;
+// libdeflate's fastest level gives pages of a monospaced grid a smaller file than
+// zlib's fastest and nearly zlib's default, at a third of zlib's time (see
+// docs/printing.md for the figures).
+constexpr int FLATE_LEVEL = 1;
 
-// One deflate state for the whole run, reset for each stream: setting one up
-// costs more than compressing a page.
+// One compressor for the whole run: setting one up costs more than compressing a page.
 class FlateStream {
  public:
-  FlateStream() {
-    ready_ = deflateInit2(&stream_, FLATE_LEVEL, Z_DEFLATED, FLATE_WINDOW_BITS, FLATE_MEMORY_LEVEL,
-                          Z_DEFAULT_STRATEGY) == Z_OK;
-  }
+  FlateStream() : compressor_(libdeflate_alloc_compressor(FLATE_LEVEL)) {}
   ~FlateStream() {
-    if (ready_) deflateEnd(&stream_);
+    if (compressor_ != nullptr) libdeflate_free_compressor(compressor_);
   }
   FlateStream(const FlateStream&) = delete;
   FlateStream& operator=(const FlateStream&) = delete;
@@ -41,22 +34,18 @@ class FlateStream {
   // The compressed bytes, valid until the next call: the room is kept for the
   // next page, so that a page costs no allocation.
   std::string_view Compressed(std::string_view bytes) {
-    if (!ready_ || deflateReset(&stream_) != Z_OK)
-      throw std::runtime_error("zlib cannot compress a page");
-    const std::size_t bound = deflateBound(&stream_, bytes.size());
+    if (compressor_ == nullptr) throw std::runtime_error("no memory to compress a page");
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor_, bytes.size());
     if (output_.size() < bound) output_.resize(bound);
-    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream_.avail_in = static_cast<uInt>(bytes.size());
-    stream_.next_out = reinterpret_cast<Bytef*>(output_.data());
-    stream_.avail_out = static_cast<uInt>(output_.size());
-    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
-      throw std::runtime_error("zlib cannot compress a page");
-    return {output_.data(), static_cast<std::size_t>(stream_.total_out)};
+    const std::size_t size = libdeflate_zlib_compress(compressor_, bytes.data(), bytes.size(),
+                                                      output_.data(), output_.size());
+    // The bound is room enough for any input, so nothing is ever left over.
+    if (size == 0) throw std::runtime_error("a page does not fit its compressed room");
+    return {output_.data(), size};
   }
 
  private:
-  z_stream stream_{};
-  bool ready_ = false;
+  libdeflate_compressor* compressor_;
   std::string output_;
 };
 
@@ -85,19 +74,23 @@ std::string PdfNumber(double value) {
 std::string PdfReference(int object) { return std::to_string(object) + " 0 R"; }
 
 // Runs without a special byte are copied whole: a line of a page is one run.
-std::string PdfLiteralString(std::string_view bytes) {
-  std::string literal;
-  literal.reserve(bytes.size() + 2);
-  literal += '(';
+void AppendPdfLiteralString(std::string& text, std::string_view bytes) {
+  text += '(';
   std::size_t runStart = 0;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     if (!IsLiteralSpecial(bytes[at])) continue;
-    literal.append(bytes.substr(runStart, at - runStart));
-    literal += '\\';
+    text.append(bytes.substr(runStart, at - runStart));
+    text += '\\';
     runStart = at;
   }
-  literal.append(bytes.substr(runStart));
-  literal += ')';
+  text.append(bytes.substr(runStart));
+  text += ')';
+}
+
+std::string PdfLiteralString(std::string_view bytes) {
+  std::string literal;
+  literal.reserve(bytes.size() + 2);
+  AppendPdfLiteralString(literal, bytes);
   return literal;
 }
 

@@ -14,6 +14,8 @@ std::string PdfReference(int object);
 
 // A literal string "(...)" of the bytes as they are, with ( ) and \ escaped.
 std::string PdfLiteralString(std::string_view bytes);
+// The same added to the end of a text, as a page's content is made line by line.
+void AppendPdfLiteralString(std::string& text, std::string_view bytes);
 
 // A text string for the document information: a literal string when the text is
 // printable ASCII, otherwise UTF-16BE as a hexadecimal string.  The text is in

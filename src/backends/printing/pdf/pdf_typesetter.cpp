@@ -10,6 +10,10 @@ namespace {
 // smaller so that lines keep apart (tools that read the text back count blank
 // lines in font sizes), and the character spacing makes up the column.
 constexpr double FONT_BELOW_LINE_PITCH = 0.08;
+// A shown line adds its parentheses, the operator and the line end, and an escape
+// for each ( ) or \ it holds, which few lines have.
+constexpr std::size_t LINE_OVERHEAD = 8;
+constexpr const char* PAGE_END = "ET\n";
 
 }  // namespace
 
@@ -27,10 +31,20 @@ std::string PageContent(const PrintedPage& page, const PdfPageGrid& grid) {
                         " Tf\n" + PdfNumber(characterSpacing) + " Tc\n" +
                         PdfNumber(grid.linePitch) + " TL\n" + PdfNumber(grid.leftMargin) + " " +
                         PdfNumber(firstBaseline + grid.linePitch) + " Td\n";
+  std::size_t size = content.size() + std::string_view(PAGE_END).size();
+  for (const std::string& line : page.lines) size += line.size() + LINE_OVERHEAD;
+  content.reserve(size);
   // The paper form holds no control codes, so every byte is a code of the font.
-  for (const std::string& line : page.lines)
-    content += line.empty() ? "T*\n" : PdfLiteralString(line) + "'\n";
-  return content + "ET\n";
+  for (const std::string& line : page.lines) {
+    if (line.empty()) {
+      content += "T*\n";
+      continue;
+    }
+    AppendPdfLiteralString(content, line);
+    content += "'\n";
+  }
+  content += PAGE_END;
+  return content;
 }
 
 }  // namespace zg

@@ -1,0 +1,56 @@
+#pragma once
+// The bytes a printer has made and not yet handed over: a buffer that only grows,
+// with appends short enough to be copied in place, since a report is some 700
+// small pieces of text and runs of blanks.
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace zg {
+
+class PrintedBytes {
+ public:
+  void Append(std::string_view bytes) {
+    char* at = Room(bytes.size());
+    if (bytes.size() <= SHORT_PIECE) {
+      for (char byte : bytes) *at++ = byte;
+    } else {
+      std::memcpy(at, bytes.data(), bytes.size());
+    }
+  }
+  void AppendRepeated(std::size_t count, char byte) {
+    char* at = Room(count);
+    for (std::size_t i = 0; i < count; ++i) at[i] = byte;
+  }
+  std::string_view View() const { return {bytes_.get(), size_}; }
+  bool Empty() const { return size_ == 0; }
+  // The room stays for what comes next.
+  void Clear() { size_ = 0; }
+
+ private:
+  // Below this a plain loop copies faster than a call to the library.
+  static constexpr std::size_t SHORT_PIECE = 32;
+  static constexpr std::size_t FIRST_CAPACITY = 16 * 1024;
+
+  char* Room(std::size_t count) {
+    if (count > capacity_ - size_) Grow(size_ + count);
+    char* at = bytes_.get() + size_;
+    size_ += count;
+    return at;
+  }
+  void Grow(std::size_t needed) {
+    std::size_t capacity = capacity_ == 0 ? FIRST_CAPACITY : capacity_;
+    while (capacity < needed) capacity *= 2;
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace zg
