@@ -1,7 +1,7 @@
 #pragma once
-// The bytes a printer has made and not yet handed over: a buffer that only grows,
-// with appends short enough to be copied in place, since a report is some 700
-// small pieces of text and runs of blanks.
+// The bytes a printer has made and not yet handed over: a buffer that only grows
+// and appends without the checks and terminator of a string, since a report is
+// some 700 small pieces of text and runs of blanks.
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -12,16 +12,10 @@ namespace zg {
 class PrintedBytes {
  public:
   void Append(std::string_view bytes) {
-    char* at = Room(bytes.size());
-    if (bytes.size() <= SHORT_PIECE) {
-      for (char byte : bytes) *at++ = byte;
-    } else {
-      std::memcpy(at, bytes.data(), bytes.size());
-    }
+    if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
   }
   void AppendRepeated(std::size_t count, char byte) {
-    char* at = Room(count);
-    for (std::size_t i = 0; i < count; ++i) at[i] = byte;
+    if (count > 0) std::memset(Room(count), byte, count);
   }
   std::string_view View() const { return {bytes_.get(), size_}; }
   bool Empty() const { return size_ == 0; }
@@ -29,8 +23,6 @@ class PrintedBytes {
   void Clear() { size_ = 0; }
 
  private:
-  // Below this a plain loop copies faster than a call to the library.
-  static constexpr std::size_t SHORT_PIECE = 32;
   static constexpr std::size_t FIRST_CAPACITY = 16 * 1024;
 
   char* Room(std::size_t count) {

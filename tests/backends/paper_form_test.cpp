@@ -88,5 +88,24 @@ TEST(PageLayoutOverflow, LinesAfterAFormFeedCountFromTheNewPage) {
   EXPECT_EQ(pages[2].lines, std::vector<std::string>{"line 67"});
 }
 
+// Runs of printable bytes are scanned a word at a time: a control that prints
+// nothing is dropped wherever it stands in a word, and the code page's upper half
+// prints like any other character.
+TEST(PageLayoutRuns, EveryControlIsFoundAtEveryPlaceOfAWord) {
+  const std::string run = "ABCDEFGHIJKLMNOP\x80\xB3\xFF";
+  std::vector<char> silent = {'\x7F'};
+  for (char control = 0; control < ' '; ++control) {
+    if (control != '\r' && control != '\n' && control != '\f') silent.push_back(control);
+  }
+  for (char control : silent) {
+    for (std::size_t at = 0; at <= run.size(); ++at) {
+      std::string bytes = run;
+      bytes.insert(at, 1, control);
+      EXPECT_EQ(LayOutPages(bytes + "\r\n"), std::vector<PrintedPage>{{{run}}})
+          << "control " << static_cast<int>(control) << " at " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zg

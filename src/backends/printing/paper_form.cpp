@@ -1,5 +1,8 @@
 #include "backends/printing/paper_form.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "devices/control_characters.h"
 
 namespace zg {
@@ -108,15 +111,35 @@ bool IsPrintable(unsigned char byte) {
   return byte >= control::FIRST_PRINTABLE && byte != control::DELETE;
 }
 
+// Eight bytes at a time: whether a word holds a byte below FIRST_PRINTABLE or a
+// DELETE, by the carries of a subtraction from each byte.
+constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+bool HoldsControl(std::uint64_t word) {
+  const std::uint64_t belowPrintable = (word - EACH_BYTE * control::FIRST_PRINTABLE) & ~word;
+  const std::uint64_t deletes = word ^ (EACH_BYTE * control::DELETE);
+  return ((belowPrintable | ((deletes - EACH_BYTE) & ~deletes)) & HIGH_BITS) != 0;
+}
+
+// Where the run of printable bytes from at ends: a report's lines are long runs.
+std::size_t PrintableRunEnd(std::string_view bytes, std::size_t at) {
+  std::uint64_t word = 0;
+  while (at + sizeof word <= bytes.size()) {
+    std::memcpy(&word, bytes.data() + at, sizeof word);
+    if (HoldsControl(word)) break;
+    at += sizeof word;
+  }
+  while (at < bytes.size() && IsPrintable(static_cast<unsigned char>(bytes[at]))) ++at;
+  return at;
+}
+
 }  // namespace
 
 std::vector<PrintedPage> LayOutPages(std::string_view printedBytes) {
   PageLayout layout;
   std::size_t at = 0;
   while (at < printedBytes.size()) {
-    std::size_t end = at;
-    while (end < printedBytes.size() && IsPrintable(static_cast<unsigned char>(printedBytes[end])))
-      ++end;
+    std::size_t end = PrintableRunEnd(printedBytes, at);
     if (end > at) layout.PutPrintable(printedBytes.substr(at, end - at));
     if (end < printedBytes.size()) layout.Put(static_cast<unsigned char>(printedBytes[end++]));
     at = end;

@@ -76,6 +76,13 @@ std::string PdfReference(int object) { return std::to_string(object) + " 0 R"; }
 // Runs without a special byte are copied whole: a line of a page is one run.
 void AppendPdfLiteralString(std::string& text, std::string_view bytes) {
   text += '(';
+  // Most lines hold none of the three, which the library finds faster than a loop.
+  if (bytes.find('(') == std::string_view::npos && bytes.find(')') == std::string_view::npos &&
+      bytes.find('\\') == std::string_view::npos) {
+    text.append(bytes);
+    text += ')';
+    return;
+  }
   std::size_t runStart = 0;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     if (!IsLiteralSpecial(bytes[at])) continue;
