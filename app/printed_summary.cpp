@@ -4,14 +4,29 @@
 
 namespace zg {
 
+template <typename Call>
+void CountingDestination::CountingLosses(Call call) {
+  const int held = destination_.ReportsHeld();
+  try {
+    call();
+  } catch (...) {
+    record_.reports -= held - destination_.ReportsHeld();
+    throw;
+  }
+}
+
 void CountingDestination::ReportComplete() {
-  destination_.ReportComplete();
+  CountingLosses([this] { destination_.ReportComplete(); });
   Counted();
 }
 
 void CountingDestination::CompleteReportWith(std::string_view lastBytes) {
-  destination_.CompleteReportWith(lastBytes);
+  CountingLosses([this, lastBytes] { destination_.CompleteReportWith(lastBytes); });
   Counted();
+}
+
+void CountingDestination::MakeDurable() {
+  CountingLosses([this] { destination_.MakeDurable(); });
 }
 
 void CountingDestination::Counted() {

@@ -28,12 +28,17 @@ class CountingDestination : public PrinterDestination {
   void ReportStarts(const ReportHeading& heading) override { destination_.ReportStarts(heading); }
   void ReportComplete() override;
   void CompleteReportWith(std::string_view lastBytes) override;
-  void MakeDurable() override { destination_.MakeDurable(); }
+  void MakeDurable() override;
+  int ReportsHeld() const override { return destination_.ReportsHeld(); }
   std::string Describe() const override;
 
  private:
   // A report completed at the destination.
   void Counted();
+  // Calls the destination; the held reports that a failure took out of it are
+  // no longer counted.
+  template <typename Call>
+  void CountingLosses(Call call);
 
   PrinterDestination& destination_;
   std::string name_;

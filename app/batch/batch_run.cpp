@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +50,9 @@ class Producer {
   void MakeDurable() {
     if (counted_) counted_->MakeDurable();
   }
+  int Printed() const { return printed_.reports; }
+  // Counted reports the destination has still to write in a group.
+  int Held() const { return counted_ ? counted_->ReportsHeld() : 0; }
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
@@ -248,6 +253,25 @@ void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& 
                std::to_string(at.index));
 }
 
+// The rows of the reports a destination that writes in groups holds: a failure
+// that takes them out of the file makes the first of them the row to go on from.
+class HeldRows {
+ public:
+  // After the row's report was counted.
+  void Printed(const Position& at, const Producer& producer) {
+    rows_.push_back(at);
+    while (static_cast<int>(rows_.size()) > producer.Held()) rows_.pop_front();
+  }
+  // Where the batch goes on from, once the reports that were lost are no longer counted.
+  Position GoOnFrom(const Position& at, int printedBefore, const Producer& producer) const {
+    const int lost = std::min(printedBefore - producer.Printed(), static_cast<int>(rows_.size()));
+    return lost > 0 ? rows_[rows_.size() - static_cast<std::size_t>(lost)] : at;
+  }
+
+ private:
+  std::deque<Position> rows_;
+};
+
 // Produces the rows from the first one asked for; a failure or a signal stops
 // the batch between reports or in one, and the message says which row, what
 // was complete before it and how to go on.
@@ -257,6 +281,8 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
   if (survey.printed) producer.OpenPrinter();
   BatchProgress progress(line.quiet ? 0 : survey.rows - line.firstRow + 1);
   Position at;
+  HeldRows held;
+  int printed = 0;  // the reports counted when the last row was done
   try {
     ForEachRow(file, survey, at, [&](const PlannedRow& row) {
       if (at.index < line.firstRow) return;
@@ -268,11 +294,15 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
         progress.Starting(at.index - line.firstRow + 1, row.request.birth.personName);
       }
       producer.Produce(row.request);
+      if (producer.Printed() > printed) held.Printed(at, producer);
+      printed = producer.Printed();
     });
+    producer.MakeDurable();
     producer.Finish();
   } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
     progress.Clear();
     const std::string durability = DurabilityFailure(producer);
+    at = held.GoOnFrom(at, printed, producer);
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
@@ -282,7 +312,6 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
     return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
   }
   progress.Clear();
-  producer.MakeDurable();
   if (progress.Shown()) PrintMessage(producer.Tally());
   return EXIT_NORMAL;
 }

@@ -23,7 +23,7 @@ class PrintedBytes {
   void Clear() { size_ = 0; }
 
  private:
-  static constexpr std::size_t FIRST_CAPACITY = 16 * 1024;
+  static constexpr std::size_t FIRST_CAPACITY = std::size_t{16} * 1024;
 
   char* Room(std::size_t count) {
     if (count > capacity_ - size_) Grow(size_ + count);

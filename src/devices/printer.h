@@ -36,6 +36,9 @@ class PrinterDestination {
   // The completed reports are on disk when it returns: a destination that syncs
   // in groups syncs now.  Throws DeviceFailure when they cannot be.
   virtual void MakeDurable() {}
+  // Completed reports the destination holds to write later in a group; a failure
+  // that took some out of the file holds fewer afterwards, as they are lost.
+  virtual int ReportsHeld() const { return 0; }
   // Where the completed reports went, as the line at the program's end names it:
   // a path, "the command ...", or a CUPS queue with its job ids.
   virtual std::string Describe() const { return {}; }

@@ -39,6 +39,54 @@ TEST(PrintedSummaryTest, CountsTheReportsThatCompletedAndSaysWhereTheyWent) {
   EXPECT_EQ(paper.Bytes(), "chart");
 }
 
+// Holds completed reports until MakeDurable(), or until it holds three; a failure
+// to write them takes them all out.
+class HoldingInGroups : public MemoryPrinterDestination {
+ public:
+  bool fail = false;
+  void ReportComplete() override {
+    ++held;
+    if (held == 3) WriteGroup();
+  }
+  void MakeDurable() override { WriteGroup(); }
+  int ReportsHeld() const override { return held; }
+  int held = 0;
+  int written = 0;
+
+ private:
+  void WriteGroup() {
+    const int group = held;
+    held = 0;
+    if (fail && group > 0) throw DeviceFailure(EXIT_DEVICE_FAILURE, "disk full");
+    written += group;
+  }
+};
+
+// A report counted complete is one the destination has written or still holds:
+// the batch's stop message names only reports that are in the file.
+TEST(PrintedSummaryTest, ReportsAGroupFailedToWriteAreNoLongerCounted) {
+  HoldingInGroups paper;
+  PrintedRecord record;
+  CountingDestination counted(paper, "out.txt", record);
+  counted.ReportComplete();
+  counted.ReportComplete();
+  EXPECT_EQ(counted.ReportsHeld(), 2);
+  EXPECT_EQ(record.reports, 2);
+  counted.MakeDurable();
+  counted.ReportComplete();
+  paper.fail = true;
+  EXPECT_THROW(counted.MakeDurable(), DeviceFailure);
+  EXPECT_EQ(record.reports, 2) << "the held report lost with its group is still counted";
+  paper.fail = false;
+  counted.ReportComplete();
+  counted.ReportComplete();
+  paper.fail = true;
+  EXPECT_THROW(counted.ReportComplete(), DeviceFailure);
+  EXPECT_EQ(record.reports, paper.written) << "a group lost as a report completes";
+  counted.MakeDurable();  // nothing held: nothing lost
+  EXPECT_EQ(record.reports, 2);
+}
+
 TEST(PrintedSummaryTest, OneLineOrNothing) {
   EXPECT_EQ(PrintedSummary(0, "x.txt"), "");
   EXPECT_EQ(PrintedSummary(1, "zenithgram-printout.txt"),

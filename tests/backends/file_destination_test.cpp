@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "backends/printing/printer_destinations.h"
 #include "devices/device_failure.h"
@@ -81,17 +84,23 @@ TEST(FileDestinationTest, AFileDeletedRenamedOrReplacedBetweenReportsIsOpenedAga
        },
        "another file\r\nsecond\f\r\n", ""},
   };
-  for (const Case& c : cases) {
-    TemporaryFolder folder;
-    const std::string path = folder.Path("printout.txt");
-    const std::string aside = folder.Path("aside.txt");
-    auto destination = OpenPrinterDestination(path);
-    PrintReport(*destination, "first");
-    c.change(path, aside);
-    PrintReport(*destination, "second");
-    EXPECT_EQ(ReadFile(path), c.atThePath) << c.name;
-    if (!c.aside.empty()) {
-      EXPECT_EQ(ReadFile(aside), c.aside) << c.name;
+  // A batch's groups look at the path once for each group.
+  for (const bool grouped : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (grouped ? ", grouped" : ""));
+      TemporaryFolder folder;
+      const std::string path = folder.Path("printout.txt");
+      const std::string aside = folder.Path("aside.txt");
+      FileDestination destination(path, grouped);
+      PrintReport(destination, "first");
+      destination.MakeDurable();
+      c.change(path, aside);
+      PrintReport(destination, "second");
+      destination.MakeDurable();
+      EXPECT_EQ(ReadFile(path), c.atThePath);
+      if (!c.aside.empty()) {
+        EXPECT_EQ(ReadFile(aside), c.aside);
+      }
     }
   }
 }
@@ -164,6 +173,76 @@ TEST(FileDestinationTest, AFullDiskLeavesOnlyWholeReportsInTheFile) {
   EXPECT_EQ(ReadFile(path), std::string(3000, 'A') + "\f\r\n");
 }
 
+// A batch's reports wait in a group until it is due, and then go into the file
+// together; a report cut short at the end never does.
+TEST(FileDestinationTest, AGroupedFileGetsTheHeldReportsWhenTheGroupIsDue) {
+  const std::string held = "first\f\r\nsecond\f\r\n";
+  const std::string large(FileDestination::GROUP_BYTES, 'L');
+  struct Case {
+    const char* name;
+    std::function<void(std::optional<FileDestination>&)> due;
+    std::string inTheFile;
+  };
+  const std::vector<Case> cases = {
+      {"made durable", [](auto& destination) { destination->MakeDurable(); }, held},
+      {"the run ends",
+       [](auto& destination) {
+         destination->Write("half a report\r\n");
+         destination.reset();
+       },
+       held},
+      {"the group is large enough", [&](auto& destination) { PrintReport(*destination, large); },
+       held + large + "\f\r\n"},
+      {"a second after the first",
+       [](auto& destination) {
+         std::this_thread::sleep_for(FileDestination::GROUP_SECONDS +
+                                     std::chrono::milliseconds(100));
+         PrintReport(*destination, "third");
+       },
+       held + "third\f\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.Path("printout.txt");
+    std::optional<FileDestination> destination(std::in_place, path, true);
+    PrintReport(*destination, "first");
+    PrintReport(*destination, "second");
+    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_EQ(destination->ReportsHeld(), 2);
+    c.due(destination);
+    EXPECT_EQ(ReadFile(path), c.inTheFile);
+    if (destination) {
+      EXPECT_EQ(destination->ReportsHeld(), 0);
+    }
+  }
+}
+
+// The disk fills while a group is written: the whole group is taken out again,
+// and it is not written a second time once there is room.
+TEST(FileDestinationTest, AFullDiskTakesOutTheWholeGroup) {
+  SmallTmpfs disk(64);
+  if (!disk.Refusal().empty()) GTEST_SKIP() << disk.Refusal();
+  const std::string path = disk.Path("printout.txt");
+  const std::string filler = disk.Path("filler");
+  FileDestination destination(path, true);
+  PrintReport(destination, std::string(3000, 'A'));
+  destination.MakeDurable();
+  ASSERT_TRUE(FillDiskLeaving(filler, 2L * 4096));
+  for (int i = 0; i < 3; ++i) PrintReport(destination, std::string(4000, 'B'));
+  EXPECT_THAT([&] { destination.MakeDurable(); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                                  "cannot write to printer destination \"" + path +
+                                      "\": No space left on device; the 3 reports being written "
+                                      "were taken out of the file"));
+  EXPECT_EQ(destination.ReportsHeld(), 0);
+  EXPECT_EQ(ReadFile(path), std::string(3000, 'A') + "\f\r\n");
+  std::filesystem::remove(filler);
+  PrintReport(destination, "C");
+  destination.MakeDurable();
+  EXPECT_EQ(ReadFile(path), std::string(3000, 'A') + "\f\r\nC\f\r\n");
+}
+
 TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
   TemporaryFolder folder;
   const std::string fifo = folder.Path("printer");
@@ -172,11 +251,14 @@ TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
   EXPECT_THAT([&] { destination->Write("chart"); },
               ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, "cannot open printer destination \"" + fifo +
                                                            "\": no program is reading it"));
-  // With a reader the bytes go through.
+  // With a reader the bytes go through, each report as it completes even in a batch.
   int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  auto read = OpenPrinterDestination(fifo);
+  DestinationSettings batch;
+  batch.groupedSync = true;
+  auto read = OpenPrinterDestination(fifo, batch);
   PrintReport(*read, "chart");
+  EXPECT_EQ(read->ReportsHeld(), 0);
   char buffer[16] = {};
   EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(::read(reader, buffer, sizeof buffer))),
             "chart\f\r\n");

@@ -4,6 +4,7 @@ is left at the destination when printing stops."""
 import csv
 import io
 import os
+import re
 import signal
 import subprocess
 import time
@@ -221,21 +222,32 @@ class StoppedBatchTest(BatchCase):
         self.assertEqual(read(os.path.join(self.path, "piped.txt")), self.expected_reports(2))
 
     def test_a_full_disk_keeps_every_report_completed_before_it(self):
-        disk = small_disk(self, os.path.join(self.path, "disk"))
+        """The batch writes its text file in groups of reports; the group the disk
+        cannot take is taken out whole, and the batch goes on from its first row."""
+        disk = small_disk(self, os.path.join(self.path, "disk"), "size=512k")
         out = os.path.join(disk, "out.txt")
-        rows = [("1955-03-05", "row %d" % n, "full") for n in range(1, 11)]
+        # More than two groups of reports: one fits, the second does not.
+        rows = [("19%02d-03-05" % n, "row %d" % n, "full") for n in range(1, 61)]
         self.file("people.csv", csv_text(rows))
         result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
-        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.returncode, 1, result.stderr)
         lines = result.stderr.decode().splitlines()
-        self.assertEqual(lines[0], "zenithgram: cannot write to printer destination \"%s\": "
-                                   "No space left on device; the unfinished report was taken out of "
-                                   "the file" % out)
-        # 64 KiB hold five full reports of about 11 KiB, not six.
-        self.assertEqual(lines[1], "zenithgram: stopped at people.csv:7 (row 6 of 10); complete "
-                                   "before it: 5 reports printed to %s" % out)
+        self.assertRegex(lines[0], r"^zenithgram: cannot write to printer destination \"%s\": No "
+                                   r"space left on device; the \d+ reports being written were taken "
+                                   r"out of the file$" % re.escape(out))
+        complete = self.said_complete(lines[1])
+        self.assertGreater(complete, 0)
+        self.assertEqual(lines[1], "zenithgram: stopped at people.csv:%d (row %d of 60); complete "
+                                   "before it: %d reports printed to %s"
+                         % (complete + 2, complete + 1, complete, out))
+        self.assertEqual(lines[2], "zenithgram: to go on from there, give the same command with "
+                                   "--from-row %d" % (complete + 1))
+        # Going on from there elsewhere prints the rest: no report is missing, none twice.
+        rest = os.path.join(self.path, "rest.txt")
+        self.assertEqual(run(["--batch", "people.csv", "--printer", rest, "--from-row",
+                              str(complete + 1)], cwd=self.path).returncode, 0)
         self.ROWS = rows
-        self.assertTrue(read(out).startswith(self.expected_reports(5)))
+        self.assertEqual(read(out) + read(rest), self.expected_reports(60))
 
     def test_a_full_disk_keeps_every_pdf_report_the_batch_calls_complete(self):
         """The batch syncs its PDF in groups; when the disk fills, the file is a sound
@@ -317,6 +329,44 @@ class StoppedBatchTest(BatchCase):
                     continue  # the batch was done before the signal came
                 self.assertEqual(program.returncode, 128 + signal.SIGTERM, errors)
                 self.assertEqual(self.said_complete(errors), held, errors)
+
+    def test_a_signal_mid_way_leaves_in_the_text_file_the_reports_it_names(self):
+        """The batch writes its text file in groups; stopped by a signal after some
+        groups, it writes what it holds, names exactly the reports in the file, and
+        going on from the row it names prints the rest."""
+        rows = [("19%02d-%02d-05" % (n % 100, n % 12 + 1), "row %d" % n, "full")
+                for n in range(1, 4001)]
+        self.file("people.csv", csv_text(rows))
+        whole = os.path.join(self.path, "whole.txt")
+        self.assertEqual(run(["--batch", "people.csv", "--printer", whole], cwd=self.path).returncode, 0)
+        expected = read(whole)
+        out = os.path.join(self.path, "out.txt")
+        rest = os.path.join(self.path, "rest.txt")
+        # The signal comes once the file has grown past this many bytes.
+        for number, grown in ((signal.SIGTERM, 1), (signal.SIGINT, 1), (signal.SIGTERM, 2 << 20),
+                              (signal.SIGINT, 8 << 20), (signal.SIGTERM, 20 << 20)):
+            with self.subTest(signal=number, grown=grown):
+                for leftover in (out, rest):
+                    if os.path.exists(leftover):
+                        os.remove(leftover)
+                program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", out],
+                                           cwd=self.path, stderr=subprocess.PIPE)
+                deadline = time.monotonic() + TIMEOUT
+                while time.monotonic() < deadline and program.poll() is None:
+                    if os.path.exists(out) and os.path.getsize(out) >= grown:
+                        break
+                program.send_signal(number)
+                errors = program.communicate(timeout=TIMEOUT)[1].decode()
+                if program.returncode == 0:
+                    continue  # the batch was done before the signal came
+                self.assertEqual(program.returncode, 128 + number, errors)
+                complete = self.said_complete(errors)
+                self.assertIn("--from-row %d\n" % (complete + 1), errors)
+                printed = read(out) if os.path.exists(out) else b""
+                self.assertEqual(printed.count(b"NATAL HOROSCOPE FOR"), complete, errors)
+                self.assertEqual(run(["--batch", "people.csv", "--printer", rest, "--from-row",
+                                      str(complete + 1)], cwd=self.path).returncode, 0)
+                self.assertEqual(printed + read(rest), expected, errors)
 
     def said_complete(self, errors):
         """The count of "complete before it: N reports ..." in the stop message."""

@@ -1,5 +1,6 @@
 """Several runs appending to one text file on a disk that fills: the file holds
-whole reports only, and every report a run calls printed is in it, once."""
+whole reports only (each run writes its reports in groups, under the file's
+lock), and every report a run calls printed is in it, once."""
 import os
 import re
 import subprocess
@@ -75,9 +76,15 @@ class ConcurrentTextFileTest(FolderTest):
         with open(out, "rb") as f:
             names = self.names_in(f.read(), reference)
         self.assertEqual(len(names), len(set(names)), "a report printed twice")
+        # Each run's reports in the file are its first rows, as many as it claims, and
+        # it goes on from the row after them.
         for writer, result in enumerate(results):
-            printed = sum(1 for name in names if name.startswith("W%dR" % writer))
-            self.assertEqual(printed, claimed(result), result.stderr.decode())
+            printed = [name for name in names if name.startswith("W%dR" % writer)]
+            complete = claimed(result)
+            self.assertEqual(printed, ["W%dR%03d" % (writer, row) for row in range(complete)],
+                             result.stderr.decode())
+            if result.returncode != 0:
+                self.assertIn("--from-row %d\n" % (complete + 1), result.stderr.decode())
 
 
 if __name__ == "__main__":

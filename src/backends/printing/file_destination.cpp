@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <string>
 
 #include "backends/posix/file_identity.h"
 #include "backends/posix/file_modes.h"
@@ -34,11 +35,56 @@ bool Lock(int fd) {
   }
 }
 
+// Writes every byte to a regular file, where a write is never left waiting:
+// returns 0 or the errno of the failure.
+int WriteAllToFile(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+[[noreturn]] void ThrowSignalFailure() {
+  ThrowIfSignalled();
+  throw DeviceFailure(SignalExitStatus(PendingSignal()), SignalMessage(PendingSignal()));
+}
+
+enum class GroupLock { TAKEN, NO_LOCKS, PUT_OFF, GIVEN_UP };
+
+// Waits for the other runs' turns.  A signal that ends the wait puts the group
+// off to the way out, which waits again and gives up only at a second signal.
+GroupLock LockForGroup(int fd, bool signalledBefore) {
+  for (;;) {
+    if (flock(fd, LOCK_EX) == 0) return GroupLock::TAKEN;
+    if (errno != EINTR) return GroupLock::NO_LOCKS;
+    if (PendingSignal() != 0) return signalledBefore ? GroupLock::GIVEN_UP : GroupLock::PUT_OFF;
+  }
+}
+
+std::string TakenOutText(int reports) {
+  if (reports == 1) return "; the unfinished report was taken out of the file";
+  return "; the " + std::to_string(reports) + " reports being written were taken out of the file";
+}
+
 }  // namespace
 
-FileDestination::FileDestination(std::string path) : path_(std::move(path)) {}
+FileDestination::FileDestination(std::string path, bool grouped)
+    : path_(std::move(path)), grouped_(grouped) {}
 
 FileDestination::~FileDestination() {
+  if (Grouping()) {
+    pending_.resize(heldBytes_);  // a report cut short never reaches the file
+    inReport_ = false;
+    try {
+      WriteGroup();
+    } catch (const DeviceFailure&) {  // NOLINT(bugprone-empty-catch): nobody is left to tell
+    }
+  }
   if (inReport_) TakeBackReport();
   RemoveIfMadeAndEmpty();
   // Closing the file gives back the lock.
@@ -76,7 +122,8 @@ void FileDestination::Open() {
 }
 
 void FileDestination::BeginReport() {
-  if (fd_.IsOpen() && IdentityOfPath(path_) != openIdentity_) {
+  // A group looks at the path once, when it is written.
+  if (fd_.IsOpen() && !Grouping() && IdentityOfPath(path_) != openIdentity_) {
     // Written on, the reports would be where nobody can find them.
     fd_.Reset();
   }
@@ -102,23 +149,32 @@ bool FileDestination::TakeBackReport() const {
 void FileDestination::Write(std::string_view bytes) {
   if (!inReport_) BeginReport();
   pending_ += bytes;
-  if (pending_.size() >= PENDING_LIMIT) WritePending();
+  if (!Grouping() && pending_.size() >= PENDING_LIMIT) WritePending();
 }
 
 void FileDestination::ReportComplete() {
+  if (Grouping()) {
+    HoldReport();
+    return;
+  }
   if (inReport_) WritePending();
   EndReport();
   madeAndEmpty_ = false;
 }
 
 void FileDestination::CompleteReportWith(std::string_view lastBytes) {
+  if (!lastBytes.empty() && !inReport_) BeginReport();
+  if (Grouping()) {
+    pending_ += lastBytes;
+    HoldReport();
+    return;
+  }
   if (lastBytes.empty() || !pending_.empty()) {
     if (!lastBytes.empty()) Write(lastBytes);
     ReportComplete();
     return;
   }
   // Nothing gathered: the last bytes are the whole rest of the report, written as they are.
-  if (!inReport_) BeginReport();
   WriteOut(lastBytes);
   EndReport();
   madeAndEmpty_ = false;
@@ -143,6 +199,85 @@ void FileDestination::WriteOut(std::string_view bytes) {
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
                       "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error) +
                           (takenOut ? "; the unfinished report was taken out of the file" : ""));
+}
+
+void FileDestination::MakeDurable() {
+  if (!WriteGroup()) ThrowSignalFailure();
+}
+
+void FileDestination::HoldReport() {
+  if (!inReport_) return;  // nothing was printed
+  inReport_ = false;
+  const auto now = std::chrono::steady_clock::now();
+  if (heldReports_ == 0) firstHeldAt_ = now;
+  heldBytes_ = pending_.size();
+  ++heldReports_;
+  if (heldBytes_ >= GROUP_BYTES || now - firstHeldAt_ > GROUP_SECONDS) WriteGroup();
+}
+
+bool FileDestination::WriteGroup() {
+  if (heldReports_ == 0) return true;
+  const bool signalledBefore = PendingSignal() != 0;
+  try {
+    if (IdentityOfPath(path_) != openIdentity_) {
+      fd_.Reset();
+      Open();
+    }
+  } catch (const DeviceFailure&) {
+    DropGroup();
+    throw;
+  }
+  const std::string_view group(pending_.data(), heldBytes_);
+  if (!regular_) {
+    WriteGroupUnlocked(group);
+    return true;
+  }
+  const GroupLock lock = LockForGroup(fd_.Get(), signalledBefore);
+  if (lock == GroupLock::PUT_OFF) return false;
+  if (lock == GroupLock::GIVEN_UP) {
+    DropGroup();
+    ThrowSignalFailure();
+  }
+  const bool locked = lock == GroupLock::TAKEN;
+  struct stat status {};
+  const off_t start = fstat(fd_.Get(), &status) == 0 ? status.st_size : -1;
+  const int error = WriteAllToFile(fd_.Get(), group);
+  const bool takenOut = error != 0 && start >= 0 && fstat(fd_.Get(), &status) == 0 &&
+                        status.st_size > start && ftruncate(fd_.Get(), start) == 0;
+  if (locked) flock(fd_.Get(), LOCK_UN);
+  const int reports = heldReports_;
+  DropGroup();
+  if (error == 0) {
+    madeAndEmpty_ = false;
+    return true;
+  }
+  throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
+                                               "\": " + ErrorText(error) +
+                                               (takenOut ? TakenOutText(reports) : ""));
+}
+
+// The path names a FIFO or a device since the group was begun: it gets the
+// group as it is, as it cannot be cut back.
+void FileDestination::WriteGroupUnlocked(std::string_view group) {
+  int error = 0;
+  try {
+    error = WriteAllWatchingSignals(fd_.Get(), group);
+  } catch (const DeviceFailure&) {
+    DropGroup();
+    throw;
+  }
+  DropGroup();
+  if (error != 0) {
+    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
+                                                 "\": " + ErrorText(error));
+  }
+  madeAndEmpty_ = false;
+}
+
+void FileDestination::DropGroup() {
+  pending_.erase(0, heldBytes_);
+  heldBytes_ = 0;
+  heldReports_ = 0;
 }
 
 }  // namespace zg

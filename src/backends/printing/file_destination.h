@@ -6,6 +6,8 @@
 // advisory lock on the file, so that no run cuts off what another wrote.
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +22,16 @@ class FileDestination : public PrinterDestination {
  public:
   // Opens nothing yet: the file is created, or opened for appending, when the
   // first report prints, so that a session that prints nothing leaves no file.
-  explicit FileDestination(std::string path);
+  // Grouped: a regular file gets the completed reports a group at a time, when
+  // they make GROUP_BYTES, when the first of them completed more than
+  // GROUP_SECONDS before another completes, and on MakeDurable(); a FIFO or a
+  // device still gets each report as it completes.
+  explicit FileDestination(std::string path, bool grouped = false);
+  static constexpr std::size_t GROUP_BYTES = std::size_t{256} * 1024;
+  static constexpr std::chrono::seconds GROUP_SECONDS{1};
   // A report cut short (the program ended by a signal) is taken out of the file,
-  // and a file this run made that got no whole report is removed again.
+  // the reports a group holds are written, and a file this run made that got no
+  // whole report is removed again.
   ~FileDestination() override;
   FileDestination(const FileDestination&) = delete;
   FileDestination& operator=(const FileDestination&) = delete;
@@ -35,6 +44,10 @@ class FileDestination : public PrinterDestination {
   void Write(std::string_view bytes) override;
   void ReportComplete() override;
   void CompleteReportWith(std::string_view lastBytes) override;
+  // Writes the reports the group holds; throws DeviceFailure when they cannot
+  // be written, and they are then taken out of the file again.
+  void MakeDurable() override;
+  int ReportsHeld() const override { return heldReports_; }
   std::string Describe() const override { return path_; }
 
  private:
@@ -53,6 +66,15 @@ class FileDestination : public PrinterDestination {
   void WriteOut(std::string_view bytes);
   // Ends the report's turn: the lock is given back.
   void EndReport();
+  bool Grouping() const { return grouped_ && regular_; }
+  // The report just completed joins the group, which is written once it is due.
+  void HoldReport();
+  // The held reports in one turn of the lock; false when a signal ended the wait
+  // for the lock before anything was written, and they are still held.  Throws
+  // DeviceFailure, the reports taken out and no longer held, when they cannot be.
+  bool WriteGroup();
+  void WriteGroupUnlocked(std::string_view group);
+  void DropGroup();
 
   std::string path_;
   UniqueFd fd_;
@@ -65,7 +87,12 @@ class FileDestination : public PrinterDestination {
   off_t reportStart_ = -1;
   // The file did not exist before this run, and no report has completed in it.
   bool madeAndEmpty_ = false;
+  bool grouped_;
+  // The held reports, then the bytes of the report being printed.
   std::string pending_;
+  std::size_t heldBytes_ = 0;
+  int heldReports_ = 0;
+  std::chrono::steady_clock::time_point firstHeldAt_;
 };
 
 }  // namespace zg

@@ -61,7 +61,7 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
     return std::make_unique<PdfDestination>(
         destination, paper(), settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND);
   }
-  return std::make_unique<FileDestination>(destination);
+  return std::make_unique<FileDestination>(destination, settings.groupedSync);
 }
 
 std::optional<std::string> PrinterDestinationFile(const std::string& destination) {

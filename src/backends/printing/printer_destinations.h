@@ -23,7 +23,8 @@ struct DestinationSettings {
   // given back.  Null: they pass straight through.
   std::string* keptCommandOutput = nullptr;
   // A batch promises complete reports only at its end and where it stops, and
-  // says so after MakeDurable(): a PDF may then sync in groups.
+  // says so after MakeDurable(): a PDF may then sync, and a text file be
+  // written, in groups.
   bool groupedSync = false;
   // The paper of a PDF's pages and of a CUPS job; nothing: the system's paper.
   std::optional<PaperSize> paper;
