@@ -9,6 +9,7 @@
 
 #include "backends/posix/posix_io.h"
 #include "batch/birth_time.h"
+#include "batch/csv_separator.h"
 #include "devices/utf8.h"
 #include "english_text.h"
 #include "shown_value.h"
@@ -60,13 +61,15 @@ std::optional<std::string> LineProblem(const CsvRecord& record) {
 }
 
 // The errors of a row before its values are looked at, if any.
-std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t width) {
+std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t width,
+                                         char separator) {
   if (std::optional<std::string> problem = LineProblem(record)) return problem;
   if (!AllUtf8(record)) return "not UTF-8 text (save the file as UTF-8)";
   if (record.fields.size() != width) {
     return CountOf(static_cast<long long>(record.fields.size()), "field") +
            " where the header names " + CountOf(static_cast<long long>(width), "column") +
-           " (a value with a comma in it must be in quotes)";
+           " (a value with a " + std::string(SeparatorName(separator)) +
+           " in it must be in quotes)";
   }
   return std::nullopt;
 }
@@ -148,7 +151,7 @@ std::optional<BatchRow> BatchFile::NextRow() {
   if (!record) return std::nullopt;
   BatchRow row;
   row.line = record->line;
-  if (std::optional<std::string> problem = RecordProblem(*record, width_)) {
+  if (std::optional<std::string> problem = RecordProblem(*record, width_, reader_->Separator())) {
     row.checked.errors.push_back(*problem);
   } else {
     row.checked = CheckRequest(record->fields[columns_[DATE]], record->fields[columns_[NAME]],

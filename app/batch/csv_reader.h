@@ -62,6 +62,9 @@ class CsvReader {
   // Throws CsvError.
   void Rewind();
 
+  // The separator the header line chose; a comma before the first record is read.
+  char Separator() const { return separator_; }
+
  private:
   static constexpr int END = -1;
   int Get();

@@ -106,6 +106,11 @@ TEST_F(BatchFileTest, SemicolonAndTabHeadersSetTheSeparator) {
     EXPECT_EQ(Rows(file), c.rows);
   }
   EXPECT_EQ(FailureOf("name;date;report\n\"ann\" x;1955-03-05;full\n"), "");
+  // A row with a field too many names the separator the file uses.
+  BatchFile semicolons(Write("name;date;report\nDoe; Jane;1955-03-05;full\n"));
+  EXPECT_EQ(Rows(semicolons),
+            std::vector<std::string>{"2 4 fields where the header names 3 columns (a value with a "
+                                     "semicolon in it must be in quotes)"});
 }
 
 TEST_F(BatchFileTest, EveryWrongRowIsFoundAndTheRowsAfterItStillRead) {
