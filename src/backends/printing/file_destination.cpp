@@ -218,15 +218,7 @@ void FileDestination::HoldReport() {
 bool FileDestination::WriteGroup() {
   if (heldReports_ == 0) return true;
   const bool signalledBefore = PendingSignal() != 0;
-  try {
-    if (IdentityOfPath(path_) != openIdentity_) {
-      fd_.Reset();
-      Open();
-    }
-  } catch (const DeviceFailure&) {
-    DropGroup();
-    throw;
-  }
+  ReopenIfReplaced();
   const std::string_view group(pending_.data(), heldBytes_);
   if (!regular_) {
     WriteGroupUnlocked(group);
@@ -238,22 +230,40 @@ bool FileDestination::WriteGroup() {
     DropGroup();
     ThrowSignalFailure();
   }
-  const bool locked = lock == GroupLock::TAKEN;
-  struct stat status {};
-  const off_t start = fstat(fd_.Get(), &status) == 0 ? status.st_size : -1;
-  const int error = WriteAllToFile(fd_.Get(), group);
-  const bool takenOut = error != 0 && start >= 0 && fstat(fd_.Get(), &status) == 0 &&
-                        status.st_size > start && ftruncate(fd_.Get(), start) == 0;
-  if (locked) flock(fd_.Get(), LOCK_UN);
+  const GroupAppend append = AppendGroup(group);
+  if (lock == GroupLock::TAKEN) flock(fd_.Get(), LOCK_UN);
   const int reports = heldReports_;
   DropGroup();
-  if (error == 0) {
+  if (append.error == 0) {
     madeAndEmpty_ = false;
     return true;
   }
   throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
-                                               "\": " + ErrorText(error) +
-                                               (takenOut ? TakenOutText(reports) : ""));
+                                               "\": " + ErrorText(append.error) +
+                                               (append.takenOut ? TakenOutText(reports) : ""));
+}
+
+// A group looks at the path once: the reports go where the path now points.
+void FileDestination::ReopenIfReplaced() {
+  if (IdentityOfPath(path_) == openIdentity_) return;
+  try {
+    fd_.Reset();
+    Open();
+  } catch (const DeviceFailure&) {
+    DropGroup();
+    throw;
+  }
+}
+
+// Under the lock: a group that does not go in whole is cut off again.
+FileDestination::GroupAppend FileDestination::AppendGroup(std::string_view group) const {
+  struct stat status {};
+  const off_t start = fstat(fd_.Get(), &status) == 0 ? status.st_size : -1;
+  GroupAppend append;
+  append.error = WriteAllToFile(fd_.Get(), group);
+  append.takenOut = append.error != 0 && start >= 0 && fstat(fd_.Get(), &status) == 0 &&
+                    status.st_size > start && ftruncate(fd_.Get(), start) == 0;
+  return append;
 }
 
 // The path names a FIFO or a device since the group was begun: it gets the

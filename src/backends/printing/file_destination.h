@@ -73,6 +73,13 @@ class FileDestination : public PrinterDestination {
   // for the lock before anything was written, and they are still held.  Throws
   // DeviceFailure, the reports taken out and no longer held, when they cannot be.
   bool WriteGroup();
+  void ReopenIfReplaced();
+  // How the append of a group went: 0 or the errno, and whether it was cut off.
+  struct GroupAppend {
+    int error = 0;
+    bool takenOut = false;
+  };
+  GroupAppend AppendGroup(std::string_view group) const;
   void WriteGroupUnlocked(std::string_view group);
   void DropGroup();
 
