@@ -65,8 +65,20 @@ void Screen::PutChar(unsigned char ch) {
 
 void Screen::Write(std::string_view cp437) {
   if (cp437.empty()) return;
-  if (column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS) EndLine();
-  for (char ch : cp437) PutChar(static_cast<unsigned char>(ch));
+  const int size = static_cast<int>(cp437.size());
+  if (column_ - 1 + size > COLUMNS) EndLine();
+  if (column_ - 1 + size > COLUMNS) {
+    for (char ch : cp437) PutChar(static_cast<unsigned char>(ch));
+    return;
+  }
+  // A text that fits the line's rest goes on in one piece, the row touched once.
+  Cell cell{' ', static_cast<std::uint8_t>(foreground_), blink_,
+            static_cast<std::uint8_t>(background_)};
+  for (char ch : cp437) {
+    cell.ch = static_cast<unsigned char>(ch);
+    cells_[row_ - 1][column_++ - 1] = cell;
+  }
+  Touch(row_);
 }
 
 void Screen::MoveToColumn(int column) {
