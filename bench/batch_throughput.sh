@@ -25,10 +25,15 @@ for rows in "$@"; do
     best=
     for _ in $(seq "$runs"); do
       [ "$target" = /dev/null ] || rm -f "$target"
+      # time's own clock counts hundredths, too coarse for a batch of a fifth of a
+      # second: the wall time comes from the nanosecond clock around it.
+      started=$(date +%s%N)
       # shellcheck disable=SC2086
-      /usr/bin/time -f "%e %M" -o "$scratch/time" "$binary" ${BATCH_ARGUMENTS:-} \
+      /usr/bin/time -f "%M" -o "$scratch/time" "$binary" ${BATCH_ARGUMENTS:-} \
         --batch "$scratch/rows.csv" --printer "$target"
-      read -r seconds kilobytes < "$scratch/time"
+      ended=$(date +%s%N)
+      seconds=$(awk -v a="$started" -v b="$ended" 'BEGIN { printf "%.4f", (b - a) / 1e9 }')
+      read -r kilobytes < "$scratch/time"
       if [ -z "$best" ] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
         best=$seconds
         memory=$kilobytes
@@ -37,7 +42,7 @@ for rows in "$@"; do
     size=0
     [ "$target" = /dev/null ] || size=$(wc -c < "$target")
     awk -v r="$rows" -v d="$destination" -v s="$best" -v k="$memory" -v b="$size" 'BEGIN {
-      printf "%6d rows to %-9s %6.2f s, %8.0f horoscopes/s, peak memory %6d KiB, %6.1f MB written\n",
+      printf "%6d rows to %-9s %7.3f s, %8.0f horoscopes/s, peak memory %6d KiB, %6.1f MB written\n",
         r, d":", s, (s > 0 ? r / s : 0), k, b / 1e6
     }'
   done
