@@ -24,6 +24,13 @@ FAREWELL_COLUMN = 24  # counted from 0: the line is centred on 80 columns
 SIGNAL_BOUND = 10.0
 
 
+def sleep_marker(seconds, case):
+    """A sleep's length that names the command running it: the case and this test
+    process's id in its decimals, so that two suites running at once never see
+    each other's commands."""
+    return "%d.%d%07d" % (seconds, case, os.getpid())
+
+
 def processes_with(marker):
     """The ids of the running processes whose command line holds the marker."""
     found = []

@@ -11,7 +11,7 @@ import time
 import unittest
 
 from e2e_support import (BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, SIGNAL_BOUND,
-                         FolderTest, one_line, processes_with, small_disk)
+                         FolderTest, one_line, processes_with, sleep_marker, small_disk)
 
 ROWS, COLUMNS = 25, 80
 SEPARATOR = "-" * COLUMNS
@@ -333,7 +333,7 @@ class PrinterSignalsTest(FolderTest):
                 with self.subTest(phase=phase, signal=number):
                     started = os.path.join(self.path, "started-%d" % number)
                     # A shell and its sleep, which does not end by itself in time.
-                    marker = "19.%d37" % number
+                    marker = sleep_marker(19, number)
                     program = self.start("|touch %s; sleep %s; cat > /dev/null" % (started, marker),
                                          HOROSCOPE_START + "2")
                     time.sleep(0.3)

@@ -8,7 +8,7 @@ import time
 import unittest
 
 from e2e_support import (BINARY, FAREWELL, FAREWELL_COLUMN, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION,
-                         SIGNAL_BOUND, processes_with)
+                         SIGNAL_BOUND, processes_with, sleep_marker)
 from pty_driver import ShellTerminal, Terminal
 
 COLUMNS, ROWS = 100, 30
@@ -394,7 +394,7 @@ class PrinterEndingTest(TerminalCase):
         for number, (name, stop, status, message) in enumerate(cases):
             with self.subTest(name):
                 started = os.path.join(self.folder.name, "started-%d" % number)
-                marker = "18.%d37" % number
+                marker = sleep_marker(18, number)
                 terminal = self.start("--printer", "|touch %s; sleep %s; cat > /dev/null" % (started, marker))
                 terminal.wait_for(TITLE_HEADING)
                 terminal.type(HOROSCOPE_START + "2 ")
