@@ -26,6 +26,7 @@
 #include "program_messages.h"
 #include "session/report_sections.h"
 #include "session/report_without_dialogue.h"
+#include "shown_value.h"
 
 namespace zg {
 namespace {
@@ -89,6 +90,12 @@ class Producer {
     return !finished_ && positions_.Count() > 0 && positions_.ToFile();
   }
   std::string PositionsFile() const { return positions_.Describe(); }
+  // The PDF this run replaced with its own pages: another run that prints to it
+  // would replace them in turn.
+  std::optional<std::string> ReplacedFile() const {
+    if (printed_.reports == 0 || !ReplacesItsFile(destinationName_)) return std::nullopt;
+    return destinationName_;
+  }
 
  private:
   // Each report reaches the destination in one piece when it completes; a PDF
@@ -249,8 +256,14 @@ void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& 
                  " is left as it was: it is replaced only when every row is done, and with "
                  "--from-row it holds the positions of the rows from there on");
   }
-  PrintMessage("to go on from there, give the same command with --from-row " +
-               std::to_string(at.index));
+  const std::string goOn =
+      "to go on from there, give the same command with --from-row " + std::to_string(at.index);
+  if (std::optional<std::string> replaced = producer.ReplacedFile()) {
+    PrintMessage(goOn + " and another PDF: a run replaces the PDF it prints to, and " +
+                 Escaped(*replaced) + " holds the reports before that row");
+    return;
+  }
+  PrintMessage(goOn);
 }
 
 // The rows of the reports a destination that writes in groups holds: a failure

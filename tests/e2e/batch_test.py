@@ -266,6 +266,16 @@ class StoppedBatchTest(BatchCase):
         info = subprocess.run(["pdfinfo", out], capture_output=True).stdout.decode()
         pages = [line.split()[1] for line in info.splitlines() if line.startswith("Pages:")]
         self.assertEqual(pages, [str(4 * complete)], info)
+        # A run replaces the PDF it prints to: the advice sends the rest to another one.
+        self.assertEqual(lines[-1], "zenithgram: to go on from there, give the same command with "
+                                    "--from-row %d and another PDF: a run replaces the PDF it prints "
+                                    "to, and %s holds the reports before that row" % (complete + 1, out))
+        rest = os.path.join(self.path, "rest.pdf")
+        self.assertEqual(run(["--batch", "people.csv", "--printer", rest, "--from-row",
+                              str(complete + 1)], cwd=self.path).returncode, 0)
+        info = subprocess.run(["pdfinfo", rest], capture_output=True).stdout.decode()
+        pages = [line.split()[1] for line in info.splitlines() if line.startswith("Pages:")]
+        self.assertEqual(pages, [str(4 * (80 - complete))], info)
 
     def test_ctrl_c_stops_the_batch_with_the_reports_before_it_intact(self):
         self.file("people.csv", csv_text(self.ROWS))

@@ -69,4 +69,8 @@ std::optional<std::string> PrinterDestinationFile(const std::string& destination
   return destination;
 }
 
+bool ReplacesItsFile(const std::string& destination) {
+  return NamesAFile(destination) && HasPdfSuffix(destination);
+}
+
 }  // namespace zg

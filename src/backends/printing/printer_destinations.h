@@ -41,4 +41,8 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(
 // command or CUPS.
 std::optional<std::string> PrinterDestinationFile(const std::string& destination);
 
+// Whether a run that prints to the destination replaces the file there with its
+// own pages, as a PDF does, instead of appending to it.
+bool ReplacesItsFile(const std::string& destination);
+
 }  // namespace zg
