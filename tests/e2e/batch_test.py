@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from e2e_support import BINARY, FolderTest, run_with_terminal_stderr, small_disk
+from e2e_support import BINARY, FolderTest, pdf_pages, run_with_terminal_stderr, small_disk
 
 TIMEOUT = 60
 ROWS, COLUMNS = 25, 80
@@ -224,14 +224,8 @@ class StoppedBatchTest(BatchCase):
     def test_a_full_disk_keeps_every_report_completed_before_it(self):
         """The batch writes its text file in groups of reports; the group the disk
         cannot take is taken out whole, and the batch goes on from its first row."""
-        disk = small_disk(self, os.path.join(self.path, "disk"), "size=512k")
-        out = os.path.join(disk, "out.txt")
         # More than two groups of reports: one fits, the second does not.
-        rows = [("19%02d-03-05" % n, "row %d" % n, "full") for n in range(1, 61)]
-        self.file("people.csv", csv_text(rows))
-        result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
-        self.assertEqual(result.returncode, 1, result.stderr)
-        lines = result.stderr.decode().splitlines()
+        out, rows, lines = self.batch_on_a_full_disk("size=512k", "out.txt", 60)
         self.assertRegex(lines[0], r"^zenithgram: cannot write to printer destination \"%s\": No "
                                    r"space left on device; the \d+ reports being written were taken "
                                    r"out of the file$" % re.escape(out))
@@ -252,20 +246,12 @@ class StoppedBatchTest(BatchCase):
     def test_a_full_disk_keeps_every_pdf_report_the_batch_calls_complete(self):
         """The batch syncs its PDF in groups; when the disk fills, the file is a sound
         PDF of exactly the reports the stop message counts."""
-        disk = small_disk(self, os.path.join(self.path, "disk"), "size=256k")
-        out = os.path.join(disk, "out.pdf")
-        rows = [("19%02d-03-05" % n, "row %d" % n, "full") for n in range(1, 81)]
-        self.file("people.csv", csv_text(rows))
-        result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
-        self.assertEqual(result.returncode, 1, result.stderr)
-        lines = result.stderr.decode().splitlines()
+        out, _, lines = self.batch_on_a_full_disk("size=256k", "out.pdf", 80)
         self.assertIn("No space left on device", lines[0])
-        complete = int(lines[1].split("complete before it: ")[1].split(" ")[0])
+        complete = self.said_complete(lines[1])
         self.assertGreater(complete, 0)
         self.assertEqual(subprocess.run(["qpdf", "--check", out], capture_output=True).returncode, 0)
-        info = subprocess.run(["pdfinfo", out], capture_output=True).stdout.decode()
-        pages = [line.split()[1] for line in info.splitlines() if line.startswith("Pages:")]
-        self.assertEqual(pages, [str(4 * complete)], info)
+        self.assertEqual(pdf_pages(out), 4 * complete)
         # A run replaces the PDF it prints to: the advice sends the rest to another one.
         self.assertEqual(lines[-1], "zenithgram: to go on from there, give the same command with "
                                     "--from-row %d and another PDF: a run replaces the PDF it prints "
@@ -273,9 +259,7 @@ class StoppedBatchTest(BatchCase):
         rest = os.path.join(self.path, "rest.pdf")
         self.assertEqual(run(["--batch", "people.csv", "--printer", rest, "--from-row",
                               str(complete + 1)], cwd=self.path).returncode, 0)
-        info = subprocess.run(["pdfinfo", rest], capture_output=True).stdout.decode()
-        pages = [line.split()[1] for line in info.splitlines() if line.startswith("Pages:")]
-        self.assertEqual(pages, [str(4 * (80 - complete))], info)
+        self.assertEqual(pdf_pages(rest), 4 * (80 - complete))
 
     def test_ctrl_c_stops_the_batch_with_the_reports_before_it_intact(self):
         self.file("people.csv", csv_text(self.ROWS))
@@ -377,6 +361,16 @@ class StoppedBatchTest(BatchCase):
                 self.assertEqual(run(["--batch", "people.csv", "--printer", rest, "--from-row",
                                       str(complete + 1)], cwd=self.path).returncode, 0)
                 self.assertEqual(printed + read(rest), expected, errors)
+
+    def batch_on_a_full_disk(self, size, name, count):
+        """A batch of count full reports printed to name on a small disk that fills:
+        the path printed to, the rows and the lines of the failing run's message."""
+        out = os.path.join(small_disk(self, os.path.join(self.path, "disk"), size), name)
+        rows = [("19%02d-03-05" % n, "row %d" % n, "full") for n in range(1, count + 1)]
+        self.file("people.csv", csv_text(rows))
+        result = run(["--batch", "people.csv", "--printer", out], cwd=self.path)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        return out, rows, result.stderr.decode().splitlines()
 
     def said_complete(self, errors):
         """The count of "complete before it: N reports ..." in the stop message."""

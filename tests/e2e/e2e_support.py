@@ -24,6 +24,12 @@ FAREWELL_COLUMN = 24  # counted from 0: the line is centred on 80 columns
 SIGNAL_BOUND = 10.0
 
 
+def pdf_pages(pdf):
+    """The number of pages pdfinfo counts in the PDF."""
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
+    return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+
 def sleep_marker(seconds, case):
     """A sleep's length that names the command running it: the case and this test
     process's id in its decimals, so that two suites running at once never see

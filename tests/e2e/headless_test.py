@@ -11,7 +11,8 @@ import time
 import unittest
 
 from e2e_support import (BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, SIGNAL_BOUND,
-                         FolderTest, one_line, processes_with, sleep_marker, small_disk)
+                         FolderTest, one_line, pdf_pages, processes_with, sleep_marker,
+                         small_disk)
 
 ROWS, COLUMNS = 25, 80
 SEPARATOR = "-" * COLUMNS
@@ -189,10 +190,6 @@ def full_reports(count):
 
 
 class PdfTest(FolderTest):
-    def pages(self, pdf):
-        info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
-        return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
-
     def test_a_session_that_prints_nothing_makes_no_pdf(self):
         pdf = os.path.join(self.path, "nothing.pdf")
         result = run(["--printer", pdf], keys=ON_SCREEN_SESSION)
@@ -212,7 +209,7 @@ class PdfTest(FolderTest):
         self.assertEqual(os.listdir(disk), ["many.pdf"])
         check = subprocess.run(["qpdf", "--check", pdf], capture_output=True)
         self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
-        pages = self.pages(pdf)
+        pages = pdf_pages(pdf)
         self.assertGreater(pages, 0)
         self.assertEqual(pages % 4, 0, "whole reports only")
 
