@@ -11,23 +11,16 @@ sh "$top/scripts/install-deps.sh" --package
 build="$top/build-package"
 
 # Built as the tests build it, installed under /usr; the package's files are stripped.
-quietly() {
-  log=$1
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    cat "$log" >&2
-    echo "package.sh: failed: $*" >&2
-    exit 1
-  fi
-}
+# shellcheck source=scripts/logged.sh
+. "$top/scripts/logged.sh"
 mkdir -p "$build"
-quietly "$build/configure.log" cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+logged "$build/configure.log" cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_INSTALL_PREFIX=/usr -DZENITHGRAM_BUILD_TESTS=OFF -DZENITHGRAM_BUILD_BENCHMARKS=OFF
-quietly "$build/build.log" cmake --build "$build" -j"$(nproc)"
+logged "$build/build.log" cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/zenithgram_*.deb
 # The single quotes are meant: the inner shell expands its own argument.
 # shellcheck disable=SC2016
-quietly "$build/cpack.log" sh -c 'cd "$1" && cpack -G DEB' sh "$build"
+logged "$build/cpack.log" sh -c 'cd "$1" && cpack -G DEB' sh "$build"
 for package in "$build"/zenithgram_*.deb; do
   [ "$out" = "$build" ] || mv -f "$package" "$out/"
   echo "$out/$(basename "$package")"

@@ -13,16 +13,8 @@ step() {
   echo "== $*"
 }
 
-# Runs the command with its output in the log file; shows the log when it fails.
-logged() {
-  log=$1
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    cat "$log" >&2
-    echo "test.sh: failed: $* (its output is above and in $log)" >&2
-    exit 1
-  fi
-}
+# shellcheck source=scripts/logged.sh
+. "$top/scripts/logged.sh"
 
 # Every line of the tests' output but the start and the pass of each test: on a pass
 # that leaves the summary, on a failure the failing tests' whole output as well.
