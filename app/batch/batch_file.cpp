@@ -10,6 +10,7 @@
 #include "backends/posix/posix_io.h"
 #include "batch/birth_time.h"
 #include "batch/csv_separator.h"
+#include "devices/ascii_case.h"
 #include "devices/utf8.h"
 #include "english_text.h"
 #include "shown_value.h"
@@ -24,13 +25,8 @@ constexpr std::string_view HEADER_RULE =
     "the first line must name the columns date, name and report";
 
 // Header names are compared without the case and the blanks around them.
-std::string HeaderName(std::string_view field) {
-  const std::size_t first = field.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  std::string name(field.substr(first, field.find_last_not_of(" \t") - first + 1));
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; });
-  return name;
+bool NamesColumn(std::string_view field, std::string_view column) {
+  return SameIgnoringCase(Trimmed(field), column);
 }
 
 // A spreadsheet's empty row: commas only.  A record with a problem is never
@@ -125,7 +121,7 @@ void BatchFile::ReadHeader() {
   for (std::size_t column = 0; column < COLUMNS; ++column) {
     std::optional<std::size_t> found;
     for (std::size_t field = 0; field < width_; ++field) {
-      if (HeaderName(header->fields[field]) != COLUMN_NAMES[column]) continue;
+      if (!NamesColumn(header->fields[field], COLUMN_NAMES[column])) continue;
       if (found) {
         throw BatchFileError(where + "the header names the column " +
                              std::string(COLUMN_NAMES[column]) + " twice");
@@ -140,7 +136,7 @@ void BatchFile::ReadHeader() {
   }
   timeColumn_.reset();
   for (std::size_t field = 0; field < width_; ++field) {
-    if (HeaderName(header->fields[field]) != TIME_COLUMN_NAME) continue;
+    if (!NamesColumn(header->fields[field], TIME_COLUMN_NAME)) continue;
     if (timeColumn_) throw BatchFileError(where + "the header names the column time twice");
     timeColumn_ = field;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/name_transliteration.h"
+#include "devices/ascii_case.h"
 #include "devices/cp437.h"
 #include "devices/utf8.h"
 #include "english_text.h"
@@ -186,20 +187,10 @@ void CheckName(std::string_view text, CheckedRequest& checked, HoroscopeRequest&
   request.birth.personName = typed.text;
 }
 
-// Kinds are told apart in any case, as a spreadsheet may capitalise them.
-bool SameKind(std::string_view name, std::string_view text) {
-  if (name.size() != text.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char ch =
-        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (ch != name[i]) return false;
-  }
-  return true;
-}
-
 void CheckKind(std::string_view text, CheckedRequest& checked, HoroscopeRequest& request) {
   for (const ReportKind& kind : REPORT_KINDS) {
-    if (SameKind(kind.name, text)) {
+    // A spreadsheet may capitalise the kinds.
+    if (SameIgnoringCase(kind.name, text)) {
       request.option = kind.option;
       request.positions = kind.positions;
       return;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "devices/ascii_case.h"
 
 namespace zg {
 namespace {
@@ -32,13 +33,6 @@ const Paper& PaperOf(PaperSize size) {
                        [size](const Paper& paper) { return paper.size == size; });
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::optional<std::string> FileContents(const char* path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
@@ -55,7 +49,7 @@ std::string_view PaperName(PaperSize paper) { return PaperOf(paper).name; }
 
 std::optional<PaperSize> PaperNamed(std::string_view name) {
   for (const Paper& paper : PAPERS) {
-    if (SameLetters(name, paper.name)) return paper.size;
+    if (SameIgnoringCase(name, paper.name)) return paper.size;
   }
   return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "backends/printing/printer_destinations.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "backends/printing/file_destination.h"
 #include "backends/printing/module/module_destination.h"
@@ -9,6 +8,7 @@
 #include "backends/printing/pipe_destination.h"
 #include "backends/printing/standard_output_destination.h"
 #include "backends/printing/writable_path.h"
+#include "devices/ascii_case.h"
 
 namespace zg {
 namespace {
@@ -20,11 +20,7 @@ constexpr std::string_view PDF_SUFFIX = ".pdf";
 
 // ".pdf" in any case, as file managers show the name.
 bool HasPdfSuffix(std::string_view path) {
-  if (path.size() <= PDF_SUFFIX.size()) return false;
-  std::string_view tail = path.substr(path.size() - PDF_SUFFIX.size());
-  return std::equal(tail.begin(), tail.end(), PDF_SUFFIX.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
+  return path.size() > PDF_SUFFIX.size() && EndsIgnoringCase(path, PDF_SUFFIX);
 }
 
 // CUPS branch: "cups" is the user's default queue, "cups:QUEUE" a named one.  The
