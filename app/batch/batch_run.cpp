@@ -270,19 +270,23 @@ void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& 
 // that takes them out of the file makes the first of them the row to go on from.
 class HeldRows {
  public:
-  // After the row's report was counted.
-  void Printed(const Position& at, const Producer& producer) {
+  // After each row: a report it counted joins the rows held.
+  void RowDone(const Position& at, const Producer& producer) {
+    const bool counted = producer.Printed() > printed_;
+    printed_ = producer.Printed();
+    if (!counted) return;
     rows_.push_back(at);
     while (static_cast<int>(rows_.size()) > producer.Held()) rows_.pop_front();
   }
   // Where the batch goes on from, once the reports that were lost are no longer counted.
-  Position GoOnFrom(const Position& at, int printedBefore, const Producer& producer) const {
-    const int lost = std::min(printedBefore - producer.Printed(), static_cast<int>(rows_.size()));
+  Position GoOnFrom(const Position& at, const Producer& producer) const {
+    const int lost = std::min(printed_ - producer.Printed(), static_cast<int>(rows_.size()));
     return lost > 0 ? rows_[rows_.size() - static_cast<std::size_t>(lost)] : at;
   }
 
  private:
   std::deque<Position> rows_;
+  int printed_ = 0;  // the reports counted when the last row was done
 };
 
 // Produces the rows from the first one asked for; a failure or a signal stops
@@ -295,7 +299,6 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
   BatchProgress progress(line.quiet ? 0 : survey.rows - line.firstRow + 1);
   Position at;
   HeldRows held;
-  int printed = 0;  // the reports counted when the last row was done
   try {
     ForEachRow(file, survey, at, [&](const PlannedRow& row) {
       if (at.index < line.firstRow) return;
@@ -307,15 +310,14 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
         progress.Starting(at.index - line.firstRow + 1, row.request.birth.personName);
       }
       producer.Produce(row.request);
-      if (producer.Printed() > printed) held.Printed(at, producer);
-      printed = producer.Printed();
+      held.RowDone(at, producer);
     });
     producer.MakeDurable();
     producer.Finish();
   } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
     progress.Clear();
     const std::string durability = DurabilityFailure(producer);
-    at = held.GoOnFrom(at, printed, producer);
+    at = held.GoOnFrom(at, producer);
     const int signalNumber = PendingSignal();
     const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
     PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
