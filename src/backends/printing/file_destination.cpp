@@ -196,9 +196,7 @@ void FileDestination::WriteOut(std::string_view bytes) {
   pending_.clear();
   const bool takenOut = TakeBackReport();
   EndReport();
-  throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                      "cannot write to printer destination \"" + path_ + "\": " + ErrorText(error) +
-                          (takenOut ? "; the unfinished report was taken out of the file" : ""));
+  throw WriteFailure(error, takenOut ? TakenOutText(1) : "");
 }
 
 void FileDestination::MakeDurable() {
@@ -238,9 +236,7 @@ bool FileDestination::WriteGroup() {
     madeAndEmpty_ = false;
     return true;
   }
-  throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
-                                               "\": " + ErrorText(append.error) +
-                                               (append.takenOut ? TakenOutText(reports) : ""));
+  throw WriteFailure(append.error, append.takenOut ? TakenOutText(reports) : "");
 }
 
 // A group looks at the path once: the reports go where the path now points.
@@ -278,8 +274,7 @@ void FileDestination::WriteGroupUnlocked(std::string_view group) {
   }
   DropGroup();
   if (error != 0) {
-    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
-                                                 "\": " + ErrorText(error));
+    throw WriteFailure(error, "");
   }
   madeAndEmpty_ = false;
 }
@@ -288,6 +283,12 @@ void FileDestination::DropGroup() {
   pending_.erase(0, heldBytes_);
   heldBytes_ = 0;
   heldReports_ = 0;
+}
+
+// What the user is told when the file does not take the bytes, and what was taken out again.
+DeviceFailure FileDestination::WriteFailure(int error, std::string_view takenOut) const {
+  return DeviceFailure(EXIT_DEVICE_FAILURE, "cannot write to printer destination \"" + path_ +
+                                                "\": " + ErrorText(error) + std::string(takenOut));
 }
 
 }  // namespace zg

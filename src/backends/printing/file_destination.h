@@ -14,6 +14,7 @@
 
 #include "backends/posix/file_identity.h"
 #include "backends/posix/unique_fd.h"
+#include "devices/device_failure.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -82,6 +83,7 @@ class FileDestination : public PrinterDestination {
   GroupAppend AppendGroup(std::string_view group) const;
   void WriteGroupUnlocked(std::string_view group);
   void DropGroup();
+  DeviceFailure WriteFailure(int error, std::string_view takenOut) const;
 
   std::string path_;
   UniqueFd fd_;
