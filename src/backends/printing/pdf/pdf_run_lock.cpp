@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 
+#include "backends/posix/file_identity.h"
 #include "backends/posix/file_modes.h"
 #include "backends/posix/posix_io.h"
 
@@ -19,10 +20,8 @@ constexpr std::string_view LOCK_SUFFIX = ".lock";
 // Whether the descriptor is still the file at the path: a run that ends removes
 // its lock file, and a lock taken on a removed file keeps nobody out.
 bool StillAtPath(int fd, const std::string& path) {
-  struct stat open {};
-  struct stat named {};
-  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-         open.st_ino == named.st_ino;
+  const std::optional<FileIdentity> open = IdentityOfOpenFile(fd);
+  return open && open == IdentityOfPath(path);
 }
 
 }  // namespace
