@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the Debian package that scripts/package.sh made: its name and fields,
-the run-time dependencies it declares, that it holds the program, the printer
+the run-time dependencies it declares, that it holds the program, the run-time
 modules, the manual page and the bash completion and nothing else, and that the
-program it holds runs from where the package puts it (a PDF needs the module found beside it).
+program it holds runs from where the package puts it (the true sky needs its module
+found beside it).
 
     python3 scripts/check_package.py zenithgram_VERSION_ARCH.deb
 """
@@ -69,7 +70,7 @@ def content_problems(package):
 
 
 def run_problems(package):
-    """The unpacked program prints its version and makes a PDF through its module."""
+    """The unpacked program prints its version, makes a PDF and finds the sky module."""
     with tempfile.TemporaryDirectory() as root:
         dpkg_deb("-x", package, root)
         program = os.path.join(root, "usr", "bin", "zenithgram")

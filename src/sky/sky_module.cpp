@@ -1,13 +1,10 @@
 // zenithgram-sky.so: the true sky, `--sky true`, loaded only by a run that asks
 // for it, so that no other run maps the Swiss Ephemeris.
-#include <algorithm>
-#include <cstring>
-#include <exception>
 #include <memory>
-#include <string_view>
+#include <stdexcept>
 
-#include "backends/printing/module/module_error.h"
 #include "devices/device_failure.h"
+#include "modules/module_failure.h"
 #include "sky/sky_module_interface.h"
 #include "sky/swiss_ephemeris.h"
 
@@ -16,22 +13,22 @@ namespace {
 // The library keeps one state for the process, so the module has one ephemeris.
 std::unique_ptr<zg::SwissEphemeris> ephemeris;
 
-// Every exception stops here and becomes the table's error.
+// The library's failures are the sky's, told as the library words them; anything
+// else is the module's own internal error.
 template <typename Call>
-void Guarded(ZgModuleError* error, Call call) noexcept {
-  zg::SetModuleError(error, 0, "");
-  try {
-    call();
-  } catch (const std::exception& failure) {
-    zg::SetModuleError(error, zg::EXIT_DEVICE_FAILURE, failure.what());
-  } catch (...) {
-    zg::SetModuleError(error, zg::EXIT_DEVICE_FAILURE, "internal error in the sky module");
-  }
+void GuardedSkyCall(ZgModuleError* error, Call call) noexcept {
+  zg::Guarded<zg::DeviceFailure>(error, [&] {
+    try {
+      call();
+    } catch (const std::runtime_error& failure) {
+      throw zg::DeviceFailure(zg::EXIT_DEVICE_FAILURE, failure.what());
+    }
+  });
 }
 
 int Open(const char* ephemerisPath, ZgModuleError* error) {
   int found = -1;
-  Guarded(error, [&] {
+  GuardedSkyCall(error, [&] {
     ephemeris = std::make_unique<zg::SwissEphemeris>(ephemerisPath);
     found = ephemeris->HasFiles() ? 1 : 0;
   });
@@ -39,7 +36,7 @@ int Open(const char* ephemerisPath, ZgModuleError* error) {
 }
 
 void Positions(double julianDayUt, ZgSkyFigures* figures, ZgModuleError* error) {
-  Guarded(error, [&] {
+  GuardedSkyCall(error, [&] {
     if (!ephemeris) throw std::logic_error("the sky module was not opened");
     *figures = ephemeris->FiguresAt(julianDayUt);
   });

@@ -1,9 +1,9 @@
 #pragma once
 /* The plain C interface between the program and the sky module, which computes
  * the true sky with the Swiss Ephemeris and is loaded only by a run that asks for
- * it, so that a classic run never maps the library.  Only C types cross it, as at
- * the printer modules' boundary, whose error record it shares. */
-#include "backends/printing/module/module_interface.h"
+ * it, so that a classic run never maps the library.  Failures come back in the
+ * modules' error record. */
+#include "modules/module_error.h"
 
 #ifdef __cplusplus
 extern "C" {

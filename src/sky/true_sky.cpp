@@ -5,8 +5,9 @@
 #include "astro/julian_day.h"
 #include "astro/moon.h"
 #include "astro/sign_placement.h"
-#include "backends/printing/module/module_loader.h"
 #include "devices/device_failure.h"
+#include "modules/module_failure.h"
+#include "modules/module_loader.h"
 
 namespace zg {
 namespace {
@@ -15,13 +16,9 @@ constexpr const char* EPHEMERIS_PATH_VARIABLE = "SE_EPHE_PATH";
 // The folders the library looks in when the environment names none; the
 // current directory, which the library would also search, is left out.
 constexpr const char* SYSTEM_EPHEMERIS_PATH = "/usr/share/libswe/ephe:/usr/local/share/libswe/ephe";
-constexpr std::string_view SKY_MODULE_KIND = "sky module";
+constexpr ModuleKind SKY_MODULE = {"sky module", ZG_SKY_MODULE_ENTRY, ZG_SKY_MODULE_VERSION};
 constexpr double JULIAN_CENTURY_DAYS = 36525;
 constexpr double EPOCH_1900 = 2415020.0;
-
-void ThrowIfFailed(const ZgModuleError& error) {
-  if (error.status != 0) throw DeviceFailure(error.status, error.message);
-}
 
 std::string EphemerisPathFromEnvironment() {
   const char* named = std::getenv(EPHEMERIS_PATH_VARIABLE);
@@ -34,7 +31,7 @@ TrueSky::TrueSky(const ZgSkyModule& module, std::string ephemerisPath)
     : module_(module), ephemerisPath_(std::move(ephemerisPath)) {
   ZgModuleError error;
   const int found = module_.open(ephemerisPath_.c_str(), &error);
-  ThrowIfFailed(error);
+  ThrowIfFailed<DeviceFailure>(error);
   hasFiles_ = found == 1;
 }
 
@@ -43,7 +40,7 @@ Ephemeris TrueSky::PositionsAt(const BirthData& birth) const {
   ZgSkyFigures figures{};
   ZgModuleError error;
   module_.positions(julianDay, &figures, &error);
-  ThrowIfFailed(error);
+  ThrowIfFailed<DeviceFailure>(error);
   return EphemerisOfFigures(
       figures, julianDay,
       hasFiles_ ? SkyKind::SWISS_EPHEMERIS_FILES : SkyKind::SWISS_EPHEMERIS_ANALYTICAL);
@@ -95,9 +92,8 @@ Ephemeris EphemerisOfFigures(const ZgSkyFigures& figures, double julianDayUt, Sk
 }
 
 std::unique_ptr<TrueSky> LoadTrueSky() {
-  const std::string path = PrinterModuleFolder() + "/" + ZENITHGRAM_SKY_MODULE;
-  const auto& module = LoadModuleTable<ZgSkyModule>(path, ZG_SKY_MODULE_ENTRY,
-                                                    ZG_SKY_MODULE_VERSION, SKY_MODULE_KIND);
+  const std::string path = ModuleFolder<DeviceFailure>() + "/" + ZENITHGRAM_SKY_MODULE;
+  const auto& module = LoadModuleTable<ZgSkyModule, DeviceFailure>(path, SKY_MODULE);
   return std::make_unique<TrueSky>(module, EphemerisPathFromEnvironment());
 }
 

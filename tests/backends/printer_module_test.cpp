@@ -15,8 +15,7 @@
 
 #include "backends/posix/signal_events.h"
 #include "backends/printing/cups/cups_destination.h"
-#include "backends/printing/module/module_destination.h"
-#include "backends/printing/module/module_loader.h"
+#include "backends/printing/module_destination.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/cups_test_server.h"
@@ -66,7 +65,7 @@ TEST(PrinterModuleTest, FailuresComeBackAsTheDeviceFailureTheyWere) {
   const Case cases[] = {
       {"device failure", 42, "the device said no"},
       {"standard exception", EXIT_DEVICE_FAILURE, "internal error: too long"},
-      {"other exception", EXIT_DEVICE_FAILURE, "internal error in a printer module"},
+      {"other exception", EXIT_DEVICE_FAILURE, "internal error in a module"},
   };
   {
     auto destination = OpenRecording(record);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backends/printing/file_destination.h"
-#include "backends/printing/module/module_destination.h"
+#include "backends/printing/module_destination.h"
 #include "backends/printing/pdf/pdf_destination.h"
 #include "backends/printing/pipe_destination.h"
 #include "backends/printing/standard_output_destination.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "backends/printing/module/module_adapter.h"
+#include "backends/printing/printer_module_adapter.h"
 #include "devices/device_failure.h"
 
 namespace {

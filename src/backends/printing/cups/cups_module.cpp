@@ -1,7 +1,7 @@
 // zenithgram-cups.so: `--printer cups[:QUEUE]`, loaded only when a run prints
 // through CUPS, so that no other run maps libcups and what it needs.
 #include "backends/printing/cups/cups_destination.h"
-#include "backends/printing/module/module_adapter.h"
+#include "backends/printing/printer_module_adapter.h"
 
 namespace {
 

@@ -1,13 +1,10 @@
-#include "backends/printing/module/module_adapter.h"
+#include "backends/printing/printer_module_adapter.h"
 
-#include <algorithm>
-#include <cstring>
-#include <exception>
 #include <string_view>
 
 #include "backends/posix/signal_events.h"
-#include "backends/printing/module/module_error.h"
 #include "devices/device_failure.h"
+#include "modules/module_failure.h"
 
 namespace zg {
 namespace {
@@ -22,37 +19,30 @@ const PrinterDestination* DestinationOf(const ZgPrinterHandle* handle) {
 
 // Runs one call of the table; the signal check after it is what makes a signal
 // that interrupted the module's work end the program as soon as the call returns.
-// A report that completed is not failed afterwards: the destination holds it.
 template <typename Call>
-void Guarded(ZgModuleError* error, Call call, bool signalEndsCall = true) noexcept {
-  SetModuleError(error, 0, "");
-  try {
+void GuardedUntilSignal(ZgModuleError* error, Call call) noexcept {
+  Guarded<DeviceFailure>(error, [&] {
     call();
-    if (signalEndsCall) ThrowIfSignalled();
-  } catch (const DeviceFailure& failure) {
-    SetModuleError(error, failure.ExitStatus(), failure.what());
-  } catch (const std::exception& failure) {
-    SetModuleError(error, EXIT_DEVICE_FAILURE, std::string("internal error: ") + failure.what());
-  } catch (...) {
-    SetModuleError(error, EXIT_DEVICE_FAILURE, "internal error in a printer module");
-  }
+    ThrowIfSignalled();
+  });
 }
 
 void Write(ZgPrinterHandle* handle, const char* bytes, size_t length, ZgModuleError* error) {
-  Guarded(error, [&] { DestinationOf(handle)->Write(std::string_view(bytes, length)); });
+  GuardedUntilSignal(error, [&] { DestinationOf(handle)->Write(std::string_view(bytes, length)); });
 }
 
 void ReportStarts(ZgPrinterHandle* handle, const char* name, size_t nameLength,
                   const char* birthDate, size_t birthDateLength, ZgModuleError* error) {
-  Guarded(error, [&] {
+  GuardedUntilSignal(error, [&] {
     DestinationOf(handle)->ReportStarts(
         {std::string_view(name, nameLength), std::string_view(birthDate, birthDateLength)});
   });
 }
 
+// A report that completed is not failed afterwards by a signal: the destination
+// holds it.
 void ReportComplete(ZgPrinterHandle* handle, ZgModuleError* error) {
-  Guarded(
-      error, [&] { DestinationOf(handle)->ReportComplete(); }, false);
+  Guarded<DeviceFailure>(error, [&] { DestinationOf(handle)->ReportComplete(); });
 }
 
 // Describe() has no failure to report: a text that cannot be made is left out.
@@ -72,7 +62,7 @@ void Close(ZgPrinterHandle* handle) { delete DestinationOf(handle); }
 ZgPrinterHandle* OpenModuleHandle(DestinationOpener opener, const char* argument,
                                   ZgModuleError* error) {
   std::unique_ptr<PrinterDestination> destination;
-  Guarded(error, [&] { destination = opener(argument); });
+  GuardedUntilSignal(error, [&] { destination = opener(argument); });
   return error->status == 0 ? reinterpret_cast<ZgPrinterHandle*>(destination.release()) : nullptr;
 }
 

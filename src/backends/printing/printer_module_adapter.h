@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "backends/printing/module/module_interface.h"
+#include "backends/printing/printer_module_interface.h"
 #include "devices/printer.h"
 
 // The entry every module defines, with the name ZG_PRINTER_MODULE_ENTRY gives.

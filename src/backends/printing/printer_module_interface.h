@@ -1,12 +1,12 @@
 #pragma once
-/* The plain C interface between the program and a printer module (the PDF and the
- * CUPS destinations, loaded at run time so that a run printing to a file or a pipe
- * never maps their libraries).  Only C types cross it: no exception, no standard
- * library object, so the two sides need not agree on anything else.  A failure
- * comes back as an exit status and a message.  Both sides share the program's
- * signal state: a module leaves the signal functions undefined, and the program
- * exports them. */
+/* The plain C table between the program and a printer module (the CUPS
+ * destination, loaded at run time so that a run printing to a file, a pipe or a
+ * PDF never maps libcups).  Failures come back in the modules' error record.  Both
+ * sides share the program's signal state: a module leaves the signal functions
+ * undefined, and the program exports them. */
 #include <stddef.h>
+
+#include "modules/module_error.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -16,16 +16,6 @@ extern "C" {
 #define ZG_PRINTER_MODULE_VERSION 2
 /* The one symbol a module exports: a function returning its table. */
 #define ZG_PRINTER_MODULE_ENTRY "zenithgram_printer_module"
-
-/* Room for a message naming a path of PATH_MAX bytes and its reason. */
-enum { ZG_MODULE_MESSAGE_SIZE = 8192 };
-
-/* What a call that can fail fills in: status 0 when it did not fail, otherwise the
- * exit status the failure ends the program with and a NUL-terminated message. */
-typedef struct ZgModuleError {
-  int status;
-  char message[ZG_MODULE_MESSAGE_SIZE];
-} ZgModuleError;
 
 /* A destination the module opened; the program only hands it back. */
 typedef struct ZgPrinterHandle ZgPrinterHandle;

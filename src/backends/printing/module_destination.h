@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/printing/module/module_interface.h"
+#include "backends/printing/printer_module_interface.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -28,6 +28,10 @@ class ModuleDestination : public PrinterDestination {
   const ZgPrinterModule& module_;
   ZgPrinterHandle* handle_;
 };
+
+// The printer module at `path`; throws DeviceFailure naming the file and the
+// loader's reason.
+const ZgPrinterModule& LoadPrinterModule(const std::string& path);
 
 // The destination for `argument` of the module file `moduleFile` in the program's
 // module folder; throws DeviceFailure when the module cannot be loaded or opened.
