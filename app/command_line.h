@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/printing/paper_size.h"
+#include "backends/printing/paper/paper_size.h"
 
 namespace zg {
 

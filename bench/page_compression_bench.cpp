@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/printing/paper_form.h"
+#include "backends/printing/paper/paper_form.h"
 #include "backends/printing/pdf/pdf_page_grid.h"
 #include "backends/printing/pdf/pdf_typesetter.h"
 #include "session/report_without_dialogue.h"

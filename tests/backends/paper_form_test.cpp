@@ -1,4 +1,4 @@
-#include "backends/printing/paper_form.h"
+#include "backends/printing/paper/paper_form.h"
 
 #include <gtest/gtest.h>
 

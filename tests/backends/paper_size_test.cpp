@@ -1,4 +1,4 @@
-#include "backends/printing/paper_size.h"
+#include "backends/printing/paper/paper_size.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "backends/printing/paper_form.h"
+#include "backends/printing/paper/paper_form.h"
 #include "backends/printing/pdf/pdf_run_lock.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "backends/printing/paper_form.h"
+#include "backends/printing/paper/paper_form.h"
 #include "backends/printing/pdf/pdf_page_grid.h"
 #include "devices/control_characters.h"
 #include "devices/cp437.h"

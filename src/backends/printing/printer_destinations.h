@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/printing/paper_size.h"
+#include "backends/printing/paper/paper_size.h"
 #include "devices/printer.h"
 
 namespace zg {

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "backends/printing/paper_form.h"
+#include "backends/printing/paper/paper_form.h"
 #include "devices/device_failure.h"
 
 namespace zg {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/printing/paper_size.h"
+#include "backends/printing/paper/paper_size.h"
 #include "backends/printing/pdf/pdf_document.h"
 #include "backends/printing/pdf/pdf_growing_file.h"
 #include "backends/printing/pdf/pdf_run_lock.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/printing/paper_form.h"
-#include "backends/printing/paper_size.h"
+#include "backends/printing/paper/paper_form.h"
+#include "backends/printing/paper/paper_size.h"
 #include "backends/printing/pdf/pdf_file_section.h"
 #include "backends/printing/pdf/pdf_outline.h"
 #include "backends/printing/pdf/pdf_page_grid.h"

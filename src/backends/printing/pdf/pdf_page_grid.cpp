@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backends/printing/paper_form.h"
+#include "backends/printing/paper/paper_form.h"
 
 namespace zg {
 namespace {

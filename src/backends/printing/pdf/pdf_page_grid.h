@@ -1,6 +1,6 @@
 #pragma once
 // Where the printer's grid of 66 lines of 80 columns stands on a sheet of paper.
-#include "backends/printing/paper_size.h"
+#include "backends/printing/paper/paper_size.h"
 
 namespace zg {
 

@@ -4,7 +4,7 @@
 // font's codes.
 #include <string>
 
-#include "backends/printing/paper_form.h"
+#include "backends/printing/paper/paper_form.h"
 #include "backends/printing/pdf/pdf_page_grid.h"
 
 namespace zg {
