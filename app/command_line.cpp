@@ -1,9 +1,10 @@
 #include "command_line.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
+#include <span>
 
+#include "devices/ascii_case.h"
 #include "english_text.h"
 #include "shown_value.h"
 
@@ -15,6 +16,8 @@ struct ValueOption {
   std::string_view valueName;
   std::optional<std::string> CommandLine::*field;
   bool mayBeEmpty = false;
+  // The value is read without the blanks around it, so blanks alone are no value.
+  bool trimmed = false;
 };
 
 // Options that take a value; --printer has a plain text field and is handled apart.
@@ -22,18 +25,19 @@ constexpr std::string_view PRINTER_OPTION = "--printer";
 constexpr std::string_view SKY_OPTION = "--sky";
 constexpr std::array<std::string_view, 2> SKY_NAMES = {"classic", CommandLine::TRUE_SKY_NAME};
 constexpr std::string_view PAPER_OPTION = "--paper";
+constexpr std::array<std::string_view, 2> PAPER_NAMES = {"a4", "letter"};
 constexpr std::string_view FROM_ROW_OPTION = "--from-row";
 constexpr std::string_view END_OF_OPTIONS = "--";
+constexpr std::string_view FORMAT_OPTION = "--format";
 constexpr std::array<std::string_view, 2> DATA_FORMATS = {"csv", "json"};
-constexpr std::array<ValueOption, 9> OPTIONAL_VALUE_OPTIONS = {{
+constexpr std::array<ValueOption, 8> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
-    {"--birth", "date (YYYY-MM-DD)", &CommandLine::birth},
+    {"--birth", "date (YYYY-MM-DD)", &CommandLine::birth, false, true},
     {"--name", "name", &CommandLine::name, true},
-    {"--report", "report kind", &CommandLine::report},
+    {"--report", "report kind", &CommandLine::report, false, true},
     {"--batch", "FILE", &CommandLine::batch},
-    {"--time", "time (HH:MM, HH:MMZ or HH:MM+HH:MM)", &CommandLine::time},
-    {"--format", "format (csv or json)", &CommandLine::format},
+    {"--time", "time (HH:MM, HH:MMZ or HH:MM+HH:MM)", &CommandLine::time, false, true},
     {"--output", "FILE", &CommandLine::output},
 }};
 
@@ -130,7 +134,8 @@ Examples:
 
 // The value of an option: the text after '=', or the next argument.
 std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& index,
-                      std::string_view name, std::string_view valueName, bool mayBeEmpty = false) {
+                      std::string_view name, std::string_view valueName, bool mayBeEmpty = false,
+                      bool trimmed = false) {
   const std::string& argument = arguments[index];
   std::string value;
   if (argument.size() > name.size()) {
@@ -140,9 +145,21 @@ std::string TakeValue(const std::vector<std::string>& arguments, std::size_t& in
   } else {
     throw UsageError("option " + std::string(name) + " needs a " + std::string(valueName));
   }
-  if (value.empty() && !mayBeEmpty)
+  if ((trimmed ? Trimmed(value).empty() : value.empty()) && !mayBeEmpty)
     throw UsageError("option " + std::string(name) + " needs a " + std::string(valueName));
   return value;
+}
+
+// The name among names that the value is, in any case, as the name is written;
+// a value that is none of them is refused with the names it may be.
+std::string_view Choice(std::string_view option, const std::string& value,
+                        std::span<const std::string_view> names) {
+  for (std::string_view name : names) {
+    if (SameIgnoringCase(value, name)) return name;
+  }
+  const std::vector<std::string> allowed(names.begin(), names.end());
+  throw UsageError("option " + std::string(option) + " takes " + ListOf(allowed, " or ") +
+                   ", not " + Quoted(value));
 }
 
 // A row number from 1, written in decimal digits.
@@ -166,9 +183,8 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
                      CommandLine& line) {
   const std::string& argument = arguments[index];
   if (Names(argument, SKY_OPTION)) {
-    line.sky = TakeValue(arguments, index, SKY_OPTION, "sky (classic or true)");
-    if (std::find(SKY_NAMES.begin(), SKY_NAMES.end(), line.sky) == SKY_NAMES.end())
-      throw UsageError("--sky " + line.sky + ": the sky is classic or true");
+    line.sky = Choice(SKY_OPTION, TakeValue(arguments, index, SKY_OPTION, "sky (classic or true)"),
+                      SKY_NAMES);
     return true;
   }
   if (Names(argument, PRINTER_OPTION)) {
@@ -176,9 +192,14 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
     return true;
   }
   if (Names(argument, PAPER_OPTION)) {
-    const std::string paper = TakeValue(arguments, index, PAPER_OPTION, "paper size");
-    line.paper = PaperNamed(paper);
-    if (!line.paper) throw UsageError("option --paper takes a4 or letter, not \"" + paper + "\"");
+    line.paper = PaperNamed(
+        Choice(PAPER_OPTION, TakeValue(arguments, index, PAPER_OPTION, "paper size"), PAPER_NAMES));
+    return true;
+  }
+  if (Names(argument, FORMAT_OPTION)) {
+    line.format = Choice(
+        FORMAT_OPTION, TakeValue(arguments, index, FORMAT_OPTION, "format (csv or json)"),
+        DATA_FORMATS);
     return true;
   }
   if (Names(argument, FROM_ROW_OPTION)) {
@@ -188,7 +209,8 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   for (const ValueOption& option : OPTIONAL_VALUE_OPTIONS) {
     if (Names(argument, option.name)) {
       line.*option.field =
-          TakeValue(arguments, index, option.name, option.valueName, option.mayBeEmpty);
+          TakeValue(arguments, index, option.name, option.valueName, option.mayBeEmpty,
+                    option.trimmed);
       return true;
     }
   }
@@ -199,10 +221,6 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
 void CheckDataOptions(const CommandLine& line, bool oneHoroscope) {
   if (line.firstRow != 1 && !line.batch) {
     throw UsageError("--from-row is a row of a batch file; it goes with --batch");
-  }
-  if (line.format &&
-      std::find(DATA_FORMATS.begin(), DATA_FORMATS.end(), *line.format) == DATA_FORMATS.end()) {
-    throw UsageError("option --format needs csv or json, not \"" + *line.format + "\"");
   }
   if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
     throw UsageError(

@@ -7,7 +7,7 @@ namespace zg {
 SkyChoice::SkyChoice(const CommandLine& line) {
   if (!line.TrueSky()) return;
   trueSky_ = LoadTrueSky();
-  if (!trueSky_->HasFiles()) PrintMessage(MissingFilesNotice(*trueSky_));
+  if (!trueSky_->HasFiles() && !line.quiet) PrintMessage(MissingFilesNotice(*trueSky_));
 }
 
 const PositionsSource& SkyChoice::Source() const {

@@ -108,6 +108,13 @@ void CsvReader::DetectSeparator() {
   };
   while (lineEnd() == std::string_view::npos && end_ - at_ < buffer_.size() && Fill(end_ - at_)) {
   }
+  // A header without a line feed but with a carriage return is a file whose
+  // lines end in CR alone: read as one long line, it would seem to lack columns.
+  if (lineEnd() == std::string_view::npos && held().find(CR) != std::string_view::npos) {
+    throw CsvError(line_,
+                   "the lines end in CR alone, as old Mac files do; save the file with LF or "
+                   "CR LF line ends");
+  }
   separator_ = HeaderSeparator(held());
 }
 

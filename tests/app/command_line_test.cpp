@@ -67,11 +67,13 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
        "option --from-row needs a row number from 1, not \"99999999999\""},
       {{"--birth=1955-03-05", "--name=", "--report=full", "--from-row=2"},
        "--from-row is a row of a batch file; it goes with --batch"},
-      {{"--batch", "p.csv", "--format", "xml"}, "option --format needs csv or json, not \"xml\""},
+      {{"--batch", "p.csv", "--format", "xml"}, "option --format takes csv or json, not \"xml\""},
+      {{"--batch", "p.csv", "--format= json"}, "option --format takes csv or json, not \" json\""},
       {{"--output", "x.csv"},
        "--format and --output are for the positions report of --birth or --batch; the dialogue "
        "prints pages only"},
-      {{"--sky", "real"}, "--sky real: the sky is classic or true"},
+      {{"--sky", "real"}, "option --sky takes classic or true, not \"real\""},
+      {{"--sky", "tru\x1b"}, "option --sky takes classic or true, not \"tru<U+001B>\""},
       {{"--sky="}, "option --sky needs a sky (classic or true)"},
       {{"--birth=1969-07-20", "--time=20:17", "--name=", "--report=full"},
        "--time needs --sky true: the classic theory is defined at 0 h UT of the date and takes "
@@ -82,6 +84,12 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
       {{"--sky=true", "--batch=p.csv", "--time=20:17"},
        "--time goes with --birth (a batch file gives each row's time in its time column)"},
       {{"--paper", "b5"}, "option --paper takes a4 or letter, not \"b5\""},
+      {{"--sky=true", "--birth=1969-07-20", "--time", " ", "--name=", "--report=full"},
+       "option --time needs a time (HH:MM, HH:MMZ or HH:MM+HH:MM)"},
+      {{"--sky=true", "--birth=1969-07-20", "--time=\t", "--name=", "--report=full"},
+       "option --time needs a time (HH:MM, HH:MMZ or HH:MM+HH:MM)"},
+      {{"--birth", "  ", "--name=", "--report=full"}, "option --birth needs a date (YYYY-MM-DD)"},
+      {{"--birth=1969-07-20", "--name=", "--report= "}, "option --report needs a report kind"},
       {{"--paper="}, "option --paper needs a paper size"},
   };
   for (const Case& c : cases) {
@@ -128,6 +136,18 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
             "-q");
   // --help is answered even when the rest would not go together.
   EXPECT_TRUE(ParseCommandLine({"--batch", "p.csv", "--keys", "k", "--help"}).help);
+}
+
+// A choice is taken in any case, and stored as the program spells it.
+TEST(CommandLineTest, ChoicesAreTakenInAnyCase) {
+  const CommandLine line =
+      ParseCommandLine({"--sky=True", "--paper", "A4", "--batch=p.csv", "--format", "JSON"});
+  EXPECT_TRUE(line.TrueSky());
+  EXPECT_EQ(line.sky, "true");
+  EXPECT_EQ(line.paper, PaperSize::A4);
+  EXPECT_EQ(line.format, "json");
+  EXPECT_EQ(ParseCommandLine({"--sky", "CLASSIC", "--paper=Letter"}).paper, PaperSize::LETTER);
+  EXPECT_EQ(ParseCommandLine({"--batch=p.csv", "--format=Csv"}).format, "csv");
 }
 
 TEST(CommandLineTest, HelpNamesEveryOptionDestinationAndExitStatus) {

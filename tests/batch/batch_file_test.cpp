@@ -172,6 +172,17 @@ TEST_F(BatchFileTest, AFileThatCannotBeReadOnSaysWhereAndWhy) {
        "people.csv:3: the quoted field that starts here is never closed"},
       {header + "1955-03-05,ann,full\n" + std::string(CsvReader::LONGEST_RECORD + 1, 'x'),
        "people.csv:3: longer than 65536 bytes, which no row of a batch file is"},
+      // Lines that end in CR alone, short and longer than a record may be.
+      {"date,name,report\r1955-03-05,ann,full\r",
+       "people.csv:1: the lines end in CR alone, as old Mac files do; save the file with LF or "
+       "CR LF line ends"},
+      {[] {
+         std::string lines = "date,name,report\r";
+         while (lines.size() <= CsvReader::LONGEST_RECORD) lines += "1955-03-05,ann,full\r";
+         return lines;
+       }(),
+       "people.csv:1: the lines end in CR alone, as old Mac files do; save the file with LF or "
+       "CR LF line ends"},
   };
   for (const auto& [bytes, message] : cases) {
     EXPECT_EQ(FailureOf(bytes), message) << bytes.substr(0, 60);

@@ -40,6 +40,10 @@ class TrueSkyTest(FolderTest):
         self.assertIn("from its analytical (Moshier) theory, as\nits files were not installed",
                       page)
         self.assertIn("Birthdate:  20 July  1969 at 00:00 UT, true sky", page)
+        # Quiet means errors only: the page's note still tells, standard error does not.
+        quiet = run(BINARY, ["--sky", "true", "-q", *BIRTH, "--printer", out], self.path,
+                    {"SE_EPHE_PATH": empty})
+        self.assertEqual((quiet.returncode, quiet.stderr), (0, b""))
 
     def test_a_missing_sky_module_is_named_and_a_classic_run_loads_none(self):
         alone = os.path.join(self.path, "bin")
