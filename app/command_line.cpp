@@ -197,9 +197,9 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
     return true;
   }
   if (Names(argument, FORMAT_OPTION)) {
-    line.format = Choice(
-        FORMAT_OPTION, TakeValue(arguments, index, FORMAT_OPTION, "format (csv or json)"),
-        DATA_FORMATS);
+    line.format =
+        Choice(FORMAT_OPTION, TakeValue(arguments, index, FORMAT_OPTION, "format (csv or json)"),
+               DATA_FORMATS);
     return true;
   }
   if (Names(argument, FROM_ROW_OPTION)) {
@@ -208,9 +208,8 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   }
   for (const ValueOption& option : OPTIONAL_VALUE_OPTIONS) {
     if (Names(argument, option.name)) {
-      line.*option.field =
-          TakeValue(arguments, index, option.name, option.valueName, option.mayBeEmpty,
-                    option.trimmed);
+      line.*option.field = TakeValue(arguments, index, option.name, option.valueName,
+                                     option.mayBeEmpty, option.trimmed);
       return true;
     }
   }

@@ -12,8 +12,8 @@ namespace zg {
 class SkyChoice {
  public:
   // Loads the sky module for --sky true, and says on standard error when its
-  // files are missing, unless the run is to be quiet; throws DeviceFailure when the module or the library
-  // cannot be loaded.
+  // files are missing, unless the run is to be quiet; throws DeviceFailure when the module or the
+  // library cannot be loaded.
   explicit SkyChoice(const CommandLine& line);
   const PositionsSource& Source() const;
 
