@@ -73,7 +73,8 @@ Options:
 One horoscope, or many, without the dialogue (no screen is needed):
   --birth YYYY-MM-DD
                      the birth date, 1900-01-01 to 2000-12-31 (29 February is
-                     taken in every year, as the dialogue takes it)
+                     taken in every year, as the dialogue takes it); with
+                     --sky true 1800-01-01 to 2399-12-31, Gregorian calendar
   --time HH:MM       with --sky true only: the time of birth in Universal Time,
                      or on a clock with its offset (HH:MM+01:00, HH:MM-05:00,
                      HH:MMZ); without it the instant is 0 h UT

@@ -34,7 +34,8 @@ ASPECT_KINDS = ["opposition line", "conjunction line", "conjunction across 0 deg
                 "no pair at all", "oppositions only", "conjunctions only",
                 "oppositions and conjunctions"]
 # No date from 1900 to 2000 puts Neptune or Pluto in these signs (--pick shows it),
-# so no printout can hold their texts; the reading's own test keeps them as written.
+# so the picker, which prints the classic century, cannot cover them; the true
+# sky's later dates print them, and a golden case of the true sky holds them.
 NEVER_PRINTED = {("Neptune", "Aries"), ("Neptune", "Taurus"), ("Neptune", "Pisces"),
                  ("Pluto", "Aries"), ("Pluto", "Taurus"), ("Pluto", "Capricorn"),
                  ("Pluto", "Aquarius"), ("Pluto", "Pisces")}
@@ -210,7 +211,7 @@ def main(mode, binary=None):
         print("%-40s %3d texts and kinds" % (case, len(items)))
     show_coverage(covered)
     if mode == "--check":
-        missing = [item for item in every_item() if item not in covered | NEVER_PRINTED]
+        missing = [item for item in every_item() if item not in covered]
         if missing:
             print("In no golden printout: %s" % ", ".join("%s %s" % item for item in missing))
             print("scripts/golden_coverage.py --pick BINARY gives the dates of a new case.")

@@ -72,7 +72,7 @@ std::optional<std::string> RecordProblem(const CsvRecord& record, std::size_t wi
 
 }  // namespace
 
-BatchFile::BatchFile(const std::string& path, bool skyTakesTime) : skyTakesTime_(skyTakesTime) {
+BatchFile::BatchFile(const std::string& path, const SkyRules& rules) : rules_(rules) {
   if (path == BATCH_FROM_STANDARD_INPUT) {
     name_ = STANDARD_INPUT_NAME;
     fd_ = STDIN_FILENO;
@@ -151,8 +151,8 @@ std::optional<BatchRow> BatchFile::NextRow() {
     row.checked.errors.push_back(*problem);
   } else {
     row.checked = CheckRequest(record->fields[columns_[DATE]], record->fields[columns_[NAME]],
-                               record->fields[columns_[REPORT]]);
-    if (timeColumn_) CheckBirthTime(record->fields[*timeColumn_], skyTakesTime_, row.checked);
+                               record->fields[columns_[REPORT]], rules_.dates);
+    if (timeColumn_) CheckBirthTime(record->fields[*timeColumn_], rules_.takesTime, row.checked);
   }
   return row;
 }

@@ -32,8 +32,9 @@ class BatchFileError : public std::runtime_error {
 class BatchFile {
  public:
   // Opens the file ("-" for standard input) and reads its header line; a row's
-  // time is taken only when the sky takes one.  Throws BatchFileError.
-  explicit BatchFile(const std::string& path, bool skyTakesTime = false);
+  // date is checked against the sky's dates, and its time taken only when the
+  // sky takes one.  Throws BatchFileError.
+  explicit BatchFile(const std::string& path, const SkyRules& rules = {});
   ~BatchFile() = default;
   BatchFile(const BatchFile&) = delete;
   BatchFile& operator=(const BatchFile&) = delete;
@@ -63,7 +64,7 @@ class BatchFile {
   std::optional<CsvReader> reader_;
   std::array<std::size_t, COLUMNS> columns_{};
   std::size_t width_ = 0;  // the number of columns the header names
-  bool skyTakesTime_ = false;
+  SkyRules rules_;
   std::optional<std::size_t> timeColumn_;  // the optional column of birth times
 };
 

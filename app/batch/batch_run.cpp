@@ -144,7 +144,7 @@ void SayWhereReportsWent(const CommandLine& line, const Producer& producer) {
 }
 
 int RunOne(const CommandLine& line, const PositionsSource& sky) {
-  CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report);
+  CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report, sky.Dates());
   if (line.time) CheckBirthTime(*line.time, sky.TakesTime(), checked);
   if (!checked.warning.empty() && !line.quiet) PrintMessage("warning: " + checked.warning);
   for (const std::string& error : checked.errors) PrintMessage(error);
@@ -347,7 +347,7 @@ std::optional<std::string> StandardOutputShared(const CommandLine& line, const S
 
 int RunBatch(const CommandLine& line, const PositionsSource& sky) {
   try {
-    BatchFile file(*line.batch, sky.TakesTime());
+    BatchFile file(*line.batch, RulesOf(sky));
     const Survey survey = CheckRows(file, line.quiet);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +

@@ -104,26 +104,31 @@ std::optional<CalendarDate> IsoDate(std::string_view text) {
 }
 
 // Why the dialogue would not take the date, or nothing.
-std::optional<std::string> DateProblem(const std::optional<CalendarDate>& date) {
+std::optional<std::string> DateProblem(const std::optional<CalendarDate>& date,
+                                       const DateSpan& dates) {
   if (!date) return "not a date of the form YYYY-MM-DD, such as 1955-03-05";
-  if (date->year < FIRST_YEAR || date->year > LAST_YEAR) {
-    return "the year must be between " + std::to_string(FIRST_YEAR) + " and " +
-           std::to_string(LAST_YEAR);
+  if (date->year < dates.firstYear || date->year > dates.lastYear) {
+    return "the year must be between " + YearsText(dates);
   }
   if (date->month < 1 || date->month > MONTHS) return "the month must be between 01 and 12";
   if (date->day < 1) return "days count from 01";
-  const int limit = DayLimit(date->month);
+  const int limit = DayLimit(date->month, date->year, dates);
   if (date->day <= limit) return std::nullopt;
   const std::string month(MonthName(date->month));
   if (date->month == MONTH_BEFORE_LEAP_DAY) {
-    return month + " has 29 days at most (the 29th is taken in every year)";
+    if (!dates.leapYearsOnly)
+      return month + " has 29 days at most (the 29th is taken in every year)";
+    const std::string year = std::to_string(date->year);
+    return month + " " + year + " has " + std::to_string(limit) + " days" +
+           (IsLeapYear(date->year) ? "" : " (" + year + " is no leap year)");
   }
   return month + " has " + std::to_string(limit) + " days";
 }
 
-void CheckDate(std::string_view text, CheckedRequest& checked, HoroscopeRequest& request) {
+void CheckDate(std::string_view text, const DateSpan& dates, CheckedRequest& checked,
+               HoroscopeRequest& request) {
   const std::optional<CalendarDate> date = IsoDate(text);
-  if (std::optional<std::string> problem = DateProblem(date)) {
+  if (std::optional<std::string> problem = DateProblem(date, dates)) {
     checked.errors.push_back("date " + Shown(text) + ": " + *problem);
     return;
   }
@@ -201,10 +206,11 @@ void CheckKind(std::string_view text, CheckedRequest& checked, HoroscopeRequest&
 
 }  // namespace
 
-CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind) {
+CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind,
+                            const DateSpan& dates) {
   CheckedRequest checked;
   HoroscopeRequest request;
-  CheckDate(Trimmed(date), checked, request);
+  CheckDate(Trimmed(date), dates, checked, request);
   CheckName(name, checked, request);
   CheckKind(Trimmed(kind), checked, request);
   if (checked.errors.empty()) checked.request = std::move(request);

@@ -6,9 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/positions_source.h"
 #include "session/horoscope.h"
 
 namespace zg {
+
+// What the sky takes of a birth: its dates, and whether a time of birth.
+struct SkyRules {
+  DateSpan dates = CLASSIC_DATES;
+  bool takesTime = false;
+};
+inline SkyRules RulesOf(const PositionsSource& sky) { return {sky.Dates(), sky.TakesTime()}; }
 
 struct HoroscopeRequest {
   BirthData birth;
@@ -24,12 +32,14 @@ struct CheckedRequest {
   std::string warning;  // the characters the name field leaves out, if any
 };
 
-// The date as YYYY-MM-DD from 1900-01-01 to 2000-12-31 with the dialogue's day
-// limits; the name in UTF-8, its letters with diacritics written as base
+// The date as YYYY-MM-DD within the sky's dates (1900-01-01 to 2000-12-31 with
+// the dialogue's day limits for the classic sky, the Gregorian calendar's from
+// 1800 to 2399 for the true sky); the name in UTF-8, its letters with diacritics written as base
 // letters, as the name field would hold it typed; the kind one of full, chart,
 // chart-reading, reading, screen and positions (in any case).  Blanks around the
 // date and the kind do not count; in the name they are typed blanks.
-CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind);
+CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind,
+                            const DateSpan& dates = CLASSIC_DATES);
 
 // Whether the text has the shape of the form, where a letter stands for one digit
 // and anything else for itself: "YYYY-MM-DD", "HH:MM".

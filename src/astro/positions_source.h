@@ -9,6 +9,18 @@
 
 namespace zg {
 
+// The birth dates a sky computes for: its years, and whether February has 29
+// days in leap years only (the Gregorian calendar) or in every year, as the
+// classic dialogue has always taken it.
+struct DateSpan {
+  int firstYear;
+  int lastYear;
+  bool leapYearsOnly;
+};
+// The classic theory's century, and the span of the Swiss Ephemeris's files.
+inline constexpr DateSpan CLASSIC_DATES{1900, 2000, false};
+inline constexpr DateSpan TRUE_SKY_DATES{1800, 2399, true};
+
 class PositionsSource {
  public:
   virtual ~PositionsSource() = default;
@@ -16,6 +28,8 @@ class PositionsSource {
   virtual std::string_view Name() const = 0;
   // Whether the sky takes a time of birth; the classic theory is defined at 0 h UT.
   virtual bool TakesTime() const = 0;
+  // The birth dates it computes for.
+  virtual DateSpan Dates() const = 0;
   // The ephemeris for the birth date at its time (0 h UT without one), every
   // body placed in its sign.  A sky backed by a library throws when it fails.
   virtual Ephemeris PositionsAt(const BirthData& birth) const = 0;

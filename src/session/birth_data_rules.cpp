@@ -14,10 +14,28 @@ constexpr char32_t LAST_ASCII = 127;
 // Days of each month by number; February has 29 in every year.
 constexpr std::array<int, MONTHS + 1> DAY_LIMITS = {0,  31, 29, 31, 30, 31, 30,
                                                     31, 31, 30, 31, 30, 31};
+constexpr int FEBRUARY = 2;
+constexpr int COMMON_FEBRUARY_DAYS = 28;
+// A leap year every fourth year, except in century years not divisible by 400.
+constexpr int LEAP_CYCLE = 4;
+constexpr int CENTURY = 100;
+constexpr int LEAP_CENTURY_CYCLE = 400;
 
 }  // namespace
 
-int DayLimit(int month) { return month >= 1 && month <= MONTHS ? DAY_LIMITS[month] : 0; }
+bool IsLeapYear(int year) {
+  return year % LEAP_CYCLE == 0 && (year % CENTURY != 0 || year % LEAP_CENTURY_CYCLE == 0);
+}
+
+int DayLimit(int month, int year, const DateSpan& dates) {
+  if (month < 1 || month > MONTHS) return 0;
+  if (month == FEBRUARY && dates.leapYearsOnly && !IsLeapYear(year)) return COMMON_FEBRUARY_DAYS;
+  return DAY_LIMITS[month];
+}
+
+std::string YearsText(const DateSpan& dates) {
+  return std::to_string(dates.firstYear) + " and " + std::to_string(dates.lastYear);
+}
 
 std::string_view MonthName(int month) {
   return month >= 1 && month <= MONTHS ? MONTH_NAMES[static_cast<std::size_t>(month)] : "";

@@ -5,16 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "astro/positions_source.h"
+
 namespace zg {
 
-constexpr int FIRST_YEAR = 1900;
-constexpr int LAST_YEAR = 2000;
 constexpr int MONTHS = 12;
 constexpr int NAME_LENGTH = 30;  // the width of the name field
 
-// The last day of a month 1..12: 30 for April, June, September and November, 29
-// for February in every year (there is no leap-year rule), 31 for the others.
-int DayLimit(int month);
+// The last day of a month 1..12: 30 for April, June, September and November, 31
+// for the others; February has 29 in every year of the classic dates (there is
+// no leap-year rule), and in the Gregorian calendar's leap years only otherwise.
+int DayLimit(int month, int year, const DateSpan& dates = CLASSIC_DATES);
+
+// Whether the Gregorian calendar has a 29 February in the year.
+bool IsLeapYear(int year);
+
+// "1900 and 2000": the years of the span as the error messages name them.
+std::string YearsText(const DateSpan& dates);
 
 // The name of a month 1..12, as the dialogue and the printed pages write it.
 std::string_view MonthName(int month);

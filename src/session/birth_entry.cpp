@@ -40,23 +40,25 @@ float AskNumber(Devices& devices, int row, std::string_view prompt, int digits) 
   return static_cast<float>(TextToNumber(typed));
 }
 
-void ShowYearError(Devices& devices) {
+void ShowYearError(Devices& devices, const DateSpan& dates) {
   devices.screen.SetForeground(colour::RED);
-  PrintCentered(devices.screen, "ERROR: Date Must Be Between 1900 and 2000", YEAR_ERROR_ROW);
+  PrintCentered(devices.screen, "ERROR: Date Must Be Between " + YearsText(dates), YEAR_ERROR_ROW);
   devices.clock.BeepTimes(2);
   devices.clock.WaitSeconds(1);
   PrintCentered(devices.screen, BLANK_MESSAGE, YEAR_ERROR_ROW);
   devices.screen.SetForeground(colour::GREEN);
 }
 
-float EnterYear(Devices& devices) {
+float EnterYear(Devices& devices, const DateSpan& dates) {
   for (;;) {
     float year =
         AskNumber(devices, YEAR_ROW, "Enter Subjects Year of Birth (Example : 1955) ", YEAR_DIGITS);
     if (year == 0) continue;  // nothing typed, or only zeros: ask again at once
     if (year <= LAST_SHORT_YEAR) year += CENTURY;
-    if (year >= FIRST_YEAR && year <= LAST_YEAR) return year;
-    ShowYearError(devices);
+    if (year >= static_cast<float>(dates.firstYear) && year <= static_cast<float>(dates.lastYear)) {
+      return year;
+    }
+    ShowYearError(devices, dates);
   }
 }
 
@@ -68,8 +70,8 @@ float EnterMonth(Devices& devices) {
   }
 }
 
-float EnterDay(Devices& devices, float month) {
-  const int limit = DayLimit(static_cast<int>(month));
+float EnterDay(Devices& devices, float month, float year, const DateSpan& dates) {
+  const int limit = DayLimit(static_cast<int>(month), static_cast<int>(year), dates);
   for (;;) {
     float day = AskNumber(devices, DAY_ROW, "Day of Birth ", DAY_DIGITS);
     if (day >= 1 && day <= static_cast<float>(limit)) return day;
@@ -91,14 +93,14 @@ void WriteNameLine(Screen& screen, const BirthData& birth) {
 
 }  // namespace
 
-void EnterBirthDate(Devices& devices, BirthData& birth) {
+void EnterBirthDate(Devices& devices, BirthData& birth, const DateSpan& dates) {
   devices.screen.SetColours(colour::YELLOW, colour::BLACK, colour::BLACK);
   devices.screen.Clear();
   PrintCentered(devices.screen, "Z E N I T H G R A M", 2);
   for (;;) {
-    birth.year = EnterYear(devices);
+    birth.year = EnterYear(devices, dates);
     birth.month = EnterMonth(devices);
-    birth.day = EnterDay(devices, birth.month);
+    birth.day = EnterDay(devices, birth.month, birth.year, dates);
     devices.screen.SetForeground(colour::YELLOW);
     if (AskYesNo(devices, "Are the Above Dates Correct? [Y/N] ", DATE_QUESTION_ROW)) return;
     ClearRows(devices.screen, YEAR_ROW);

@@ -37,7 +37,7 @@ bool AskAnotherHoroscope(Devices& devices, ReportOption option) {
 // One pass: title, dates, name, menu, report.  Returns the chosen option.
 ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope, const PositionsSource& sky) {
   ShowTitleScreen(devices);
-  EnterBirthDate(devices, horoscope.birth);
+  EnterBirthDate(devices, horoscope.birth, sky.Dates());
   EnterPersonName(devices, horoscope.birth);
   horoscope.option = ChooseReportOption(devices);
   ProduceReport(devices, horoscope, sky);

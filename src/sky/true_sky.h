@@ -18,6 +18,7 @@ class TrueSky : public PositionsSource {
 
   std::string_view Name() const override { return "true"; }
   bool TakesTime() const override { return true; }
+  DateSpan Dates() const override { return TRUE_SKY_DATES; }
   // Throws DeviceFailure when the library cannot compute the instant.
   Ephemeris PositionsAt(const BirthData& birth) const override;
 

@@ -56,6 +56,35 @@ TEST(BirthArgumentsTest, DatesAreTakenWithinTheDialoguesLimits) {
   }
 }
 
+TEST(BirthArgumentsTest, TrueSkyDatesRunFrom1800To2399InTheGregorianCalendar) {
+  const std::vector<DateCase> cases = {
+      {"1800-01-01", "", 1800, 1, 1},
+      {"2399-12-31", "", 2399, 12, 31},
+      {"2010-06-15", "", 2010, 6, 15},
+      {"2000-02-29", "", 2000, 2, 29},
+      {"2024-02-29", "", 2024, 2, 29},
+      {"1799-12-31", "date 1799-12-31: the year must be between 1800 and 2399"},
+      {"2400-01-01", "date 2400-01-01: the year must be between 1800 and 2399"},
+      {"1900-02-29", "date 1900-02-29: February 1900 has 28 days (1900 is no leap year)"},
+      {"2023-02-29", "date 2023-02-29: February 2023 has 28 days (2023 is no leap year)"},
+      {"2024-02-30", "date 2024-02-30: February 2024 has 29 days"},
+      {"2010-04-31", "date 2010-04-31: April has 30 days"},
+  };
+  for (const DateCase& c : cases) {
+    SCOPED_TRACE(c.date);
+    const CheckedRequest checked = CheckRequest(c.date, "ann", "full", TRUE_SKY_DATES);
+    if (c.error.empty()) {
+      ASSERT_TRUE(checked.request);
+      EXPECT_EQ(checked.request->birth.year, c.year);
+      EXPECT_EQ(checked.request->birth.month, c.month);
+      EXPECT_EQ(checked.request->birth.day, c.day);
+    } else {
+      EXPECT_FALSE(checked.request);
+      EXPECT_EQ(checked.errors, std::vector<std::string>{c.error});
+    }
+  }
+}
+
 struct NameCase {
   std::string given;
   std::string name;     // what the field holds; empty with an error

@@ -53,6 +53,32 @@ TEST_F(BirthEntryTest, DateEntryTable) {
   }
 }
 
+// The true sky's dates: 1800 to 2399, and 29 February in the Gregorian leap years only.
+TEST_F(BirthEntryTest, TrueSkyDatesSpanTheLibrarysFilesInTheGregorianCalendar) {
+  const DateCase cases[] = {
+      {"18000101Y", 1800, 1, 1, 0, 0},
+      {"23991231Y", 2399, 12, 31, 0, 0},
+      {"2010\r3\r14Y", 2010, 3, 14, 1, 0},
+      {"1799240020000229Y", 2000, 2, 29, 4, 2},  // 2000 is a leap year
+      {"1900022928Y", 1900, 2, 28, 1, 0},        // 1900 is not: the 29th beeps
+  };
+  for (const DateCase& c : cases) {
+    ScriptedKeyboard keys(c.keys);
+    WatchingClock watch(screen);
+    Devices session{screen, keys, printer, watch};
+    BirthData birth;
+    EnterBirthDate(session, birth, TRUE_SKY_DATES);
+    EXPECT_EQ(birth.year, c.year) << c.keys;
+    EXPECT_EQ(birth.month, c.month) << c.keys;
+    EXPECT_EQ(birth.day, c.day) << c.keys;
+    EXPECT_EQ(watch.Beeps(), c.beeps) << c.keys;
+    ASSERT_EQ(static_cast<int>(watch.seenDuringPause_.size()), c.yearErrors) << c.keys;
+    for (const std::string& row : watch.seenDuringPause_) {
+      EXPECT_EQ(row.substr(19, 41), "ERROR: Date Must Be Between 1800 and 2399");
+    }
+  }
+}
+
 TEST_F(BirthEntryTest, DateScreenTextsPositionsAndColours) {
   keyboard.Type("55\r3\r5\rY");
   BirthData birth;
