@@ -14,6 +14,7 @@ void Screen::Clear() {
              static_cast<std::uint8_t>(background_)};
   for (int r = 1; r <= ROWS; ++r) {
     cells_[r - 1].fill(blank);
+    written_[r - 1].fill(true);
     Touch(r);
   }
   row_ = 1;
@@ -40,9 +41,13 @@ void Screen::MoveCursor(int row, int column) {
 }
 
 void Screen::ScrollUp() {
-  for (int r = 1; r < ROWS; ++r) cells_[r - 1] = cells_[r];
+  for (int r = 1; r < ROWS; ++r) {
+    cells_[r - 1] = cells_[r];
+    written_[r - 1] = written_[r];
+  }
   cells_[ROWS - 1].fill(Cell{' ', static_cast<std::uint8_t>(foreground_), false,
                              static_cast<std::uint8_t>(background_)});
+  written_[ROWS - 1].fill(true);
   for (int r = 1; r <= ROWS; ++r) Touch(r);
 }
 
@@ -59,6 +64,7 @@ void Screen::PutChar(unsigned char ch) {
   if (column_ > COLUMNS) EndLine();
   cells_[row_ - 1][column_ - 1] = Cell{ch, static_cast<std::uint8_t>(foreground_), blink_,
                                        static_cast<std::uint8_t>(background_)};
+  written_[row_ - 1][column_ - 1] = true;
   Touch(row_);
   ++column_;
 }
@@ -76,6 +82,7 @@ void Screen::Write(std::string_view cp437) {
             static_cast<std::uint8_t>(background_)};
   for (char ch : cp437) {
     cell.ch = static_cast<unsigned char>(ch);
+    written_[row_ - 1][column_ - 1] = true;
     cells_[row_ - 1][column_++ - 1] = cell;
   }
   Touch(row_);
@@ -85,6 +92,10 @@ void Screen::MoveToColumn(int column) {
   int target = TargetColumn(column, COLUMNS);
   if (column_ > target) EndLine();
   while (column_ < target) PutChar(' ');
+}
+
+void Screen::ForgetWrites() {
+  for (auto& row : written_) row.fill(false);
 }
 
 std::string Screen::RowText(int row) const {

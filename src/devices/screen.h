@@ -56,12 +56,19 @@ class Screen {
   // Grows with every visible change (cells or border).
   std::uint64_t Version() const { return version_; }
 
+  // Whether a cell was written, cleared or scrolled into since the last
+  // ForgetWrites: what a page put on the screen, told from what an earlier page
+  // left there.
+  bool Written(int row, int column) const { return written_[row - 1][column - 1]; }
+  void ForgetWrites();
+
  private:
   void PutChar(unsigned char ch);
   void Touch(int row);
   void ScrollUp();
 
   std::array<std::array<Cell, COLUMNS>, ROWS> cells_{};
+  std::array<std::array<bool, COLUMNS>, ROWS> written_{};
   std::array<std::uint64_t, ROWS> rowVersions_{};
   std::uint64_t version_ = 0;
   int row_ = 1;

@@ -18,23 +18,42 @@ class NoPaper : public PrinterDestination {
 // cursor's row; that row is left blank.
 class PageTakingKeyboard : public Keyboard {
  public:
-  explicit PageTakingKeyboard(const Screen& screen) : screen_(screen) {}
+  explicit PageTakingKeyboard(Screen& screen) : screen_(screen) {}
   Key Poll() override { return ANY_KEY; }
   Key Wait() override {
     pages.push_back(PageOf(screen_));
     pages.back()[screen_.CursorRow() - 1] = std::string(Screen::COLUMNS, ' ');
+    screen_.ForgetWrites();
     return ANY_KEY;
   }
+  // A row the page left alone is kept as an earlier page wrote it (the banner
+  // above the cleared rows); in a row the page wrote to, a cell it did not write
+  // is an earlier page's leftover, such as the last column that clearing a row
+  // does not reach, and is left blank.
   static ScreenPage PageOf(const Screen& screen) {
     ScreenPage page;
-    for (int row = 1; row <= Screen::ROWS; ++row) page[row - 1] = screen.RowText(row);
+    for (int row = 1; row <= Screen::ROWS; ++row) {
+      std::string text = screen.RowText(row);
+      if (RowWritten(screen, row)) {
+        for (int column = 1; column <= Screen::COLUMNS; ++column) {
+          if (!screen.Written(row, column)) text[column - 1] = ' ';
+        }
+      }
+      page[row - 1] = std::move(text);
+    }
     return page;
   }
   std::vector<ScreenPage> pages;
 
  private:
+  static bool RowWritten(const Screen& screen, int row) {
+    for (int column = 1; column <= Screen::COLUMNS; ++column) {
+      if (screen.Written(row, column)) return true;
+    }
+    return false;
+  }
   static constexpr char ANY_KEY[] = " ";
-  const Screen& screen_;
+  Screen& screen_;
 };
 
 // The devices of a report nobody watches: a screen in memory and a keyboard that

@@ -44,7 +44,8 @@ class UnwatchedPrinter {
 using ScreenPage = std::array<std::string, Screen::ROWS>;
 
 // The on-screen reading (option 5) as the screen shows its three pages, with the
-// key prompt under the first two left out.
+// key prompt under the first two left out, and what an earlier page left in a
+// row that a later one wrote to.
 std::vector<ScreenPage> ReadingPages(const Horoscope& horoscope);
 
 }  // namespace zg
