@@ -1,5 +1,5 @@
 # Bash completion for zenithgram: its options, the report kinds, the values of
-# --sky and --format, file names where a path goes, and the CUPS queues (from
+# --sky, --paper and --format, file names where a path goes, and the CUPS queues (from
 # lpstat -e) after cups:.
 
 _zenithgram_queues() {
@@ -34,6 +34,9 @@ _zenithgram() {
         --sky)
             COMPREPLY=($(compgen -W "classic true" -- "$cur"))
             return ;;
+        --paper)
+            COMPREPLY=($(compgen -W "a4 letter" -- "$cur"))
+            return ;;
         --printer)
             local queue queues=(cups -)
             for queue in $(_zenithgram_queues); do
@@ -55,8 +58,9 @@ _zenithgram() {
             return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--printer --keys --screen-log --birth --time --name --report
-            --batch --from-row --sky --format --output --quiet -q --help -h --version -V --" \
+        COMPREPLY=($(compgen -W "--printer --paper --keys --screen-log --birth --time --name
+            --report --batch --from-row --sky --format --output --quiet -q --help -h --version -V
+            --" \
             -- "$cur"))
     fi
 }

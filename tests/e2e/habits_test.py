@@ -272,6 +272,8 @@ class CompletionTest(FolderTest):
         self.assertEqual(self.complete("--report", "p"), ["positions"])
         self.assertEqual(self.complete("--format", "=", ""), ["csv", "json"])
         self.assertEqual(self.complete("--sky", ""), ["classic", "true"])
+        self.assertEqual(self.complete("--paper", ""), ["a4", "letter"])
+        self.assertEqual(self.complete("--paper", "=", "l"), ["letter"])
         open(os.path.join(self.path, "people.csv"), "w").close()
         self.assertEqual(self.complete("--batch", "pe"), ["people.csv"])
         self.assertEqual(self.complete("--birth", ""), [])
@@ -284,6 +286,18 @@ class CompletionTest(FolderTest):
         self.assertEqual(self.complete("--printer", "cu", path=path), ["cups", "cups:lab", "cups:office"])
         self.assertEqual(self.complete("--printer", "cups", ":", "o", path=path), ["office"])
         self.assertEqual(self.complete("--printer", "cu", path="/nonexistent"), ["cups"])
+
+
+    def test_every_option_the_help_names_is_offered(self):
+        help_text = run(["--help"]).stdout.decode()
+        options = help_text[help_text.index("\nOptions:"):help_text.index("\nPrinter destinations:")]
+        named = set()
+        for line in options.splitlines():
+            match = re.match(r"  (-[^\s,]+)(?:, (--[^\s,]+))?", line)
+            if match:
+                named.update(option for option in match.groups() if option)
+        self.assertIn("--paper", named)
+        self.assertEqual(set(self.complete("-")), named)
 
 
 class SmallTerminalTest(FolderTest):
