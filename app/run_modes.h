@@ -4,8 +4,8 @@
 // the terminal is given back before the exception leaves.  What they printed is
 // recorded in printed, however they end.
 #include "astro/positions_source.h"
-#include "command_line.h"
-#include "printed_summary.h"
+#include "core/command_line.h"
+#include "core/printed_summary.h"
 
 namespace zg {
 

@@ -7,7 +7,7 @@
 
 #include "backends/posix/file_identity.h"
 #include "backends/printing/printer_destinations.h"
-#include "shown_value.h"
+#include "core/shown_value.h"
 
 namespace zg {
 namespace {

@@ -1,6 +1,6 @@
 #include "sky_choice.h"
 
-#include "program_messages.h"
+#include "core/program_messages.h"
 
 namespace zg {
 

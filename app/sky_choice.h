@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "astro/positions_source.h"
-#include "command_line.h"
+#include "core/command_line.h"
 #include "sky/true_sky.h"
 
 namespace zg {

@@ -4,7 +4,10 @@
 The table is the dependency direction of the code: a folder may include its own
 headers and those of the folders listed for it (and, for the program's entry, of
 everything those use).  A system library's header is included only in the one
-folder that wraps that library.
+folder that wraps that library.  A project header is included by its folder's
+name ("core/english_text.h"), except one that stands beside the file including
+it: a bare name that is another folder's header is found only through an include
+path, and hides which folder is used.
 """
 import pathlib
 import re
@@ -28,8 +31,10 @@ MAY_USE = {
     "report": {"astro", "numbers", "ui", "devices"},
     "reading": {"astro", "numbers", "ui", "devices"},
     "session": {"astro", "numbers", "report", "reading", "ui", "devices"},
-    "app/batch": {"app", "session", "backends/printing", "backends/posix", "sky", "devices"},
-    "app": {"app/batch", "session", "backends/terminal", "backends/headless",
+    # app/batch uses app/core, app/ uses both, app/core neither.
+    "app/core": {"backends/printing/paper", "backends/posix", "devices"},
+    "app/batch": {"app/core", "session", "backends/printing", "backends/posix", "sky", "devices"},
+    "app": {"app/core", "app/batch", "session", "backends/terminal", "backends/headless",
             "backends/printing", "backends/posix", "sky", "devices"},
 }
 # The system libraries and the one folder that may include each.
@@ -48,12 +53,22 @@ def folder_of(path, top):
     return "/".join(parts if parts[0] == "app" else parts[1:])
 
 
+def directory_of(folder, top):
+    """The directory of a folder of the table: app/ and app/*/ at the top, the rest in src/."""
+    return top / folder if folder.startswith("app") else top / "src" / folder
+
+
 def header_folder(header):
-    """The folder of a quoted project header, or None for one of the folder's own."""
+    """The folder of a quoted project header named with its folder, or None for a bare name."""
     folder = header.rsplit("/", 1)[0] if "/" in header else None
-    if folder is not None and folder.split("/")[0] == "batch":
-        return "app/batch"
+    if folder is not None and folder.split("/")[0] in ("batch", "core"):
+        return "app/" + folder
     return folder
+
+
+def folders_holding(name, top):
+    """The folders of the table that hold a header of that bare name."""
+    return sorted(folder for folder in MAY_USE if (directory_of(folder, top) / name).is_file())
 
 
 def everything_used_by(folder):
@@ -81,6 +96,10 @@ def problems(path, top):
             if kind == "<" and pattern.match(header) and own != home:
                 yield f"{where}: only {home}/ may include the library header <{header}>"
         folder = header_folder(header) if kind == '"' else None
+        if kind == '"' and folder is None and not (path.parent / header).is_file():
+            for other in folders_holding(header, top):
+                yield f"{where}: {header} is {other}/{header}: name its folder in the include"
+                folder = other
         if folder in MAY_USE and folder not in allowed:
             yield f"{where}: {own}/ may not include {header} (it may use: {', '.join(sorted(allowed))})"
 

@@ -10,10 +10,10 @@
 #include "backends/posix/posix_io.h"
 #include "batch/birth_time.h"
 #include "batch/csv_separator.h"
+#include "core/english_text.h"
+#include "core/shown_value.h"
 #include "devices/ascii_case.h"
 #include "devices/utf8.h"
-#include "english_text.h"
-#include "shown_value.h"
 
 namespace zg {
 namespace {

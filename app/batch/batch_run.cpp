@@ -20,13 +20,13 @@
 #include "batch/birth_time.h"
 #include "batch/positions_output.h"
 #include "batch/screen_reading_text.h"
+#include "core/english_text.h"
+#include "core/printed_summary.h"
+#include "core/program_messages.h"
+#include "core/shown_value.h"
 #include "devices/device_failure.h"
-#include "english_text.h"
-#include "printed_summary.h"
-#include "program_messages.h"
 #include "session/report_sections.h"
 #include "session/report_without_dialogue.h"
-#include "shown_value.h"
 
 namespace zg {
 namespace {

@@ -4,7 +4,7 @@
 // printed; the reports are those the dialogue prints for the same date, name and
 // menu choice.  The positions come from the given sky.
 #include "astro/positions_source.h"
-#include "command_line.h"
+#include "core/command_line.h"
 
 namespace zg {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "batch/name_transliteration.h"
+#include "core/english_text.h"
+#include "core/shown_value.h"
 #include "devices/ascii_case.h"
 #include "devices/cp437.h"
 #include "devices/utf8.h"
-#include "english_text.h"
 #include "session/birth_data_rules.h"
-#include "shown_value.h"
 
 namespace zg {
 namespace {

@@ -1,7 +1,7 @@
 #include "batch/birth_time.h"
 
-#include "english_text.h"
-#include "shown_value.h"
+#include "core/english_text.h"
+#include "core/shown_value.h"
 
 namespace zg {
 namespace {

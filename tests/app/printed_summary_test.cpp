@@ -1,9 +1,9 @@
-#include "printed_summary.h"
+#include "core/printed_summary.h"
 
 #include <gtest/gtest.h>
 
+#include "core/program_messages.h"
 #include "devices/device_failure.h"
-#include "program_messages.h"
 #include "support/memory_printer_destination.h"
 
 namespace zg {

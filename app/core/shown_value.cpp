@@ -1,4 +1,4 @@
-#include "shown_value.h"
+#include "core/shown_value.h"
 
 #include <algorithm>
 #include <cstdio>

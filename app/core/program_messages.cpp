@@ -1,4 +1,4 @@
-#include "program_messages.h"
+#include "core/program_messages.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "backends/posix/posix_io.h"
-#include "shown_value.h"
+#include "core/shown_value.h"
 
 namespace zg {
 namespace {

@@ -1,12 +1,12 @@
-#include "command_line.h"
+#include "core/command_line.h"
 
 #include <array>
 #include <charconv>
 #include <span>
 
+#include "core/english_text.h"
+#include "core/shown_value.h"
 #include "devices/ascii_case.h"
-#include "english_text.h"
-#include "shown_value.h"
 
 namespace zg {
 namespace {

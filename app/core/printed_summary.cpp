@@ -1,6 +1,6 @@
-#include "printed_summary.h"
+#include "core/printed_summary.h"
 
-#include "english_text.h"
+#include "core/english_text.h"
 
 namespace zg {
 

@@ -1,4 +1,4 @@
-#include "english_text.h"
+#include "core/english_text.h"
 
 namespace zg {
 
