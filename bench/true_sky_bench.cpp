@@ -1,7 +1,8 @@
-// How long the true sky takes for one instant: the Swiss Ephemeris's figures of
-// the data page (FiguresAt), beside the apparent geocentric places alone, the
-// least a true-sky chart needs, for dates one after another and for dates spread
-// over the century, where the library reads new stretches of its files.
+// How long the true sky takes for one instant: the Swiss Ephemeris's figures at
+// each level a report asks for (FiguresAt: the apparent places a chart needs,
+// with the heliocentric places the positions print, or the data page's all),
+// beside the geometric places the accuracy tool reads, for dates one after another and for dates
+// spread over the century, where the library reads new stretches of its files.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -27,15 +28,18 @@ const zg::SwissEphemeris& Ephemeris() {
   return ephemeris;
 }
 
+// Arguments: the step between dates, and the level.
 void BM_FiguresAt(benchmark::State& state) {
   const std::vector<double> days = Days(static_cast<int>(state.range(0)));
+  const int level = static_cast<int>(state.range(1));
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Ephemeris().FiguresAt(days[next]));
+    benchmark::DoNotOptimize(Ephemeris().FiguresAt(days[next], level));
     next = (next + 1) % days.size();
   }
 }
-BENCHMARK(BM_FiguresAt)->Arg(1)->Arg(SPREAD_STEP);
+BENCHMARK(BM_FiguresAt)
+    ->ArgsProduct({{1, SPREAD_STEP}, {ZG_SKY_PLACES, ZG_SKY_HELIOCENTRIC, ZG_SKY_ORBITS}});
 
 void BM_GeometricLongitudesAt(benchmark::State& state) {
   const std::vector<double> days = Days(static_cast<int>(state.range(0)));

@@ -57,7 +57,11 @@ class Producer {
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
-    const Horoscope horoscope = ComputedHoroscope(request.birth, request.option, sky_);
+    // The positions as data print the heliocentric places beside the apparent ones.
+    const Horoscope horoscope = request.positions
+                                    ? ComputedHoroscope(request.birth, request.option, sky_,
+                                                        Figures::PLACES_AND_HELIOCENTRIC)
+                                    : ComputedHoroscope(request.birth, request.option, sky_);
     if (request.positions) {
       positions_.Add(horoscope, sky_.Name());
     } else if (SectionsOf(request.option).onScreen) {

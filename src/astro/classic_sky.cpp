@@ -9,7 +9,10 @@ class Classic : public PositionsSource {
   std::string_view Name() const override { return "classic"; }
   bool TakesTime() const override { return false; }
   DateSpan Dates() const override { return CLASSIC_DATES; }
-  Ephemeris PositionsAt(const BirthData& birth) const override { return ComputePositions(birth); }
+  // The theory computes every figure in one pass, and costs too little to split.
+  Ephemeris PositionsAt(const BirthData& birth, Figures /*figures*/) const override {
+    return ComputePositions(birth);
+  }
 };
 
 }  // namespace

@@ -21,6 +21,11 @@ struct DateSpan {
 inline constexpr DateSpan CLASSIC_DATES{1900, 2000, false};
 inline constexpr DateSpan TRUE_SKY_DATES{1800, 2399, true};
 
+// How much of the Ephemeris a report reads: the apparent places and signs (the
+// chart and the reading), those and the heliocentric places (the positions as
+// data), or every figure of the data page.  A sky may leave the rest at zero.
+enum class Figures { PLACES, PLACES_AND_HELIOCENTRIC, DATA_PAGE };
+
 class PositionsSource {
  public:
   virtual ~PositionsSource() = default;
@@ -31,8 +36,9 @@ class PositionsSource {
   // The birth dates it computes for.
   virtual DateSpan Dates() const = 0;
   // The ephemeris for the birth date at its time (0 h UT without one), every
-  // body placed in its sign.  A sky backed by a library throws when it fails.
-  virtual Ephemeris PositionsAt(const BirthData& birth) const = 0;
+  // body placed in its sign, with at least the figures asked for.  A sky backed
+  // by a library throws when it fails.
+  virtual Ephemeris PositionsAt(const BirthData& birth, Figures figures) const = 0;
 };
 
 // The classic theory: ComputePositions, for 0 h UT of the date.

@@ -28,6 +28,10 @@ ReportSections SectionsOf(ReportOption option) {
   return {};
 }
 
+Figures FiguresOf(ReportOption option) {
+  return SectionsOf(option).dataTables ? Figures::DATA_PAGE : Figures::PLACES;
+}
+
 void PrintReportSections(Devices& devices, const ReportInput& input) {
   const ReportSections sections = SectionsOf(input.option);
   Printer& printer = devices.printer;

@@ -2,6 +2,7 @@
 // What each report option makes, decided here and nowhere else: the printed
 // sections in their order, each followed by a page break and framed as one report
 // at the printer, or the reading on the screen.
+#include "astro/positions_source.h"
 #include "astro/report_input.h"
 #include "devices/devices.h"
 
@@ -19,6 +20,10 @@ struct ReportSections {
 
 // The sections of an option; nothing at all for an option not chosen yet.
 ReportSections SectionsOf(ReportOption option);
+
+// The figures the sections of an option print: only the data page prints more
+// than the places and signs.
+Figures FiguresOf(ReportOption option);
 
 // Prints the sections of a printed option (1 to 4) for positions already
 // computed: one report at the destination, titled after the person.  The star

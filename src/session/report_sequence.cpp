@@ -34,7 +34,7 @@ void ProduceReport(Devices& devices, Horoscope& horoscope, const PositionsSource
   const bool onScreen = SectionsOf(horoscope.option).onScreen;
   if (!onScreen) ShowPrinterReadyWarning(devices);
   ShowWaitingMessage(devices.screen);
-  horoscope.ephemeris = sky.PositionsAt(horoscope.birth);
+  horoscope.ephemeris = sky.PositionsAt(horoscope.birth, FiguresOf(horoscope.option));
   if (onScreen) {
     ShowReading(devices, horoscope.Input());
   } else {

@@ -70,10 +70,15 @@ struct UnwatchedDevices {
 
 Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option,
                             const PositionsSource& sky) {
+  return ComputedHoroscope(birth, option, sky, FiguresOf(option));
+}
+
+Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option, const PositionsSource& sky,
+                            Figures figures) {
   Horoscope horoscope;
   horoscope.birth = birth;
   horoscope.option = option;
-  horoscope.ephemeris = sky.PositionsAt(horoscope.birth);
+  horoscope.ephemeris = sky.PositionsAt(horoscope.birth, figures);
   return horoscope;
 }
 

@@ -15,9 +15,11 @@
 namespace zg {
 
 // A fresh horoscope for the birth data and the option, its positions computed
-// from the sky.
+// from the sky: the figures the option prints, or those asked for.
 Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option,
                             const PositionsSource& sky = ClassicSky());
+Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option, const PositionsSource& sky,
+                            Figures figures);
 
 // Prints the report of a printed option (1 to 4): the bytes, page breaks and
 // report framing the dialogue prints, without its printer-ready warning and

@@ -35,10 +35,10 @@ int Open(const char* ephemerisPath, ZgModuleError* error) {
   return found;
 }
 
-void Positions(double julianDayUt, ZgSkyFigures* figures, ZgModuleError* error) {
+void Positions(double julianDayUt, int level, ZgSkyFigures* figures, ZgModuleError* error) {
   GuardedSkyCall(error, [&] {
     if (!ephemeris) throw std::logic_error("the sky module was not opened");
-    *figures = ephemeris->FiguresAt(julianDayUt);
+    *figures = ephemeris->FiguresAt(julianDayUt, level);
   });
 }
 

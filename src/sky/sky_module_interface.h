@@ -10,7 +10,7 @@ extern "C" {
 #endif
 
 /* Changes whenever the records or the table below change. */
-#define ZG_SKY_MODULE_VERSION 1
+#define ZG_SKY_MODULE_VERSION 2
 /* The one symbol the module exports: a function returning its table. */
 #define ZG_SKY_MODULE_ENTRY "zenithgram_sky_module"
 
@@ -29,6 +29,13 @@ typedef struct ZgBodyFigures {
   double ascendingNode;  /* osculating, on the ecliptic of date, [0, 360) */
 } ZgBodyFigures;
 
+/* How much of the figures to compute; the fields of the levels above it are left 0. */
+enum {
+  ZG_SKY_PLACES = 0,       /* geoLongitude and geoDistance */
+  ZG_SKY_HELIOCENTRIC = 1, /* and helioLongitude, helioDistance */
+  ZG_SKY_ORBITS = 2        /* and eccentricity, inclination, ascendingNode */
+};
+
 typedef struct ZgSkyFigures {
   ZgBodyFigures bodies[ZG_SKY_ENTRIES];
 } ZgSkyFigures;
@@ -39,8 +46,10 @@ typedef struct ZgSkyModule {
    * and tries them: 1 when the files are there, 0 when it computes from its
    * analytical theory instead, -1 with the error filled in when it fails. */
   int (*open)(const char* ephemerisPath, ZgModuleError* error);
-  /* The figures of the ten bodies at a Julian day in Universal Time. */
-  void (*positions)(double julianDayUt, ZgSkyFigures* figures, ZgModuleError* error);
+  /* The figures of the ten bodies at a Julian day in Universal Time, up to the
+   * level asked for.  Any thread may call it; each keeps the library's state
+   * of its own. */
+  void (*positions)(double julianDayUt, int level, ZgSkyFigures* figures, ZgModuleError* error);
 } ZgSkyModule;
 
 #ifdef __cplusplus

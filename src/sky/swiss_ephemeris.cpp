@@ -3,7 +3,9 @@
 #include <swephexp.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
@@ -24,6 +26,8 @@ constexpr std::array<int, ZG_SKY_ENTRIES> LIBRARY_BODY = {
     SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_SUN,  SE_MOON,
 };
 constexpr int SUN_ENTRY = 9;
+// The flags that name an ephemeris, as the library's own code masks them.
+constexpr int EPHEMERIS_FLAGS = SEFLG_JPLEPH | SEFLG_SWIEPH | SEFLG_MOSEPH;
 
 // The parts of a position the library returns in its six numbers.
 enum Coordinate { LONGITUDE = 0, DISTANCE = 2, X = 0, Y = 1, Z = 2, VX = 3, VY = 4, VZ = 5 };
@@ -39,8 +43,17 @@ using Position = std::array<double, 6>;
                            message);
 }
 
-// One call of swe_calc_ut; returns the flags the library actually used.
-int Calculate(double julianDayUt, int body, int flags, Position& position) {
+// One call of swe_calc on Terrestrial Time; returns the flags the library
+// actually used.
+int Calculate(double julianDayTt, int body, int flags, Position& position) {
+  char message[AS_MAXCH] = "";
+  const int used = swe_calc(julianDayTt, body, flags, position.data(), message);
+  if (used < 0) Fail("a position", message);
+  return used;
+}
+
+// The same from Universal Time, as the accuracy tool and the file probe ask.
+int CalculateUt(double julianDayUt, int body, int flags, Position& position) {
   char message[AS_MAXCH] = "";
   const int used = swe_calc_ut(julianDayUt, body, flags, position.data(), message);
   if (used < 0) Fail("a position", message);
@@ -52,17 +65,21 @@ double Reduced(double degrees) {
   return reduced < 0 ? reduced + FULL_TURN : reduced;
 }
 
-// The heliocentric longitude and distance, and the osculating orbit's
-// inclination and ascending node on the ecliptic of date, from the library's
-// geometric position and velocity: the plane the two span.  The Moon's orbit is
-// about the Earth, so its plane comes from its geocentric state.
-void Orbit(double julianDayUt, int body, int flags, ZgBodyFigures& figures) {
-  const int state = flags | SEFLG_TRUEPOS | SEFLG_XYZ | SEFLG_SPEED;
-  Position position{};
-  Calculate(julianDayUt, body, state | SEFLG_HELCTR, position);
+// The Terrestrial Time of an instant in UT for the ephemeris the flags name.
+double TerrestrialTime(double julianDayUt, int flags) {
+  char message[AS_MAXCH] = "";
+  return julianDayUt + swe_deltat_ex(julianDayUt, flags, message);
+}
+
+// The geometric heliocentric longitude and distance.
+void Heliocentric(const Position& position, ZgBodyFigures& figures) {
   figures.helioLongitude = Reduced(std::atan2(position[Y], position[X]) * DEGREES_PER_RADIAN);
   figures.helioDistance = std::hypot(position[X], position[Y], position[Z]);
-  if (body == SE_MOON) Calculate(julianDayUt, body, state, position);
+}
+
+// The osculating orbit's inclination and ascending node on the ecliptic of
+// date, from a geometric position and velocity: the plane the two span.
+void OrbitPlane(const Position& position, ZgBodyFigures& figures) {
   const double hx = position[Y] * position[VZ] - position[Z] * position[VY];
   const double hy = position[Z] * position[VX] - position[X] * position[VZ];
   const double hz = position[X] * position[VY] - position[Y] * position[VX];
@@ -79,47 +96,77 @@ double Eccentricity(double julianDayTt, int body, int flags) {
   return elements[ECCENTRICITY];
 }
 
+// The library keeps its state, the path of its files among it, per thread, so
+// each thread sets the path of the ephemeris made last before it computes.
+std::atomic<std::uint64_t> lastMade{0};
+thread_local std::uint64_t pathSetFor = 0;
+
 }  // namespace
 
-SwissEphemeris::SwissEphemeris(const std::string& ephemerisPath) : flags_(SEFLG_SWIEPH) {
-  swe_set_ephe_path(ephemerisPath.c_str());
+SwissEphemeris::SwissEphemeris(const std::string& ephemerisPath)
+    : ephemerisPath_(ephemerisPath), generation_(++lastMade), flags_(SEFLG_SWIEPH) {
+  UseOnThisThread();
   // The library falls back to its analytical theory on its own, body by body,
   // when a file is missing: the planets' and the Moon's files are both tried.
   for (int body : {SE_SUN, SE_MOON, SE_PLUTO}) {
     Position position{};
-    if ((Calculate(PROBE_JULIAN_DAY, body, SEFLG_SWIEPH, position) & SEFLG_SWIEPH) == 0) {
+    if ((CalculateUt(PROBE_JULIAN_DAY, body, SEFLG_SWIEPH, position) & SEFLG_SWIEPH) == 0) {
       flags_ = SEFLG_MOSEPH;
     }
   }
 }
 
-ZgSkyFigures SwissEphemeris::FiguresAt(double julianDayUt) const {
-  char message[AS_MAXCH] = "";
-  const double julianDayTt = julianDayUt + swe_deltat_ex(julianDayUt, flags_, message);
+void SwissEphemeris::UseOnThisThread() const {
+  if (pathSetFor == generation_) return;
+  swe_set_ephe_path(ephemerisPath_.c_str());
+  pathSetFor = generation_;
+}
+
+ZgSkyFigures SwissEphemeris::FiguresAt(double julianDayUt, int level) const {
+  UseOnThisThread();
+  // Delta T once for the instant: the library's UT calls would find it anew for
+  // each body.  A body it has to take from another ephemeris than the one asked
+  // for is computed again at that ephemeris's Terrestrial Time, as they would.
+  const double julianDayTt = TerrestrialTime(julianDayUt, flags_);
+  const auto calculate = [&](int body, int flags, Position& position) {
+    const int used = Calculate(julianDayTt, body, flags, position);
+    if ((used & EPHEMERIS_FLAGS) == (flags & EPHEMERIS_FLAGS)) return;
+    Calculate(TerrestrialTime(julianDayUt, used), body, flags, position);
+  };
+  const int state = flags_ | SEFLG_TRUEPOS | SEFLG_XYZ | SEFLG_SPEED;
   ZgSkyFigures sky{};
   for (int entry = 1; entry < ZG_SKY_ENTRIES; ++entry) {
     const int body = LIBRARY_BODY[entry];
     ZgBodyFigures& figures = sky.bodies[entry];
     Position position{};
-    Calculate(julianDayUt, body, flags_, position);
+    calculate(body, flags_, position);
     figures.geoLongitude = position[LONGITUDE];
     figures.geoDistance = position[DISTANCE];
+    if (level == ZG_SKY_PLACES) continue;
     if (entry == SUN_ENTRY) {
       // The Sun's row shows the Earth's orbit, in the plane that defines the ecliptic.
-      figures.eccentricity = Eccentricity(julianDayTt, SE_EARTH, flags_);
+      if (level == ZG_SKY_ORBITS)
+        figures.eccentricity = Eccentricity(julianDayTt, SE_EARTH, flags_);
       continue;
     }
-    Orbit(julianDayUt, body, flags_, figures);
+    // The velocity stays asked for: without it the library's positions differ in
+    // their last bits.
+    calculate(body, state | SEFLG_HELCTR, position);
+    Heliocentric(position, figures);
+    if (level != ZG_SKY_ORBITS) continue;
+    // The Moon's orbit is about the Earth, so its plane comes from its geocentric state.
+    if (body == SE_MOON) calculate(body, state, position);
+    OrbitPlane(position, figures);
     figures.eccentricity = Eccentricity(julianDayTt, body, flags_);
   }
   return sky;
 }
-
 std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::GeometricLongitudesAt(double julianDayUt) const {
+  UseOnThisThread();
   std::array<double, ZG_SKY_ENTRIES> longitudes{};
   for (int entry = 1; entry < ZG_SKY_ENTRIES; ++entry) {
     Position position{};
-    Calculate(julianDayUt, LIBRARY_BODY[entry], flags_ | SEFLG_TRUEPOS | SEFLG_NONUT, position);
+    CalculateUt(julianDayUt, LIBRARY_BODY[entry], flags_ | SEFLG_TRUEPOS | SEFLG_NONUT, position);
     longitudes[entry] = position[LONGITUDE];
   }
   return longitudes;

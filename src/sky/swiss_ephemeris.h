@@ -1,8 +1,9 @@
 #pragma once
 // The module's side of the true sky: the Swiss Ephemeris asked for the figures
-// of the data page, as the library gives them.  The library keeps one state for
-// the whole process, so the path of the last one made holds for all.
+// of the data page, as the library gives them.  The library keeps one state per
+// thread; the path of the last one made holds for every thread that computes.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "sky/sky_module_interface.h"
@@ -16,9 +17,10 @@ class SwissEphemeris {
   explicit SwissEphemeris(const std::string& ephemerisPath);
   bool HasFiles() const { return flags_ != ANALYTICAL; }
 
-  // The figures at a Julian day in UT; throws std::runtime_error with the
+  // The figures at a Julian day in UT up to the level asked for (ZG_SKY_PLACES,
+  // ZG_SKY_HELIOCENTRIC or ZG_SKY_ORBITS); throws std::runtime_error with the
   // library's message when it fails.
-  ZgSkyFigures FiguresAt(double julianDayUt) const;
+  ZgSkyFigures FiguresAt(double julianDayUt, int level = ZG_SKY_ORBITS) const;
 
   // The geometric geocentric longitudes on the mean ecliptic and equinox of
   // date, in the figures' order: the quantity the classic theory computes, to
@@ -29,7 +31,12 @@ class SwissEphemeris {
   static std::string Version();
 
  private:
+  // Points the calling thread's state of the library at this one's files.
+  void UseOnThisThread() const;
+
   static constexpr int ANALYTICAL = 4;  // SEFLG_MOSEPH, kept out of the header
+  std::string ephemerisPath_;
+  std::uint64_t generation_;
   int flags_;
 };
 

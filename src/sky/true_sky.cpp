@@ -20,6 +20,19 @@ constexpr ModuleKind SKY_MODULE = {"sky module", ZG_SKY_MODULE_ENTRY, ZG_SKY_MOD
 constexpr double JULIAN_CENTURY_DAYS = 36525;
 constexpr double EPOCH_1900 = 2415020.0;
 
+// The module's levels are the program's figures, one for one.
+int LevelOf(Figures figures) {
+  switch (figures) {
+    case Figures::PLACES:
+      return ZG_SKY_PLACES;
+    case Figures::PLACES_AND_HELIOCENTRIC:
+      return ZG_SKY_HELIOCENTRIC;
+    case Figures::DATA_PAGE:
+      break;
+  }
+  return ZG_SKY_ORBITS;
+}
+
 std::string EphemerisPathFromEnvironment() {
   const char* named = std::getenv(EPHEMERIS_PATH_VARIABLE);
   return named != nullptr && *named != '\0' ? named : SYSTEM_EPHEMERIS_PATH;
@@ -35,11 +48,11 @@ TrueSky::TrueSky(const ZgSkyModule& module, std::string ephemerisPath)
   hasFiles_ = found == 1;
 }
 
-Ephemeris TrueSky::PositionsAt(const BirthData& birth) const {
+Ephemeris TrueSky::PositionsAt(const BirthData& birth, Figures needed) const {
   const double julianDay = JulianDayOfBirth(birth);
   ZgSkyFigures figures{};
   ZgModuleError error;
-  module_.positions(julianDay, &figures, &error);
+  module_.positions(julianDay, LevelOf(needed), &figures, &error);
   ThrowIfFailed<DeviceFailure>(error);
   return EphemerisOfFigures(
       figures, julianDay,
