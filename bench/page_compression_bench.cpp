@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "backends/printing/paper/paper_form.h"
 #include "backends/printing/pdf/pdf_page_grid.h"
 #include "backends/printing/pdf/pdf_typesetter.h"
 #include "session/report_without_dialogue.h"
@@ -38,10 +37,9 @@ const std::vector<std::string>& PageContents() {
       unwatched.Print(zg::ComputedHoroscope(birth, zg::ReportOption::FULL_REPORT));
     }
     const zg::PdfPageGrid grid = zg::GridOnSheet(zg::SheetOf(zg::PaperSize::LETTER));
-    std::vector<std::string> pages;
-    for (const zg::PrintedPage& page : zg::LayOutPages(paper.Bytes()))
-      pages.push_back(zg::PageContent(page, grid));
-    return pages;
+    zg::PdfTypesetter typesetter(grid);
+    const std::span<const std::string> pages = typesetter.Typeset(paper.Bytes());
+    return std::vector<std::string>(pages.begin(), pages.end());
   }();
   return contents;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/printed_pages.h"
+
 namespace zg {
 namespace {
 
@@ -24,7 +26,7 @@ void PrintTo(const LayoutCase& layoutCase, std::ostream* out) { *out << layoutCa
 class PageLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PageLayoutTest, FillsThePagesAPrinterWould) {
-  EXPECT_EQ(LayOutPages(GetParam().bytes), GetParam().pages);
+  EXPECT_EQ(PagesOf(GetParam().bytes), GetParam().pages);
 }
 
 const LayoutCase LAYOUT_CASES[] = {
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, PageLayoutTest, ::testing::ValuesIn(LAYOUT_CASES
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageLayoutOverflow, SixtySeventhLineStartsANewPage) {
-  std::vector<PrintedPage> pages = LayOutPages(Lines(70));
+  std::vector<PrintedPage> pages = PagesOf(Lines(70));
   ASSERT_EQ(pages.size(), 2u);
   ASSERT_EQ(pages[0].lines.size(), static_cast<size_t>(PAGE_LINES));
   EXPECT_EQ(pages[0].lines.back(), "line 66");
@@ -74,14 +76,14 @@ TEST(PageLayoutOverflow, SixtySeventhLineStartsANewPage) {
 // A section that fills the sheet exactly and then breaks must not leave a blank
 // sheet or a blank first line behind.
 TEST(PageLayoutOverflow, FullPageThenFormFeedGivesNoBlankSheet) {
-  std::vector<PrintedPage> pages = LayOutPages(Lines(PAGE_LINES) + "\f\r\nNEXT\r\n\f\r\n");
+  std::vector<PrintedPage> pages = PagesOf(Lines(PAGE_LINES) + "\f\r\nNEXT\r\n\f\r\n");
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].lines.size(), static_cast<size_t>(PAGE_LINES));
   EXPECT_EQ(pages[1].lines, std::vector<std::string>{"NEXT"});
 }
 
 TEST(PageLayoutOverflow, LinesAfterAFormFeedCountFromTheNewPage) {
-  std::vector<PrintedPage> pages = LayOutPages("FIRST\r\n\f\r\n" + Lines(PAGE_LINES + 1));
+  std::vector<PrintedPage> pages = PagesOf("FIRST\r\n\f\r\n" + Lines(PAGE_LINES + 1));
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[1].lines.front(), "line 1");
   EXPECT_EQ(pages[1].lines.back(), "line 66");
@@ -101,7 +103,7 @@ TEST(PageLayoutRuns, EveryControlIsFoundAtEveryPlaceOfAWord) {
     for (std::size_t at = 0; at <= run.size(); ++at) {
       std::string bytes = run;
       bytes.insert(at, 1, control);
-      EXPECT_EQ(LayOutPages(bytes + "\r\n"), std::vector<PrintedPage>{{{run}}})
+      EXPECT_EQ(PagesOf(bytes + "\r\n"), std::vector<PrintedPage>{{{run}}})
           << "control " << static_cast<int>(control) << " at " << at;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "backends/printing/pdf/pdf_typesetter.h"
 #include "support/file_contents.h"
 #include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
@@ -15,9 +16,10 @@ using testing::OutlineEntry;
 
 constexpr const char* CREATED = "D:20260101120000Z";
 
-PrintedPage Sheet(int report) {
-  return {{"HOROSCOPE " + std::string(1, static_cast<char>('A' + report % 26)), "",
-           "Every report prints a page of the same size."}};
+// A sheet's printed bytes: two lines with a blank one between, and the form feed.
+std::string Sheet(int report) {
+  return "HOROSCOPE " + std::string(1, static_cast<char>('A' + report % 26)) +
+         "\r\n\r\nEvery report prints a page of the same size.\r\n\f\r\n";
 }
 
 // The people of a long run, each report another one.
@@ -33,15 +35,16 @@ Person PersonOf(int report) {
 // A PDF built report by report, written out whole whenever a test looks at it.
 class GrowingPdf {
  public:
-  explicit GrowingPdf(PaperSize paper = PaperSize::LETTER) : document_(paper, CREATED) {}
+  explicit GrowingPdf(PaperSize paper = PaperSize::LETTER)
+      : typesetter_(GridOnSheet(SheetOf(paper))), document_(paper, CREATED) {}
 
   // Adds a report of the given number of pages; returns the bytes it added.
   size_t Add(const Person& person, int pages) {
-    std::vector<PrintedPage> sheets;
-    sheets.reserve(pages);
-    for (int page = 0; page < pages; ++page) sheets.push_back(Sheet(page));
-    std::string section = document_.AddPages(sheets, {person.name, person.birthDate},
-                                             static_cast<long>(file_.size()));
+    std::string sheets;
+    for (int page = 0; page < pages; ++page) sheets += Sheet(page);
+    std::string section =
+        document_.AddPages(typesetter_.Typeset(sheets), {person.name, person.birthDate},
+                           static_cast<long>(file_.size()));
     file_ += section;
     return section.size();
   }
@@ -52,6 +55,7 @@ class GrowingPdf {
   }
 
  private:
+  PdfTypesetter typesetter_;
   PdfDocument document_;
   std::string file_;
   TemporaryFolder folder_;

@@ -1,5 +1,6 @@
 #include "backends/printing/paper/paper_form.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -10,9 +11,12 @@ namespace {
 
 constexpr char BLANK = ' ';
 
-// The print head over the page being filled.
+// The print head over the page being filled: the line under it in a buffer of
+// the form's width, the blank lines above it not yet handed on.
 class PageLayout {
  public:
+  explicit PageLayout(PaperFormSink& sink) : sink_(sink) {}
+
   void Put(unsigned char byte) {
     switch (byte) {
       case control::CARRIAGE_RETURN:
@@ -41,10 +45,11 @@ class PageLayout {
       }
       const auto room = static_cast<std::size_t>(PAGE_COLUMNS - column_);
       const std::string_view piece = run.substr(0, room);
-      if (line_.size() == static_cast<std::size_t>(column_)) {
+      if (length_ == column_) {
         afterFormFeed_ = false;
-        line_ += piece;
-        column_ += static_cast<int>(piece.size());
+        std::memcpy(line_.data() + length_, piece.data(), piece.size());
+        length_ += static_cast<int>(piece.size());
+        column_ = length_;
       } else {
         for (const char byte : piece) Print(byte);
       }
@@ -52,10 +57,9 @@ class PageLayout {
     }
   }
 
-  std::vector<PrintedPage> Finish() {
-    if (!line_.empty()) LineFeed();
+  void Finish() {
+    if (length_ > 0) LineFeed();
     if (!PageUntouched()) EjectPage();
-    return std::move(pages_);
   }
 
  private:
@@ -65,45 +69,54 @@ class PageLayout {
       column_ = 0;
     }
     afterFormFeed_ = false;
-    if (line_.size() <= static_cast<size_t>(column_)) line_.resize(column_ + 1, BLANK);
-    if (byte != BLANK) line_[column_] = byte;
+    if (length_ <= column_) {
+      std::memset(line_.data() + length_, BLANK, static_cast<std::size_t>(column_ + 1 - length_));
+      length_ = column_ + 1;
+    }
+    if (byte != BLANK) line_[static_cast<std::size_t>(column_)] = byte;
     ++column_;
   }
 
   void LineFeed() {
     // The CR LF of a page break moves nothing: the new page starts at its top.
-    if (afterFormFeed_ && line_.empty()) {
+    if (afterFormFeed_ && length_ == 0) {
       afterFormFeed_ = false;
       return;
     }
     afterFormFeed_ = false;
-    while (!line_.empty() && line_.back() == BLANK) line_.pop_back();
-    page_.lines.push_back(std::move(line_));
-    // One allocation for the next line instead of one for each doubling of it.
-    line_ = std::string();
-    line_.reserve(PAGE_COLUMNS);
-    if (static_cast<int>(page_.lines.size()) == PAGE_LINES) EjectPage();
+    while (length_ > 0 && line_[static_cast<std::size_t>(length_ - 1)] == BLANK) --length_;
+    ++linesOnPage_;
+    if (length_ == 0) {
+      ++blankLinesHeld_;
+    } else {
+      for (; blankLinesHeld_ > 0; --blankLinesHeld_) sink_.Line({});
+      sink_.Line({line_.data(), static_cast<std::size_t>(length_)});
+      length_ = 0;
+    }
+    if (linesOnPage_ == PAGE_LINES) EjectPage();
   }
 
   void FormFeed() {
-    if (!line_.empty()) LineFeed();
+    if (length_ > 0) LineFeed();
     if (!PageUntouched()) EjectPage();
     afterFormFeed_ = true;
   }
 
-  bool PageUntouched() const { return page_.lines.empty() && line_.empty(); }
+  bool PageUntouched() const { return linesOnPage_ == 0 && length_ == 0; }
 
+  // The blank lines at the sheet's foot are dropped with it.
   void EjectPage() {
-    while (!page_.lines.empty() && page_.lines.back().empty()) page_.lines.pop_back();
-    pages_.push_back(std::move(page_));
-    page_ = PrintedPage{};
-    page_.lines.reserve(PAGE_LINES);
+    sink_.SheetEnd();
+    linesOnPage_ = 0;
+    blankLinesHeld_ = 0;
   }
 
-  std::vector<PrintedPage> pages_;
-  PrintedPage page_;
-  std::string line_;
+  PaperFormSink& sink_;
+  std::array<char, PAGE_COLUMNS> line_{};
+  int length_ = 0;
   int column_ = 0;
+  int linesOnPage_ = 0;
+  int blankLinesHeld_ = 0;
   bool afterFormFeed_ = false;
 };
 
@@ -135,8 +148,8 @@ std::size_t PrintableRunEnd(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
-std::vector<PrintedPage> LayOutPages(std::string_view printedBytes) {
-  PageLayout layout;
+void LayOutPages(std::string_view printedBytes, PaperFormSink& sink) {
+  PageLayout layout(sink);
   std::size_t at = 0;
   while (at < printedBytes.size()) {
     std::size_t end = PrintableRunEnd(printedBytes, at);
@@ -144,7 +157,7 @@ std::vector<PrintedPage> LayOutPages(std::string_view printedBytes) {
     if (end < printedBytes.size()) layout.Put(static_cast<unsigned char>(printedBytes[end++]));
     at = end;
   }
-  return layout.Finish();
+  layout.Finish();
 }
 
 }  // namespace zg

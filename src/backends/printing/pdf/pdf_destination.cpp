@@ -6,7 +6,6 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "backends/printing/paper/paper_form.h"
 #include "devices/device_failure.h"
 
 namespace zg {
@@ -25,7 +24,10 @@ std::string PdfDateNow() {
 }  // namespace
 
 PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync)
-    : path_(std::move(path)), paper_(paper), file_(path_, sync) {
+    : path_(std::move(path)),
+      paper_(paper),
+      typesetter_(GridOnSheet(SheetOf(paper))),
+      file_(path_, sync) {
   struct stat info {};
   if (stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail("it is a directory");
   try {
@@ -57,7 +59,7 @@ void PdfDestination::MakeDurable() {
 
 // The document moves on only once its new section is in the file.
 void PdfDestination::Publish() {
-  std::vector<PrintedPage> pages = LayOutPages(report_);
+  const std::span<const std::string> pages = typesetter_.Typeset(report_);
   report_.clear();
   if (pages.empty()) return;
   PdfDocument document = document_ ? *document_ : PdfDocument(paper_, PdfDateNow());

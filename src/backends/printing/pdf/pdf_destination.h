@@ -13,6 +13,7 @@
 #include "backends/printing/pdf/pdf_document.h"
 #include "backends/printing/pdf/pdf_growing_file.h"
 #include "backends/printing/pdf/pdf_run_lock.h"
+#include "backends/printing/pdf/pdf_typesetter.h"
 #include "devices/printer.h"
 
 namespace zg {
@@ -46,6 +47,7 @@ class PdfDestination : public PrinterDestination {
   std::string name_;       // of the report being printed
   std::string birthDate_;  // of the report being printed
   std::string report_;     // the bytes printed since the last report completed
+  PdfTypesetter typesetter_;
   std::optional<PdfDocument> document_;
   PdfGrowingFile file_;
 };

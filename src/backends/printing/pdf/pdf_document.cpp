@@ -5,7 +5,6 @@
 
 #include "backends/printing/pdf/pdf_courier_font.h"
 #include "backends/printing/pdf/pdf_syntax.h"
-#include "backends/printing/pdf/pdf_typesetter.h"
 
 namespace zg {
 namespace {
@@ -92,8 +91,8 @@ std::string PdfDocument::TrailerEntries() const {
          "> <" + Identifier(fileId_ + std::to_string(sections_)) + ">]";
 }
 
-std::string PdfDocument::AddPages(const std::vector<PrintedPage>& pages,
-                                  const ReportHeading& heading, long fileLength) {
+std::string PdfDocument::AddPages(std::span<const std::string> pages, const ReportHeading& heading,
+                                  long fileLength) {
   PdfFileSection section(fileLength);
   const std::string entryTitle = OutlineEntryTitle(heading);
   if (sections_ == 0) {
@@ -102,10 +101,10 @@ std::string PdfDocument::AddPages(const std::vector<PrintedPage>& pages,
   }
   const int node = NewObject();
   std::vector<int> pageObjects;
-  for (const PrintedPage& page : pages) {
+  for (const std::string& page : pages) {
     const int pageObject = NewObject();
     const int content = NewObject();
-    section.AddCompressedStream(content, PageContent(page, grid_));
+    section.AddCompressedStream(content, page);
     section.AddObject(pageObject, PageDictionary(node, content, grid_.sheet));
     pageObjects.push_back(pageObject);
   }

@@ -7,10 +7,9 @@
 // section pointing back to the one before.  The file is a complete PDF after
 // each section, and a section's size depends only on its own pages (and,
 // slightly, on the log of the number of reports).
+#include <span>
 #include <string>
-#include <vector>
 
-#include "backends/printing/paper/paper_form.h"
 #include "backends/printing/paper/paper_size.h"
 #include "backends/printing/pdf/pdf_file_section.h"
 #include "backends/printing/pdf/pdf_outline.h"
@@ -26,11 +25,12 @@ class PdfDocument {
   // Pages on the given paper; the creation date as "D:YYYYMMDDHHmmSSZ".
   PdfDocument(PaperSize paper, std::string creationDate);
 
-  // The next section, the pages of one report (at least one) with its heading,
+  // The next section, the pages of one report (at least one, each its content
+  // stream as the typesetter wrote it) with its heading,
   // to be appended to the file at fileLength, the sum of the sizes of the
   // sections before.  The document counts it as written; keep a copy of the
   // document to take back a section that did not reach the file.
-  std::string AddPages(const std::vector<PrintedPage>& pages, const ReportHeading& heading,
+  std::string AddPages(std::span<const std::string> pages, const ReportHeading& heading,
                        long fileLength);
 
  private:

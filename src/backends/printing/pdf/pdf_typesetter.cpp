@@ -10,10 +10,9 @@ namespace {
 // smaller so that lines keep apart (tools that read the text back count blank
 // lines in font sizes), and the character spacing makes up the column.
 constexpr double FONT_BELOW_LINE_PITCH = 0.08;
-// A shown line adds its parentheses, the operator and the line end, and an escape
-// for each ( ) or \ it holds, which few lines have.
-constexpr std::size_t LINE_OVERHEAD = 8;
-constexpr const char* PAGE_END = "ET\n";
+constexpr std::string_view PAGE_END = "ET\n";
+constexpr std::string_view BLANK_LINE = "T*\n";
+constexpr std::string_view SHOW_LINE = "'\n";
 
 }  // namespace
 
@@ -21,30 +20,50 @@ constexpr const char* PAGE_END = "ET\n";
 // the line pitch before it is shown (the ' operator), so blank lines cost a T*.
 // The font's ascent and descent are centred in the line pitch, so lines sit
 // evenly in their slots.
-std::string PageContent(const PrintedPage& page, const PdfPageGrid& grid) {
+PdfTypesetter::PdfTypesetter(const PdfPageGrid& grid) {
   const double fontSize = grid.linePitch - FONT_BELOW_LINE_PITCH;
   const double characterSpacing = grid.columnPitch - COURIER_ADVANCE * fontSize / PDF_FONT_UNITS;
   const double baselineBelowSlotTop =
       (grid.linePitch + (COURIER_ASCENT + COURIER_DESCENT) * fontSize / PDF_FONT_UNITS) / 2.0;
   const double firstBaseline = grid.sheet.height - grid.topMargin - baselineBelowSlotTop;
-  std::string content = "BT\n/" + std::string(PDF_FONT_RESOURCE) + " " + PdfNumber(fontSize) +
-                        " Tf\n" + PdfNumber(characterSpacing) + " Tc\n" +
-                        PdfNumber(grid.linePitch) + " TL\n" + PdfNumber(grid.leftMargin) + " " +
-                        PdfNumber(firstBaseline + grid.linePitch) + " Td\n";
-  std::size_t size = content.size() + std::string_view(PAGE_END).size();
-  for (const std::string& line : page.lines) size += line.size() + LINE_OVERHEAD;
-  content.reserve(size);
-  // The paper form holds no control codes, so every byte is a code of the font.
-  for (const std::string& line : page.lines) {
-    if (line.empty()) {
-      content += "T*\n";
-      continue;
-    }
-    AppendPdfLiteralString(content, line);
-    content += "'\n";
+  pageStart_ = "BT\n/" + std::string(PDF_FONT_RESOURCE) + " " + PdfNumber(fontSize) + " Tf\n" +
+               PdfNumber(characterSpacing) + " Tc\n" + PdfNumber(grid.linePitch) + " TL\n" +
+               PdfNumber(grid.leftMargin) + " " + PdfNumber(firstBaseline + grid.linePitch) +
+               " Td\n";
+}
+
+std::span<const std::string> PdfTypesetter::Typeset(std::string_view printedBytes) {
+  filled_ = 0;
+  sheetOpen_ = false;
+  LayOutPages(printedBytes, *this);
+  return {sheets_.data(), filled_};
+}
+
+// The sheet being filled, started anew in the room of an earlier report's.
+std::string& PdfTypesetter::Sheet() {
+  if (!sheetOpen_) {
+    if (sheets_.size() == filled_) sheets_.emplace_back();
+    sheets_[filled_].assign(pageStart_);
+    sheetOpen_ = true;
   }
-  content += PAGE_END;
-  return content;
+  return sheets_[filled_];
+}
+
+// The paper form holds no control codes, so every byte is a code of the font.
+void PdfTypesetter::Line(std::string_view line) {
+  std::string& sheet = Sheet();
+  if (line.empty()) {
+    sheet += BLANK_LINE;
+    return;
+  }
+  AppendPdfLiteralString(sheet, line);
+  sheet += SHOW_LINE;
+}
+
+void PdfTypesetter::SheetEnd() {
+  Sheet() += PAGE_END;
+  ++filled_;
+  sheetOpen_ = false;
 }
 
 }  // namespace zg
