@@ -20,7 +20,7 @@ class TrueSky : public PositionsSource {
   bool TakesTime() const override { return true; }
   DateSpan Dates() const override { return TRUE_SKY_DATES; }
   // Throws DeviceFailure when the library cannot compute the instant.
-  Ephemeris PositionsAt(const BirthData& birth, Figures figures) const override;
+  Ephemeris PositionsAt(const BirthData& birth, Figures needed) const override;
 
   // Whether the library found its files; without them it uses its analytical theory.
   bool HasFiles() const { return hasFiles_; }

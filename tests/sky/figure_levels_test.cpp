@@ -3,7 +3,8 @@
 // rest alone.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "astro/ephemeris.h"
 #include "sky/swiss_ephemeris.h"
@@ -16,7 +17,9 @@ constexpr const char* SYSTEM_FILES = "/usr/share/libswe/ephe";
 // Apollo 11's landing, and a date near each end of the century.
 constexpr double INSTANTS[] = {2440423.34513889, 2415385.5, 2451910.75};
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 TEST(FigureLevels, EachLevelFillsItsFiguresWithTheDataPagesBitsAndNothingMore) {
   const SwissEphemeris ephemeris(SYSTEM_FILES);
