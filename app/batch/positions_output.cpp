@@ -21,8 +21,8 @@ constexpr std::array<BodyIndex, BODY_COUNT> BODY_ORDER = {
 
 constexpr std::string_view STANDARD_OUTPUT = "-";
 constexpr std::string_view CSV_HEADER =
-    "date,time,name,julian_day,moon_phase,sky,body,sign,longitude,distance,helio_longitude,"
-    "helio_distance\n";
+    "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
+    "helio_longitude,helio_distance\n";
 
 // One body's figures as the data page prints them.
 struct BodyFigures {
@@ -113,6 +113,24 @@ std::string JsonString(std::string_view text) {
   return quoted + "\"";
 }
 
+// What the figures were read from: the Swiss Ephemeris's files by name, or its
+// analytical theory; nothing for the classic sky, which has its own.
+std::optional<std::string> EphemerisField(const Ephemeris& ephemeris) {
+  switch (ephemeris.sky) {
+    case SkyKind::SWISS_EPHEMERIS_FILES:
+      return std::string(ephemeris.files.planets) + " " + std::string(ephemeris.files.moon);
+    case SkyKind::SWISS_EPHEMERIS_ANALYTICAL:
+      return "analytical";
+    default:
+      return std::nullopt;
+  }
+}
+
+// A JSON string, or null for nothing.
+std::string JsonStringOrNull(const std::optional<std::string>& text) {
+  return text ? JsonString(*text) : std::string("null");
+}
+
 }  // namespace
 
 std::string PositionsCsvHeader() { return std::string(CSV_HEADER); }
@@ -122,7 +140,8 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
   const std::string common =
       IsoDate(horoscope.birth) + "," + ClockTime(horoscope.birth).value_or("") + "," +
       CsvField(horoscope.birth.personName) + "," + Shortest(ephemeris.julianDay) + "," +
-      Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + ",";
+      Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + "," +
+      CsvField(EphemerisField(ephemeris).value_or("")) + ",";
   std::string rows;
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
@@ -136,12 +155,12 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
 std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) {
   const Ephemeris& ephemeris = horoscope.ephemeris;
   const std::optional<std::string> time = ClockTime(horoscope.birth);
-  std::string line = "{\"date\":" + JsonString(IsoDate(horoscope.birth)) +
-                     ",\"time\":" + (time ? JsonString(*time) : std::string("null")) +
-                     ",\"name\":" + JsonString(horoscope.birth.personName) +
-                     ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
-                     ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) +
-                     ",\"sky\":" + JsonString(sky) + ",\"bodies\":[";
+  std::string line =
+      "{\"date\":" + JsonString(IsoDate(horoscope.birth)) + ",\"time\":" + JsonStringOrNull(time) +
+      ",\"name\":" + JsonString(horoscope.birth.personName) +
+      ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
+      ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) + ",\"sky\":" + JsonString(sky) +
+      ",\"ephemeris\":" + JsonStringOrNull(EphemerisField(ephemeris)) + ",\"bodies\":[";
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
     if (index != BODY_ORDER.front()) line += ",";

@@ -49,8 +49,17 @@ struct Body {
 // its JPL-based files or, without them, in its analytical mode.
 enum class SkyKind { CLASSIC, SWISS_EPHEMERIS_FILES, SWISS_EPHEMERIS_ANALYTICAL };
 
+// The Swiss Ephemeris's files the figures were read from, by name ("sepl_18.se1");
+// empty for the classic sky and the analytical theory.  The names belong to the
+// sky that made the figures, which lasts as long as the run.
+struct EphemerisFiles {
+  std::string_view planets;  // the Sun's and the planets'
+  std::string_view moon;
+};
+
 struct Ephemeris {
   SkyKind sky = SkyKind::CLASSIC;
+  EphemerisFiles files;
   double julianDay = 0;        // ends in .5 in the classic sky (0 h UT)
   double julianCenturies = 0;  // T, from 1900 January 0.5
 

@@ -64,6 +64,12 @@ inline constexpr NoteLines TRUE_SKY_NOTE_LINES = {
     "exact astronomical conditions and the hour of birth.",
 };
 
+// The line after it that names the files: "Files read: sepl_18.se1 for the Sun
+// and the planets, semo_18.se1 for the Moon."
+inline constexpr std::string_view FILES_LINE_START = "Files read: ";
+inline constexpr std::string_view FILES_LINE_PLANETS = " for the Sun and the planets, ";
+inline constexpr std::string_view FILES_LINE_MOON = " for the Moon.";
+
 // The note of the true sky's page when the files were missing.
 inline constexpr NoteLines ANALYTICAL_SKY_NOTE_LINES = {
     "Astronomical data are the apparent places given by the Swiss Ephemeris for",

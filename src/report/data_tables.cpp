@@ -130,6 +130,13 @@ const NoteLines& NoteOf(SkyKind sky) {
   }
 }
 
+// The true sky's page names the files its figures were read from.
+void PrintFilesLine(Printer& printer, const EphemerisFiles& files) {
+  PrintLineOnPrinter(printer, std::string(FILES_LINE_START) + std::string(files.planets) +
+                                  std::string(FILES_LINE_PLANETS) + std::string(files.moon) +
+                                  std::string(FILES_LINE_MOON));
+}
+
 void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
   for (std::string_view line : UNITS_LINES) PrintCenteredOnPrinter(printer, line);
   printer.EndLine();
@@ -140,6 +147,7 @@ void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
   PrintCenteredOnPrinter(printer, NOTE_HEADING);
   printer.EndLine();
   for (std::string_view line : NoteOf(ephemeris.sky)) PrintLineOnPrinter(printer, line);
+  if (ephemeris.sky == SkyKind::SWISS_EPHEMERIS_FILES) PrintFilesLine(printer, ephemeris.files);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 // zenithgram-sky.so: the true sky, `--sky true`, loaded only by a run that asks
 // for it, so that no other run maps the Swiss Ephemeris.
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -26,10 +28,20 @@ void GuardedSkyCall(ZgModuleError* error, Call call) noexcept {
   });
 }
 
-int Open(const char* ephemerisPath, ZgModuleError* error) {
+// The name into a record field, cut short (never in practice) to its room.
+template <std::size_t SIZE>
+void CopyName(const std::string& name, char (&field)[SIZE]) {
+  const std::size_t size = std::min(name.size(), SIZE - 1);
+  std::memcpy(field, name.data(), size);
+  field[size] = '\0';
+}
+
+int Open(const char* ephemerisPath, ZgSkyFiles* files, ZgModuleError* error) {
   int found = -1;
   GuardedSkyCall(error, [&] {
     ephemeris = std::make_unique<zg::SwissEphemeris>(ephemerisPath);
+    CopyName(ephemeris->PlanetsFile(), files->planets);
+    CopyName(ephemeris->MoonFile(), files->moon);
     found = ephemeris->HasFiles() ? 1 : 0;
   });
   return found;

@@ -10,7 +10,7 @@ extern "C" {
 #endif
 
 /* Changes whenever the records or the table below change. */
-#define ZG_SKY_MODULE_VERSION 2
+#define ZG_SKY_MODULE_VERSION 3
 /* The one symbol the module exports: a function returning its table. */
 #define ZG_SKY_MODULE_ENTRY "zenithgram_sky_module"
 
@@ -40,12 +40,24 @@ typedef struct ZgSkyFigures {
   ZgBodyFigures bodies[ZG_SKY_ENTRIES];
 } ZgSkyFigures;
 
+/* Room for the name of one of the library's files, such as "sepl_18.se1". */
+enum { ZG_SKY_FILE_NAME_SIZE = 256 };
+
+/* The files the library found, by name without their folder; a file not found
+ * is the empty text. */
+typedef struct ZgSkyFiles {
+  char planets[ZG_SKY_FILE_NAME_SIZE]; /* the Sun's and the planets' */
+  char moon[ZG_SKY_FILE_NAME_SIZE];
+} ZgSkyFiles;
+
 typedef struct ZgSkyModule {
   int version;
   /* Points the library at the folders of its files (a colon-separated list)
-   * and tries them: 1 when the files are there, 0 when it computes from its
-   * analytical theory instead, -1 with the error filled in when it fails. */
-  int (*open)(const char* ephemerisPath, ZgModuleError* error);
+   * and tries them: 1 when the files of the planets and of the Moon are both
+   * there, 0 when it computes every body from its analytical theory instead
+   * (files holds those it found all the same), -1 with the error filled in when
+   * it fails, or when the list is longer than the library takes. */
+  int (*open)(const char* ephemerisPath, ZgSkyFiles* files, ZgModuleError* error);
   /* The figures of the ten bodies at a Julian day in Universal Time, up to the
    * level asked for.  Any thread may call it; each keeps the library's state
    * of its own. */

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 
 namespace zg {
 namespace {
@@ -18,6 +19,9 @@ constexpr double DEGREES_PER_RADIAN = 180.0 / std::numbers::pi;
 constexpr double FULL_TURN = 360.0;
 // J2000.0, a date inside every file's span, for finding out whether the files are there.
 constexpr double PROBE_JULIAN_DAY = 2451545.0;
+// swe_get_current_file_data's numbers of the planets' file and the Moon's.
+constexpr int PLANETS_FILE = 0;
+constexpr int MOON_FILE = 1;
 
 // The library's body numbers in the program's order, entry 0 unused; Mercury ..
 // Pluto, the Sun and the Moon.
@@ -101,19 +105,45 @@ double Eccentricity(double julianDayTt, int body, int flags) {
 std::atomic<std::uint64_t> lastMade{0};
 thread_local std::uint64_t pathSetFor = 0;
 
+// The name of a file the library has open, without its folder; empty when it
+// did not find the file (it still names the file it looked for, with no data).
+std::string OpenedFile(int fileNumber) {
+  double start = 0;
+  double end = 0;
+  int ephemerisNumber = 0;
+  const char* path = swe_get_current_file_data(fileNumber, &start, &end, &ephemerisNumber);
+  if (path == nullptr || ephemerisNumber == 0 || !(end > start)) return {};
+  const std::string_view name(path);
+  return std::string(name.substr(name.find_last_of('/') + 1));
+}
+
+// The path as the library takes it, or a failure that says why it would not.
+const std::string& TakenPath(const std::string& ephemerisPath) {
+  if (ephemerisPath.size() > SwissEphemeris::LONGEST_PATH) {
+    throw std::runtime_error("a folder list of " + std::to_string(ephemerisPath.size()) +
+                             " bytes, longer than the " +
+                             std::to_string(SwissEphemeris::LONGEST_PATH) +
+                             " the Swiss Ephemeris takes (it would read its own folders "
+                             "instead); name fewer or shorter folders");
+  }
+  return ephemerisPath;
+}
+
 }  // namespace
 
 SwissEphemeris::SwissEphemeris(const std::string& ephemerisPath)
-    : ephemerisPath_(ephemerisPath), generation_(++lastMade), flags_(SEFLG_SWIEPH) {
+    : ephemerisPath_(TakenPath(ephemerisPath)), generation_(++lastMade), flags_(SEFLG_SWIEPH) {
   UseOnThisThread();
   // The library falls back to its analytical theory on its own, body by body,
-  // when a file is missing: the planets' and the Moon's files are both tried.
-  for (int body : {SE_SUN, SE_MOON, SE_PLUTO}) {
+  // when a file is missing, and still says it used its files: which files it
+  // opened for the Sun and the Moon tells.
+  for (int body : {SE_SUN, SE_MOON}) {
     Position position{};
-    if ((CalculateUt(PROBE_JULIAN_DAY, body, SEFLG_SWIEPH, position) & SEFLG_SWIEPH) == 0) {
-      flags_ = SEFLG_MOSEPH;
-    }
+    CalculateUt(PROBE_JULIAN_DAY, body, SEFLG_SWIEPH, position);
   }
+  planetsFile_ = OpenedFile(PLANETS_FILE);
+  moonFile_ = OpenedFile(MOON_FILE);
+  if (planetsFile_.empty() || moonFile_.empty()) flags_ = SEFLG_MOSEPH;
 }
 
 void SwissEphemeris::UseOnThisThread() const {

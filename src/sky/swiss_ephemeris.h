@@ -3,6 +3,7 @@
 // of the data page, as the library gives them.  The library keeps one state per
 // thread; the path of the last one made holds for every thread that computes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,9 +14,20 @@ namespace zg {
 class SwissEphemeris {
  public:
   // Sets the library's path and finds out whether its files are there; without
-  // them every later call uses the analytical theory.
+  // the planets' file or the Moon's, every later call uses the analytical
+  // theory for every body.  Throws std::runtime_error for a path longer than
+  // the library takes, which it would drop for its own default folders.
   explicit SwissEphemeris(const std::string& ephemerisPath);
   bool HasFiles() const { return flags_ != ANALYTICAL; }
+  // The files found, by name without their folder ("sepl_18.se1"); empty when
+  // the library did not find one.
+  const std::string& PlanetsFile() const { return planetsFile_; }
+  const std::string& MoonFile() const { return moonFile_; }
+
+  // The longest folder list the library takes: with its 256-byte buffers it
+  // needs room for a separator and a file name after the folder, and it drops
+  // a longer list silently (measured with 2.10.03: 242 bytes are taken, 243 not).
+  static constexpr std::size_t LONGEST_PATH = 242;
 
   // The figures at a Julian day in UT up to the level asked for (ZG_SKY_PLACES,
   // ZG_SKY_HELIOCENTRIC or ZG_SKY_ORBITS); throws std::runtime_error with the
@@ -38,6 +50,8 @@ class SwissEphemeris {
   std::string ephemerisPath_;
   std::uint64_t generation_;
   int flags_;
+  std::string planetsFile_;
+  std::string moonFile_;
 };
 
 }  // namespace zg

@@ -33,19 +33,17 @@ int LevelOf(Figures figures) {
   return ZG_SKY_ORBITS;
 }
 
-std::string EphemerisPathFromEnvironment() {
-  const char* named = std::getenv(EPHEMERIS_PATH_VARIABLE);
-  return named != nullptr && *named != '\0' ? named : SYSTEM_EPHEMERIS_PATH;
-}
-
 }  // namespace
 
 TrueSky::TrueSky(const ZgSkyModule& module, std::string ephemerisPath)
     : module_(module), ephemerisPath_(std::move(ephemerisPath)) {
   ZgModuleError error;
-  const int found = module_.open(ephemerisPath_.c_str(), &error);
+  ZgSkyFiles files{};
+  const int found = module_.open(ephemerisPath_.c_str(), &files, &error);
   ThrowIfFailed<DeviceFailure>(error);
   hasFiles_ = found == 1;
+  planetsFile_ = files.planets;
+  moonFile_ = files.moon;
 }
 
 Ephemeris TrueSky::PositionsAt(const BirthData& birth, Figures needed) const {
@@ -54,9 +52,11 @@ Ephemeris TrueSky::PositionsAt(const BirthData& birth, Figures needed) const {
   ZgModuleError error;
   module_.positions(julianDay, LevelOf(needed), &figures, &error);
   ThrowIfFailed<DeviceFailure>(error);
-  return EphemerisOfFigures(
+  Ephemeris ephemeris = EphemerisOfFigures(
       figures, julianDay,
       hasFiles_ ? SkyKind::SWISS_EPHEMERIS_FILES : SkyKind::SWISS_EPHEMERIS_ANALYTICAL);
+  if (hasFiles_) ephemeris.files = {planetsFile_, moonFile_};
+  return ephemeris;
 }
 
 double JulianDayOfBirth(const BirthData& birth) {
@@ -107,10 +107,26 @@ Ephemeris EphemerisOfFigures(const ZgSkyFigures& figures, double julianDayUt, Sk
 std::unique_ptr<TrueSky> LoadTrueSky() {
   const std::string path = ModuleFolder<DeviceFailure>() + "/" + ZENITHGRAM_SKY_MODULE;
   const auto& module = LoadModuleTable<ZgSkyModule, DeviceFailure>(path, SKY_MODULE);
-  return std::make_unique<TrueSky>(module, EphemerisPathFromEnvironment());
+  const char* named = std::getenv(EPHEMERIS_PATH_VARIABLE);
+  if (named == nullptr || *named == '\0') {
+    return std::make_unique<TrueSky>(module, SYSTEM_EPHEMERIS_PATH);
+  }
+  try {
+    return std::make_unique<TrueSky>(module, named);
+  } catch (const DeviceFailure& failure) {
+    throw DeviceFailure(failure.ExitStatus(),
+                        std::string(EPHEMERIS_PATH_VARIABLE) + ": " + failure.what());
+  }
 }
 
 std::string MissingFilesNotice(const TrueSky& sky) {
+  if (!sky.PlanetsFile().empty()) {
+    return "the Swiss Ephemeris file of the Moon was not found in " + sky.EphemerisPath() +
+           " (only the planets' " + sky.PlanetsFile() +
+           " was); the true sky comes from the library's analytical theory (about 0.001 "
+           "degree) for every body instead; install the files with: sudo apt install "
+           "swe-basic-data";
+  }
   return "the Swiss Ephemeris files were not found in " + sky.EphemerisPath() +
          "; the true sky comes from the library's analytical theory (about 0.001 degree) "
          "instead; install the files with: sudo apt install swe-basic-data";

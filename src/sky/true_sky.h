@@ -25,11 +25,16 @@ class TrueSky : public PositionsSource {
   // Whether the library found its files; without them it uses its analytical theory.
   bool HasFiles() const { return hasFiles_; }
   const std::string& EphemerisPath() const { return ephemerisPath_; }
+  // The files it found, by name; with a file missing every body is analytical.
+  const std::string& PlanetsFile() const { return planetsFile_; }
+  const std::string& MoonFile() const { return moonFile_; }
 
  private:
   const ZgSkyModule& module_;
   std::string ephemerisPath_;
   bool hasFiles_ = false;
+  std::string planetsFile_;
+  std::string moonFile_;
 };
 
 // The ephemeris of the figures for a Julian day (UT), the sky named as given,
@@ -41,10 +46,11 @@ double JulianDayOfBirth(const BirthData& birth);
 
 // The sky module from the program's module folder, opened on the folders the
 // environment variable SE_EPHE_PATH names or else the system's.  Throws
-// DeviceFailure naming the module when it or the library cannot be loaded.
+// DeviceFailure naming the module when it or the library cannot be loaded, and
+// naming the variable when the library cannot take its folders.
 std::unique_ptr<TrueSky> LoadTrueSky();
 
-// The line that says the files were not found and how to install them.
+// The line that says which files were not found and how to install them.
 std::string MissingFilesNotice(const TrueSky& sky);
 
 }  // namespace zg

@@ -128,7 +128,7 @@ void ExpectBodyMatches(const Horoscope& horoscope, BodyIndex index, const std::s
 
 TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
   EXPECT_EQ(PositionsCsvHeader(),
-            "date,time,name,julian_day,moon_phase,sky,body,sign,longitude,distance,"
+            "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
             "helio_longitude,helio_distance\n");
   for (const Date& date : DATES) {
     const Horoscope horoscope = HoroscopeOf(date);
@@ -139,16 +139,17 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
     for (std::size_t at = 0; at < PAGE_ORDER.size(); ++at) {
       ASSERT_TRUE(std::getline(rows, row));
       const std::vector<std::string> fields = Fields(row);
-      ASSERT_EQ(fields.size(), 12U) << row;
+      ASSERT_EQ(fields.size(), 13U) << row;
       const BodyIndex index = PAGE_ORDER[at];
       EXPECT_EQ(fields[1], "");  // no time of birth
       EXPECT_EQ(fields[2], "ADA, \"THE\" BYRON");
       EXPECT_EQ(Read<double>(fields[3]), horoscope.ephemeris.julianDay);
       EXPECT_EQ(Read<float>(fields[4]), horoscope.ephemeris.moonPhaseAngle);
       EXPECT_EQ(fields[5], "classic");
-      EXPECT_EQ(fields[6], BODY_TABLE[index].name);
-      EXPECT_EQ(fields[7], SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
-      ExpectBodyMatches(horoscope, index, fields[8], fields[9], fields[10], fields[11], page[at]);
+      EXPECT_EQ(fields[6], "");  // the classic sky reads no ephemeris
+      EXPECT_EQ(fields[7], BODY_TABLE[index].name);
+      EXPECT_EQ(fields[8], SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
+      ExpectBodyMatches(horoscope, index, fields[9], fields[10], fields[11], fields[12], page[at]);
     }
     EXPECT_FALSE(std::getline(rows, row));
   }
@@ -222,6 +223,32 @@ TEST(PositionsOutputTest, TheTimeOfBirthAndTheSkyAreNamed) {
   }
   EXPECT_NE(PositionsJsonLine(HoroscopeOf(DATES[0]), "classic").find("\"time\":null,"),
             std::string::npos);
+}
+
+// The ephemeris field says what the true sky's figures were read from: its
+// files by name, or its analytical theory, which the sky field alone hides.
+TEST(PositionsOutputTest, TheEphemerisTellsTheFilesFromTheAnalyticalTheory) {
+  struct Case {
+    SkyKind sky;
+    EphemerisFiles files;
+    std::string csv;
+    std::string json;
+  };
+  const std::vector<Case> cases = {
+      {SkyKind::CLASSIC, {}, "", "\"ephemeris\":null,"},
+      {SkyKind::SWISS_EPHEMERIS_FILES,
+       {"sepl_18.se1", "semo_18.se1"},
+       "sepl_18.se1 semo_18.se1",
+       "\"ephemeris\":\"sepl_18.se1 semo_18.se1\","},
+      {SkyKind::SWISS_EPHEMERIS_ANALYTICAL, {}, "analytical", "\"ephemeris\":\"analytical\","},
+  };
+  for (const Case& c : cases) {
+    Horoscope horoscope = HoroscopeOf(DATES[0]);
+    horoscope.ephemeris.sky = c.sky;
+    horoscope.ephemeris.files = c.files;
+    EXPECT_EQ(Fields(PositionsCsvRows(horoscope, "true"))[6], c.csv);
+    EXPECT_NE(PositionsJsonLine(horoscope, "true").find(c.json), std::string::npos) << c.json;
+  }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ SMALL_NOTICE = "needs a terminal of at least 80 x 25"
 ROWS = 25
 BASH = shutil.which("bash") or "/bin/bash"
 BODIES = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"]
-CSV_COLUMNS = ["date", "time", "name", "julian_day", "moon_phase", "sky", "body", "sign", "longitude", "distance",
-               "helio_longitude", "helio_distance"]
+CSV_COLUMNS = ["date", "time", "name", "julian_day", "moon_phase", "sky", "ephemeris", "body", "sign", "longitude",
+               "distance", "helio_longitude", "helio_distance"]
 DATES = [("1955-03-05", "Ada Byron"), ("1900-01-01", "Zo\u00eb"), ("2000-12-31", "")]
 # Select Graphic Rendition: the sequences that set colours or attributes.
 SGR = re.compile(rb"\x1b\[([0-9;]*)m")

@@ -1,6 +1,7 @@
 """The true sky from outside: the notice when the library's files are missing, a
 missing module named while a classic run needs none, and the time of birth of a
 batch row."""
+import json
 import os
 import shutil
 import subprocess
@@ -13,6 +14,12 @@ BIRTH = ["--birth", "1969-07-20", "--name", "ann", "--report", "full"]
 MISSING_FILES = ("zenithgram: the Swiss Ephemeris files were not found in %s; the true sky "
                  "comes from the library's analytical theory (about 0.001 degree) instead; "
                  "install the files with: sudo apt install swe-basic-data")
+
+
+SYSTEM_FILES = "/usr/share/libswe/ephe"
+PLANETS, MOON = "sepl_18.se1", "semo_18.se1"
+# The longest folder list the Swiss Ephemeris takes; a longer one it drops for its own.
+LONGEST_PATH = 242
 
 
 def run(binary, arguments, cwd, environment=None):
@@ -44,6 +51,62 @@ class TrueSkyTest(FolderTest):
         quiet = run(BINARY, ["--sky", "true", "-q", *BIRTH, "--printer", out], self.path,
                     {"SE_EPHE_PATH": empty})
         self.assertEqual((quiet.returncode, quiet.stderr), (0, b""))
+
+    def ephemeris_folder(self, name, *files):
+        """A folder holding links to the named files of the library's own."""
+        path = os.path.join(self.path, name)
+        os.makedirs(path, exist_ok=True)
+        for file in files:
+            os.symlink(os.path.join(SYSTEM_FILES, file), os.path.join(path, file))
+        return path
+
+    def test_each_ephemeris_folder_gives_its_files_or_the_analytical_theory_and_says_which(self):
+        both, planets, moon = self.ephemeris_folder("both", PLANETS, MOON), self.ephemeris_folder("planets", PLANETS), \
+            self.ephemeris_folder("moon", MOON)
+        empty = self.ephemeris_folder("empty")
+        # A list just short enough whose last folder holds the files, and one a byte longer.
+        padding = "/" * (LONGEST_PATH - len(":" + both))
+        longest, too_long = padding + ":" + both, "/" + padding + ":" + both
+        files = PLANETS + " " + MOON
+        not_found = "the Swiss Ephemeris files were not found in "
+        cases = [
+            # SE_EPHE_PATH, exit status, ephemeris field, what standard error says
+            (both, 0, files, ""),
+            (empty + ":" + planets + ":" + moon, 0, files, ""),
+            (longest, 0, files, ""),
+            (empty, 0, "analytical", not_found + empty),
+            (moon, 0, "analytical", not_found + moon),
+            (planets, 0, "analytical",
+             "the Swiss Ephemeris file of the Moon was not found in %s (only the planets' %s "
+             "was); the true sky comes from the library's analytical theory (about 0.001 degree) "
+             "for every body instead" % (planets, PLANETS)),
+            (too_long, 1, None,
+             "SE_EPHE_PATH: a folder list of %d bytes, longer than the %d the Swiss Ephemeris "
+             "takes (it would read its own folders instead); name fewer or shorter folders"
+             % (LONGEST_PATH + 1, LONGEST_PATH)),
+        ]
+        positions = ["--sky", "true", "--birth", "1969-07-20", "--name", "ann", "--report",
+                     "positions", "--format", "json"]
+        for path, status, ephemeris, said in cases:
+            with self.subTest(path=path[-40:]):
+                result = run(BINARY, positions, self.path, {"SE_EPHE_PATH": path})
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertIn(said, one_line(result.stderr.decode()))
+                if not said:
+                    self.assertEqual(result.stderr, b"")
+                if ephemeris is None:
+                    self.assertEqual(result.stdout, b"")
+                    continue
+                figures = json.loads(result.stdout)
+                self.assertEqual((figures["sky"], figures["ephemeris"]), ("true", ephemeris))
+        # The data page's note names the files it was read from.
+        out = os.path.join(self.path, "out.txt")
+        self.assertEqual(run(BINARY, ["--sky", "true", *BIRTH, "--printer", out], self.path,
+                             {"SE_EPHE_PATH": both}).returncode, 0)
+        self.assertIn("Files read: %s for the Sun and the planets, %s for the Moon.\n"
+                      % (PLANETS, MOON), printed(out))
+        classic = run(BINARY, positions[2:], self.path)
+        self.assertIsNone(json.loads(classic.stdout)["ephemeris"])
 
     def test_a_missing_sky_module_is_named_and_a_classic_run_loads_none(self):
         alone = os.path.join(self.path, "bin")
