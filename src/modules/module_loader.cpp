@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "modules/module_file_check.h"
+
 namespace zg::module_loading {
 namespace {
 
@@ -36,6 +38,9 @@ std::string Folder() {
 }
 
 void* Entry(const std::string& path, const ModuleKind& kind) {
+  if (std::optional<std::string> damage = ModuleFileDamage(path)) {
+    FailToLoad(path, *damage, kind);
+  }
   // RTLD_NOW: a symbol the module lacks is reported here, not in the middle of a report.
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) FailToLoad(path, LoaderError(), kind);

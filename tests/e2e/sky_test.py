@@ -1,6 +1,6 @@
 """The true sky from outside: the notice when the library's files are missing, a
-missing module named while a classic run needs none, and the time of birth of a
-batch row."""
+missing module named while a classic run needs none, a module file cut short,
+and the time of birth of a batch row."""
 import json
 import os
 import shutil
@@ -120,6 +120,37 @@ class TrueSkyTest(FolderTest):
         self.assertIn('zenithgram: cannot load the sky module "%s' % self.path,
                       true_sky.stderr.decode())
         self.assertIn("zenithgram-sky.so", true_sky.stderr.decode())
+
+    def test_a_module_file_cut_short_is_named_and_never_loaded(self):
+        # The program and its modules copied with the build's layout.
+        built = next(os.path.join(folder, "zenithgram-sky.so") for folder, _, names in
+                     os.walk(os.path.join(os.path.dirname(os.path.dirname(BINARY)), "lib"))
+                     if "zenithgram-sky.so" in names)
+        relative = os.path.relpath(os.path.dirname(built), os.path.dirname(BINARY))
+        program = shutil.copy(BINARY, self.ephemeris_folder("bin"))
+        modules = os.path.normpath(os.path.join(self.path, "bin", relative))
+        os.makedirs(modules)
+        out = os.path.join(self.path, "out.txt")
+        runs = {"zenithgram-sky.so": ["--sky", "true", *BIRTH, "--printer", out],
+                "zenithgram-cups.so": [*BIRTH, "--printer", "cups:none"]}
+        for module, arguments in runs.items():
+            with open(os.path.join(os.path.dirname(built), module), "rb") as whole:
+                image = whole.read()
+            copy = os.path.join(modules, module)
+            for size in (40, 2048, 8192, 16384, len(image) // 2, len(image) - 1):
+                with self.subTest(module=module, size=size):
+                    with open(copy, "wb") as cut:
+                        cut.write(image[:size])
+                    result = run(program, arguments, self.path)
+                    self.assertEqual(result.returncode, 1, result.stderr)
+                    self.assertIn('cannot load the %s module "%s": the file is damaged: its ELF '
+                                  'headers need' % ("sky" if "sky" in module else "printer", copy),
+                                  one_line(result.stderr.decode()))
+                    self.assertIn("and it holds %d (a copy cut short?)" % size,
+                                  one_line(result.stderr.decode()))
+            os.remove(copy)
+            shutil.copy(os.path.join(os.path.dirname(built), module), copy)
+        self.assertEqual(run(program, runs["zenithgram-sky.so"], self.path).returncode, 0)
 
     def test_a_batch_row_gives_its_time_only_to_the_true_sky(self):
         rows = os.path.join(self.path, "rows.csv")
