@@ -48,7 +48,7 @@ void BM_ScreenReading(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     const zg::Horoscope horoscope =
-        zg::ComputedHoroscope(NextDate(i++), zg::ReportOption::ANALYSIS_ON_SCREEN);
+        zg::ComputedHoroscope(NextDate(i++), zg::ReportOption::READING_ON_SCREEN);
     benchmark::DoNotOptimize(zg::ReadingPages(horoscope));
   }
   state.SetItemsProcessed(state.iterations());

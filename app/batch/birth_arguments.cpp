@@ -25,9 +25,9 @@ struct ReportKind {
 constexpr std::array<ReportKind, 6> REPORT_KINDS = {{
     {"full", ReportOption::FULL_REPORT},
     {"chart", ReportOption::STAR_CHART},
-    {"chart-reading", ReportOption::CHART_AND_ANALYSIS},
-    {"reading", ReportOption::ANALYSIS},
-    {"screen", ReportOption::ANALYSIS_ON_SCREEN},
+    {"chart-reading", ReportOption::CHART_AND_READING},
+    {"reading", ReportOption::READING},
+    {"screen", ReportOption::READING_ON_SCREEN},
     {"positions", ReportOption::NONE, true},
 }};
 

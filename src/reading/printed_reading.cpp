@@ -3,8 +3,8 @@
 // before writing such a text, which gives the empty line above it.
 #include "reading/printed_reading.h"
 
-#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
+#include "numbers/sky_mark.h"
 #include "reading/interpretation_texts.h"
 #include "reading/reading_lines.h"
 #include "ui/centered_text.h"
@@ -30,7 +30,7 @@ void PrintTitle(Printer& printer, const ReportInput& input) {
   PrintCenteredOnPrinter(printer, std::string(READING_TITLE) + input.birth.personName);
   PrintCenteredOnPrinter(
       printer, "BIRTHDATE: " + DateText(input.birth.day, input.birth.month, input.birth.year) +
-                   SkyMark(input.birth, input.ephemeris.sky));
+                   SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
   PrinterBlankLines(printer, LINES_AFTER_BIRTH_DATE);
 }
 

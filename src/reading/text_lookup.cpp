@@ -8,8 +8,4 @@ std::string_view BodySignText(int body, int sign) {
   return BODY_SIGN_TEXTS.at(static_cast<std::size_t>(body)).at(static_cast<std::size_t>(sign));
 }
 
-std::string_view AscendantText(int sign) {
-  return ASCENDANT_TEXTS.at(static_cast<std::size_t>(sign));
-}
-
 }  // namespace zg

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "astro/body_table.h"
-#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
 #include "numbers/number_format.h"
 #include "numbers/picture_text.h"
+#include "numbers/sky_mark.h"
 #include "report/data_table_texts.h"
 #include "ui/centered_text.h"
 
@@ -40,7 +40,7 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   printer.EndLine();
   PrintCenteredOnPrinter(printer,
                          BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
-                             SkyMark(input.birth, input.ephemeris.sky));
+                             SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
   PrintCenteredOnPrinter(printer, std::string(JULIAN_DAY_LABEL) +
                                       NumberToText(input.ephemeris.julianDay) +
                                       std::string(JULIAN_DAY_TAIL));

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "astro/sky_mark.h"
 #include "numbers/date_text.h"
+#include "numbers/sky_mark.h"
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
 #include "ui/centered_text.h"
@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 2> NOTE = {
     "       But Not The EXACT Position of the Planet Within the Sign.",
 };
 // The note's last line: the full report goes on with the data tables.
-constexpr std::string_view NOTE_END_FULL_REPORT =
+constexpr std::string_view NOTE_END_BEFORE_TABLES =
     "       The Information in the Following Astronomical Tables is Very Accurate.";
 constexpr std::string_view NOTE_END_OTHER =
     "       Detailed Astronomical Tables Should be Used to Provide Precise Data.";
@@ -64,13 +64,13 @@ void MakeChartLine(int line, const Ephemeris& ephemeris, std::string& text) {
 
 }  // namespace
 
-void PrintStarChart(Devices& devices, const ReportInput& input) {
+void PrintStarChart(Devices& devices, const ReportInput& input, AfterChart after) {
   ShowPrintingNotice(devices.screen);
   Printer& printer = devices.printer;
   PrintCenteredOnPrinter(printer, std::string(HEADING) + input.birth.personName);
   PrintCenteredOnPrinter(printer,
                          BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
-                             SkyMark(input.birth, input.ephemeris.sky));
+                             SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
   printer.EndLine();
   std::string text;
   for (int line = 1; line <= STAR_CHART_LINES; ++line) {
@@ -81,8 +81,8 @@ void PrintStarChart(Devices& devices, const ReportInput& input) {
   for (std::string_view text : LEGEND) PrintLineOnPrinter(printer, text);
   printer.EndLine();
   for (std::string_view text : NOTE) PrintLineOnPrinter(printer, text);
-  PrintLineOnPrinter(
-      printer, input.option == ReportOption::FULL_REPORT ? NOTE_END_FULL_REPORT : NOTE_END_OTHER);
+  PrintLineOnPrinter(printer,
+                     after == AfterChart::DATA_TABLES ? NOTE_END_BEFORE_TABLES : NOTE_END_OTHER);
 }
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 #include "astro/birth_data.h"
 #include "astro/ephemeris.h"
 #include "astro/report_input.h"
+#include "session/report_option.h"
 
 namespace zg {
 
@@ -12,7 +13,7 @@ struct Horoscope {
   ReportOption option = ReportOption::NONE;
   Ephemeris ephemeris;
 
-  ReportInput Input() const { return ReportInput{birth, ephemeris, option}; }
+  ReportInput Input() const { return ReportInput{birth, ephemeris}; }
 };
 
 }  // namespace zg

@@ -1,7 +1,7 @@
 #pragma once
 // The output-options menu.
-#include "astro/report_input.h"
 #include "devices/devices.h"
+#include "session/report_option.h"
 
 namespace zg {
 

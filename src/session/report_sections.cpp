@@ -3,8 +3,9 @@
 #include <string>
 
 #include "numbers/date_text.h"
-#include "reading/ascendant_page.h"
+#include "reading/interpretation_texts.h"
 #include "reading/printed_reading.h"
+#include "report/ascendant_page.h"
 #include "report/data_tables.h"
 #include "report/star_chart.h"
 
@@ -16,11 +17,11 @@ ReportSections SectionsOf(ReportOption option) {
       return {.starChart = true, .dataTables = true, .reading = true, .ascendantPage = true};
     case ReportOption::STAR_CHART:
       return {.starChart = true};
-    case ReportOption::CHART_AND_ANALYSIS:
+    case ReportOption::CHART_AND_READING:
       return {.starChart = true, .reading = true};
-    case ReportOption::ANALYSIS:
+    case ReportOption::READING:
       return {.reading = true};
-    case ReportOption::ANALYSIS_ON_SCREEN:
+    case ReportOption::READING_ON_SCREEN:
       return {.onScreen = true};
     case ReportOption::NONE:
       break;
@@ -32,13 +33,15 @@ Figures FiguresOf(ReportOption option) {
   return SectionsOf(option).dataTables ? Figures::DATA_PAGE : Figures::PLACES;
 }
 
-void PrintReportSections(Devices& devices, const ReportInput& input) {
-  const ReportSections sections = SectionsOf(input.option);
+void PrintReportSections(Devices& devices, const Horoscope& horoscope) {
+  const ReportSections sections = SectionsOf(horoscope.option);
+  const ReportInput input = horoscope.Input();
   Printer& printer = devices.printer;
   const std::string birthDate = PlainDateText(input.birth.day, input.birth.month, input.birth.year);
   printer.ReportStarts({input.birth.personName, birthDate});
   if (sections.starChart) {
-    PrintStarChart(devices, input);
+    PrintStarChart(devices, input,
+                   sections.dataTables ? AfterChart::DATA_TABLES : AfterChart::OTHER_PAGES);
     printer.PageBreak();
   }
   if (sections.dataTables) {
@@ -50,7 +53,7 @@ void PrintReportSections(Devices& devices, const ReportInput& input) {
     printer.PageBreak();
   }
   if (sections.ascendantPage) {
-    PrintAscendantPage(printer, input);
+    PrintAscendantPage(printer, input, ASCENDANT_TEXTS);
     printer.PageBreak();
   }
   printer.ReportComplete();

@@ -3,8 +3,9 @@
 // sections in their order, each followed by a page break and framed as one report
 // at the printer, or the reading on the screen.
 #include "astro/positions_source.h"
-#include "astro/report_input.h"
 #include "devices/devices.h"
+#include "session/horoscope.h"
+#include "session/report_option.h"
 
 namespace zg {
 
@@ -28,6 +29,6 @@ Figures FiguresOf(ReportOption option);
 // Prints the sections of a printed option (1 to 4) for positions already
 // computed: one report at the destination, titled after the person.  The star
 // chart shows its printing notice on the screen; nothing waits for a key.
-void PrintReportSections(Devices& devices, const ReportInput& input);
+void PrintReportSections(Devices& devices, const Horoscope& horoscope);
 
 }  // namespace zg

@@ -38,7 +38,7 @@ void ProduceReport(Devices& devices, Horoscope& horoscope, const PositionsSource
   if (onScreen) {
     ShowReading(devices, horoscope.Input());
   } else {
-    PrintReportSections(devices, horoscope.Input());
+    PrintReportSections(devices, horoscope);
   }
 }
 

@@ -84,7 +84,7 @@ Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option, const P
 
 void PrintWithoutScreen(Printer& printer, const Horoscope& horoscope) {
   UnwatchedDevices unwatched(printer);
-  PrintReportSections(unwatched.devices, horoscope.Input());
+  PrintReportSections(unwatched.devices, horoscope);
 }
 
 struct UnwatchedPrinter::Unwatched : UnwatchedDevices {
@@ -97,7 +97,7 @@ UnwatchedPrinter::UnwatchedPrinter(Printer& printer)
 UnwatchedPrinter::~UnwatchedPrinter() = default;
 
 void UnwatchedPrinter::Print(const Horoscope& horoscope) {
-  PrintReportSections(unwatched_->devices, horoscope.Input());
+  PrintReportSections(unwatched_->devices, horoscope);
   unwatched_->keyboard.pages.clear();
 }
 

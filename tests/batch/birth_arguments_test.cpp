@@ -156,9 +156,9 @@ TEST(BirthArgumentsTest, ReportKindsNameTheMenuChoices) {
   const std::vector<std::pair<std::string, ReportOption>> kinds = {
       {"full", ReportOption::FULL_REPORT},
       {"chart", ReportOption::STAR_CHART},
-      {"chart-reading", ReportOption::CHART_AND_ANALYSIS},
-      {"reading", ReportOption::ANALYSIS},
-      {"screen", ReportOption::ANALYSIS_ON_SCREEN},
+      {"chart-reading", ReportOption::CHART_AND_READING},
+      {"reading", ReportOption::READING},
+      {"screen", ReportOption::READING_ON_SCREEN},
       {" Full ", ReportOption::FULL_REPORT},
   };
   for (const auto& [kind, option] : kinds) {

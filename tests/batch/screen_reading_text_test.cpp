@@ -21,7 +21,7 @@ Horoscope HoroscopeOf(int year, int month, int day) {
   birth.month = static_cast<float>(month);
   birth.day = static_cast<float>(day);
   birth.personName = "ANN";
-  return ComputedHoroscope(birth, ReportOption::ANALYSIS_ON_SCREEN, ClassicSky());
+  return ComputedHoroscope(birth, ReportOption::READING_ON_SCREEN, ClassicSky());
 }
 
 // What the reading may show: its headings and texts, one after another.

@@ -44,7 +44,7 @@ TEST(InterpretationTexts, EveryTextHasItsLength) {
     }
   }
   for (int sign = 1; sign <= SIGN_COUNT; ++sign) {
-    EXPECT_EQ(AscendantText(sign).size(), ASCENDANT_TEXT_LENGTHS[sign - 1]) << "sign " << sign;
+    EXPECT_EQ(ASCENDANT_TEXTS[sign].size(), ASCENDANT_TEXT_LENGTHS[sign - 1]) << "sign " << sign;
   }
 }
 
@@ -92,8 +92,8 @@ TEST(InterpretationTexts, ZeroBodyOrSignGivesTheEmptyText) {
   EXPECT_EQ(BodySignText(0, 0), "");
   EXPECT_EQ(BodySignText(0, 5), "");
   EXPECT_EQ(BodySignText(SUN, 0), "");
-  EXPECT_EQ(AscendantText(0), "");
-  EXPECT_EQ(AscendantText(8), "You are an extremist.");
+  EXPECT_EQ(ASCENDANT_TEXTS[0], "");
+  EXPECT_EQ(ASCENDANT_TEXTS[8], "You are an extremist.");
 }
 
 // Written from column 1, each long text breaks between two words after column 80

@@ -8,6 +8,8 @@
 #include "astro/ephemeris.h"
 #include "astro/report_input.h"
 #include "devices/devices.h"
+#include "support/body_longitudes.h"
+#include "support/centred_line.h"
 #include "support/fake_clock.h"
 #include "support/memory_printer_destination.h"
 #include "support/page_keyboard.h"
@@ -23,18 +25,6 @@ inline Ephemeris PlacedEphemeris(const std::array<int, BODY_COUNT + 1>& signs) {
   }
   return ephemeris;
 }
-
-// An ephemeris whose bodies have the given longitudes.
-inline Ephemeris EphemerisAt(const std::array<double, BODY_COUNT + 1>& longitudes) {
-  Ephemeris ephemeris;
-  for (int b = 1; b <= BODY_COUNT; ++b) {
-    ephemeris.bodies[b].geoLongitude = longitudes[b];
-  }
-  return ephemeris;
-}
-
-// The text as a printer or screen line centred by the shared rule.
-std::string Centred(const std::string& text);
 
 // The devices of one test, printing into memory.
 struct TestDevices {

@@ -25,7 +25,7 @@ constexpr std::array<int, BODY_COUNT + 1> CHOSEN_SIGNS = {0, 7, 1, 1, 5, 2, 4, 1
 
 class ReadingTest : public ::testing::Test {
  protected:
-  ReportInput Input(ReportOption option) { return ReportInput{birth, ephemeris, option}; }
+  ReportInput Input() { return ReportInput{birth, ephemeris}; }
 
   BirthData birth{1955, 3, 5, "ANNA LEE"};
   Ephemeris ephemeris = PlacedEphemeris(CHOSEN_SIGNS);
@@ -47,7 +47,7 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 }
 
 TEST_F(ReadingTest, PrintedReadingLeavesAnEmptyLineBeforeEveryLongText) {
-  PrintReading(test.printer, Input(ReportOption::FULL_REPORT));
+  PrintReading(test.printer, Input());
 
   std::vector<std::string> expected = {"",
                                        "",
@@ -87,7 +87,7 @@ TEST_F(ReadingTest, PrintedReadingLeavesAnEmptyLineBeforeEveryLongText) {
 TEST_F(ReadingTest, PrintedReadingKeepsTheTitleWithoutAName) {
   birth.personName.clear();
   birth.day = 15;
-  PrintReading(test.printer, Input(ReportOption::ANALYSIS));
+  PrintReading(test.printer, Input());
   std::vector<std::string> lines = test.Lines();
   ASSERT_GE(lines.size(), 4U);
   EXPECT_EQ(lines[2], Centred("ASTROLOGICAL READING FOR "));
@@ -146,7 +146,7 @@ void ExpectTitle(const Screen& screen) {
 }
 
 TEST_F(ReadingTest, ScreenReadingShowsThreePages) {
-  ShowReading(test.devices, Input(ReportOption::ANALYSIS_ON_SCREEN));
+  ShowReading(test.devices, Input());
   EXPECT_EQ(test.destination.Bytes(), "");
   const std::vector<Screen>& pages = test.keyboard.Pages();
   ASSERT_EQ(pages.size(), 2U);
@@ -191,7 +191,7 @@ TEST_F(ReadingTest, ScreenReadingShowsThreePages) {
 
 TEST_F(ReadingTest, ScreenReadingLeavesTheNameRowEmptyWithoutAName) {
   birth.personName.clear();
-  ShowReading(test.devices, Input(ReportOption::ANALYSIS_ON_SCREEN));
+  ShowReading(test.devices, Input());
   ASSERT_EQ(test.keyboard.Pages().size(), 2U);
   ExpectEmptyRows(test.keyboard.Pages()[0], {4});
   ExpectCentredRow(test.keyboard.Pages()[0], 8, "Your Sun Sign is Aries", 14);

@@ -70,8 +70,8 @@ void FillEphemeris(Ephemeris& e) {
 class DataTables : public ::testing::Test {
  protected:
   DataTables() { FillEphemeris(report_.ephemeris); }
-  std::vector<std::string> Print(ReportOption option = ReportOption::FULL_REPORT) {
-    PrintDataTables(report_.printer, report_.Input(option));
+  std::vector<std::string> Print() {
+    PrintDataTables(report_.printer, report_.Input());
     return report_.Lines();
   }
   PrintedReport report_;
@@ -209,7 +209,7 @@ TEST_F(DataTables, LongNamesFollowThePrinterLineRules) {
     PrintedReport report;
     FillEphemeris(report.ephemeris);
     report.birth.personName = std::string(c.length, 'N');
-    PrintDataTables(report.printer, report.Input(ReportOption::FULL_REPORT));
+    PrintDataTables(report.printer, report.Input());
     auto lines = report.Lines();
     std::vector<std::string> heading(
         lines.begin() + HEADING_LINE,

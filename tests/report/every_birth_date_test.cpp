@@ -111,13 +111,12 @@ TEST(EveryBirthDate, PrintsOnlyFiniteFiguresInFullWidthCells) {
         report.birth = {static_cast<float>(year), static_cast<float>(month),
                         static_cast<float>(day), "A"};
         report.ephemeris = ComputePositions(report.birth);
-        ReportInput input = report.Input(ReportOption::FULL_REPORT);
-        PrintStarChart(report.devices, input);
+        PrintStarChart(report.devices, report.Input(), AfterChart::DATA_TABLES);
         std::string chart = report.destination.Bytes();
         testing::PrintedReport page;
         page.ephemeris = report.ephemeris;
         page.birth = report.birth;
-        PrintDataTables(page.printer, page.Input(ReportOption::FULL_REPORT));
+        PrintDataTables(page.printer, page.Input());
         std::string fault = PageFault(page.Lines());
         for (const char* bad : {"nan", "inf", "NAN", "INF"}) {
           if (chart.find(bad) != std::string::npos) fault += " chart shows " + std::string(bad);

@@ -24,7 +24,7 @@ struct PrintedReport {
   BirthData birth{1955, 3, 15, "JOHN DOE"};
   Ephemeris ephemeris;
 
-  ReportInput Input(ReportOption option) const { return {birth, ephemeris, option}; }
+  ReportInput Input() const { return {birth, ephemeris}; }
 
   std::vector<std::string> Lines() const { return PrintedLines(destination.Bytes()); }
 };

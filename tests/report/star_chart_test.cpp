@@ -76,8 +76,8 @@ class StarChart : public ::testing::Test {
     for (const auto& [key, code] : codes)
       report_.ephemeris.chartSlots[key.first][key.second] = code;
   }
-  std::vector<std::string> Print(ReportOption option = ReportOption::STAR_CHART) {
-    PrintStarChart(report_.devices, report_.Input(option));
+  std::vector<std::string> Print(AfterChart after = AfterChart::OTHER_PAGES) {
+    PrintStarChart(report_.devices, report_.Input(), after);
     return report_.Lines();
   }
   void ExpectDrawing(const std::vector<std::string>& lines) {
@@ -153,7 +153,7 @@ TEST_F(StarChart, FullSlotsStillStayWithinSeventyNineColumns) {
 }
 
 TEST_F(StarChart, PrintsHeadingsLegendAndNotes) {
-  auto lines = Print(ReportOption::CHART_AND_ANALYSIS);
+  auto lines = Print();
   ASSERT_EQ(lines.size(), 3u + 47u + 1u + 2u + 1u + 3u);
   // 41 characters from column 20; the date has two blanks before day and year.
   EXPECT_EQ(lines[0], std::string(19, ' ') + "ASTROLOGICAL NATAL HOROSCOPE FOR JOHN DOE");
@@ -169,18 +169,20 @@ TEST_F(StarChart, PrintsHeadingsLegendAndNotes) {
   EXPECT_EQ(report_.destination.Bytes().find('\f'), std::string::npos);
 }
 
-TEST_F(StarChart, LastNoteLineDependsOnlyOnTheFullReport) {
-  const std::string fullReport =
-      "       The Information in the Following Astronomical Tables is Very Accurate.";
-  const std::string other =
-      "       Detailed Astronomical Tables Should be Used to Provide Precise Data.";
-  for (ReportOption option :
-       {ReportOption::FULL_REPORT, ReportOption::STAR_CHART, ReportOption::CHART_AND_ANALYSIS,
-        ReportOption::ANALYSIS, ReportOption::ANALYSIS_ON_SCREEN}) {
+TEST_F(StarChart, LastNoteLineSaysWhetherTheDataTablesFollow) {
+  const struct {
+    AfterChart after;
+    const char* line;
+  } cases[] = {
+      {AfterChart::DATA_TABLES,
+       "       The Information in the Following Astronomical Tables is Very Accurate."},
+      {AfterChart::OTHER_PAGES,
+       "       Detailed Astronomical Tables Should be Used to Provide Precise Data."},
+  };
+  for (const auto& c : cases) {
     PrintedReport report;
-    PrintStarChart(report.devices, report.Input(option));
-    EXPECT_EQ(report.Lines().back(), option == ReportOption::FULL_REPORT ? fullReport : other)
-        << "option " << static_cast<int>(option);
+    PrintStarChart(report.devices, report.Input(), c.after);
+    EXPECT_EQ(report.Lines().back(), c.line);
   }
 }
 

@@ -16,11 +16,11 @@ TEST_F(OptionsMenuTest, WrongChoicesRepeatThePromptSilently) {
     std::size_t left;
   };
   const Case cases[] = {
-      {"3", ReportOption::CHART_AND_ANALYSIS, 0},  // a digit ends the entry at once
-      {"73", ReportOption::CHART_AND_ANALYSIS, 0},
+      {"3", ReportOption::CHART_AND_READING, 0},  // a digit ends the entry at once
+      {"73", ReportOption::CHART_AND_READING, 0},
       {"\r0697x1", ReportOption::FULL_REPORT,
        0},  // Enter alone, 0 and 6 to 9 are refused, letters ignored
-      {"5\r", ReportOption::ANALYSIS_ON_SCREEN,
+      {"5\r", ReportOption::READING_ON_SCREEN,
        1},  // an Enter after the digit stays for the next step
   };
   for (const Case& c : cases) {

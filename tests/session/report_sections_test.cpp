@@ -16,9 +16,9 @@ constexpr SectionsCase SECTIONS_CASES[] = {
     {ReportOption::FULL_REPORT,
      {.starChart = true, .dataTables = true, .reading = true, .ascendantPage = true}},
     {ReportOption::STAR_CHART, {.starChart = true}},
-    {ReportOption::CHART_AND_ANALYSIS, {.starChart = true, .reading = true}},
-    {ReportOption::ANALYSIS, {.reading = true}},
-    {ReportOption::ANALYSIS_ON_SCREEN, {.onScreen = true}},
+    {ReportOption::CHART_AND_READING, {.starChart = true, .reading = true}},
+    {ReportOption::READING, {.reading = true}},
+    {ReportOption::READING_ON_SCREEN, {.onScreen = true}},
 };
 
 TEST(ReportSectionsTest, EachOptionMakesItsSectionsAndOnlyTheScreenReadingPrintsNothing) {

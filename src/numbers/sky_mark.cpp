@@ -1,4 +1,4 @@
-#include "astro/sky_mark.h"
+#include "numbers/sky_mark.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,11 +24,9 @@ std::string ZoneText(int offsetMinutes) {
 
 }  // namespace
 
-std::string SkyMark(const BirthData& birth, SkyKind sky) {
-  if (sky == SkyKind::CLASSIC) return {};
-  const BirthTime time = birth.time.value_or(BirthTime{});
-  return " at " + ClockText(time.minuteOfDay) + " " + ZoneText(time.utcOffsetMinutes) +
-         ", true sky";
+std::string SkyMark(bool trueSky, int minuteOfDay, int utcOffsetMinutes) {
+  if (!trueSky) return {};
+  return " at " + ClockText(minuteOfDay) + " " + ZoneText(utcOffsetMinutes) + ", true sky";
 }
 
 }  // namespace zg

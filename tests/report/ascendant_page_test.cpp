@@ -1,18 +1,20 @@
-#include "reading/ascendant_page.h"
+#include "report/ascendant_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "reading/reading_fixture.h"
+#include "reading/interpretation_texts.h"
+#include "report/printed_report.h"
+#include "support/body_longitudes.h"
+#include "support/centred_line.h"
 
 namespace zg {
 namespace {
 
 using testing::Centred;
 using testing::EphemerisAt;
-using testing::TestDevices;
 
 // Ten bodies 17 degrees apart: no opposition and no conjunction at all.
 constexpr std::array<double, BODY_COUNT + 1> NO_PAIRS = {0,  0,   17,  34,  51, 68,
@@ -22,14 +24,14 @@ class AscendantPageTest : public ::testing::Test {
  protected:
   std::vector<std::string> Print(double sunLongitude) {
     ephemeris.sunLongitude = sunLongitude;
-    PrintAscendantPage(test.printer, ReportInput{birth, ephemeris, ReportOption::FULL_REPORT});
+    PrintAscendantPage(test.printer, ReportInput{birth, ephemeris}, ASCENDANT_TEXTS);
     EXPECT_EQ(test.printer.Column(), 1);
     return test.Lines();
   }
 
   BirthData birth{1955, 3, 5, "ANNA LEE"};
   Ephemeris ephemeris = EphemerisAt(NO_PAIRS);
-  TestDevices test;
+  testing::PrintedReport test;
 };
 
 // A table line: the times in columns 1 to 19, the sign from column 28 and its

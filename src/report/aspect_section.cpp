@@ -1,11 +1,11 @@
-#include "reading/aspect_section.h"
+#include "report/aspect_section.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "astro/aspects.h"
 #include "astro/body_table.h"
-#include "reading/aspects.h"
 #include "ui/centered_text.h"
 
 namespace zg {

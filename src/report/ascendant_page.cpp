@@ -1,16 +1,14 @@
-#include "reading/ascendant_page.h"
+#include "report/ascendant_page.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "astro/sky_mark.h"
+#include "astro/ascendant_table.h"
 #include "numbers/date_text.h"
 #include "numbers/number_format.h"
-#include "reading/ascendant_table.h"
-#include "reading/aspect_section.h"
-#include "reading/interpretation_texts.h"
-#include "reading/text_lookup.h"
+#include "numbers/sky_mark.h"
+#include "report/aspect_section.h"
 #include "ui/centered_text.h"
 
 namespace zg {
@@ -54,7 +52,7 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
       printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " + input.birth.personName);
   PrintCenteredOnPrinter(printer,
                          BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
-                             SkyMark(input.birth, input.ephemeris.sky));
+                             SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
   printer.EndLine();
   PrintCenteredOnPrinter(
       printer, "USING YOUR TIME OF BIRTH, OBTAIN YOUR ASCENDANT (RISING) SIGN FROM THIS TABLE");
@@ -70,24 +68,26 @@ std::string MinuteText(int minute) {
 }
 
 // The sign name and its ascendant text, then the line end.
-void PrintSign(Printer& printer, int sign) {
+void PrintSign(Printer& printer, int sign, const AscendantTexts& texts) {
   printer.MoveToColumn(SIGN_COLUMN);
   printer.Write(SIGN_NAMES[sign]);
   printer.MoveToColumn(TEXT_COLUMN);
-  printer.Write(AscendantText(sign));
+  printer.Write(texts[sign]);
   printer.EndLine();
 }
 
-void PrintFirstRow(Printer& printer, const AscendantRow& row, const std::string& minute) {
+void PrintFirstRow(Printer& printer, const AscendantRow& row, const std::string& minute,
+                   const AscendantTexts& texts) {
   printer.MoveToColumn(FIRST_ROW_COLUMN);
   printer.Write("0 : 00 TO ");
   printer.Write(NumberItem(row.endHour));
   printer.Write(": ");
   printer.Write(minute);
-  PrintSign(printer, row.sign);
+  PrintSign(printer, row.sign, texts);
 }
 
-void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string& minute) {
+void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string& minute,
+                    const AscendantTexts& texts) {
   // Hours of one digit (below 10) stand one column further right.
   printer.MoveToColumn(row.startHour < 10 ? ONE_DIGIT_START_COLUMN : TWO_DIGIT_START_COLUMN);
   printer.Write(NumberItem(row.startHour));
@@ -103,24 +103,26 @@ void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string
   printer.Write(":");
   printer.MoveToColumn(END_MINUTE_COLUMN);
   printer.Write(minute);
-  PrintSign(printer, row.sign);
+  PrintSign(printer, row.sign, texts);
 }
 
-void PrintLastRow(Printer& printer, const AscendantRow& row, const std::string& minute) {
+void PrintLastRow(Printer& printer, const AscendantRow& row, const std::string& minute,
+                  const AscendantTexts& texts) {
   printer.MoveToColumn(TWO_DIGIT_START_COLUMN);
   printer.Write(NumberItem(row.startHour));
   printer.Write(": ");
   printer.Write(minute);
   printer.Write(" TO 24 : 00");
-  PrintSign(printer, row.sign);
+  PrintSign(printer, row.sign, texts);
   printer.EndLine();
 }
 
-void PrintTable(Printer& printer, const AscendantTable& table) {
+void PrintTable(Printer& printer, const AscendantTable& table, const AscendantTexts& texts) {
   const std::string minute = MinuteText(table.firstChangeMinute);
-  PrintFirstRow(printer, table.rows.front(), minute);
-  for (int k = 1; k < ASCENDANT_ROW_COUNT - 1; ++k) PrintMiddleRow(printer, table.rows[k], minute);
-  PrintLastRow(printer, table.rows.back(), minute);
+  PrintFirstRow(printer, table.rows.front(), minute, texts);
+  for (int k = 1; k < ASCENDANT_ROW_COUNT - 1; ++k)
+    PrintMiddleRow(printer, table.rows[k], minute, texts);
+  PrintLastRow(printer, table.rows.back(), minute, texts);
 }
 
 void PrintNotes(Printer& printer) {
@@ -129,9 +131,9 @@ void PrintNotes(Printer& printer) {
 
 }  // namespace
 
-void PrintAscendantPage(Printer& printer, const ReportInput& input) {
+void PrintAscendantPage(Printer& printer, const ReportInput& input, const AscendantTexts& texts) {
   PrintHeading(printer, input);
-  PrintTable(printer, ComputeAscendantTable(input.ephemeris.sunLongitude));
+  PrintTable(printer, ComputeAscendantTable(input.ephemeris.sunLongitude), texts);
   PrintNotes(printer);
   PrintAspectSection(printer, input.ephemeris);
 }

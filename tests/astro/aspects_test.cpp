@@ -1,8 +1,8 @@
-#include "reading/aspects.h"
+#include "astro/aspects.h"
 
 #include <gtest/gtest.h>
 
-#include "reading/reading_fixture.h"
+#include "support/body_longitudes.h"
 
 namespace zg {
 namespace {

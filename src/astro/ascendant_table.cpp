@@ -1,4 +1,4 @@
-#include "reading/ascendant_table.h"
+#include "astro/ascendant_table.h"
 
 #include <cmath>
 

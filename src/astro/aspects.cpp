@@ -1,4 +1,4 @@
-#include "reading/aspects.h"
+#include "astro/aspects.h"
 
 #include <cmath>
 
