@@ -51,10 +51,11 @@ std::vector<NamedFile> FilesOf(const CommandLine& line) {
   Add(files, "--keys", line.keys, FileUse::INPUT);
   Add(files, "--batch", line.batch, FileUse::INPUT);
   Add(files, "--screen-log", line.screenLog, FileUse::OUTPUT);
+  const std::string printer =
+      line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION) : line.printer;
   Add(files, line.printer.empty() ? "the default printer destination" : "--printer",
-      PrinterDestinationFile(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
-                                                  : line.printer),
-      FileUse::OUTPUT);
+      PrinterDestinationFile(printer), FileUse::OUTPUT);
+  Add(files, "the lock file of --printer", PrinterDestinationLockFile(printer), FileUse::OUTPUT);
   if (line.output != std::string(STANDARD_OUTPUT))
     Add(files, "--output", line.output, FileUse::OUTPUT);
   return files;

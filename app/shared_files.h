@@ -18,7 +18,8 @@ struct NamedFile {
   FileUse use;
 };
 
-// The files of the command line: one line each.
+// The files of the command line, one line each, and the lock file that a PDF is
+// written under.
 std::vector<NamedFile> FilesOf(const CommandLine& line);
 
 // Throws UsageError when an input and an output are one file (by device and

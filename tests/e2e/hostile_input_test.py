@@ -106,6 +106,7 @@ class SameFileTest(FolderTest):
         write(os.path.join(self.path, "b.pdf"), rows)
         write(os.path.join(self.path, "k"), keys)
         write(os.path.join(self.path, "zenithgram-printout.txt"), keys)
+        write(os.path.join(self.path, "b.pdf.lock"), keys)
         os.link(os.path.join(self.path, "b.csv"), os.path.join(self.path, "hard.csv"))
         os.symlink("k", os.path.join(self.path, "link"))
         cases = [
@@ -122,6 +123,11 @@ class SameFileTest(FolderTest):
             (["--keys", "-", "--screen-log", "k"], "k", "are one file"),
             (["--keys", "k", "--screen-log", "log", "--printer", "log"], None,
              '--screen-log "log" and --printer "log" are one file; give each its own file'),
+            # The lock file a PDF is written under is one of the run's files too.
+            (["--batch", "b.csv", "--printer", "b.pdf", "--output", "b.pdf.lock"], None,
+             'the lock file of --printer "b.pdf.lock" and --output "b.pdf.lock" are one file'),
+            (["--keys", "b.pdf.lock", "--printer", "b.pdf"], None,
+             "a run never writes into its own input"),
         ]
         for arguments, stdin, message in cases:
             with self.subTest(arguments=arguments):

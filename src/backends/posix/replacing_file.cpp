@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "backends/posix/file_modes.h"
@@ -18,57 +19,85 @@ namespace {
 
 // mkostemp replaces the six X with a name of its own.
 constexpr std::string_view TEMPORARY_SUFFIX = ".XXXXXX";
-constexpr std::string_view CANNOT_CREATE = "cannot create the output file";
-constexpr std::string_view CANNOT_WRITE = "cannot write the output file";
+// As many links in a row as the kernel follows before it says ELOOP.
+constexpr int MOST_LINKS_FOLLOWED = 40;
+constexpr mode_t PERMISSION_BITS = S_IRWXU | S_IRWXG | S_IRWXO;
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
 
 // "out.csv" becomes "./.out.csv.XXXXXX": hidden, in the same folder, so that the
 // rename stays on one file system.
 std::string TemporaryPattern(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "." + name + std::string(TEMPORARY_SUFFIX);
+  const std::string name = std::filesystem::path(path).filename().string();
+  return FolderOf(path) + "/." + name + std::string(TEMPORARY_SUFFIX);
 }
 
-// The file behind a symbolic link is the one replaced; a path to nothing yet
-// stays as it is.
-std::string FollowedLinks(const std::string& path) {
-  std::vector<char> resolved(PATH_MAX);
-  if (realpath(path.c_str(), resolved.data()) == nullptr) return path;
-  return resolved.data();
+// The file at the end of the symbolic links the path is: where it exists, as
+// the system resolves it; otherwise each link read relative to the folder of
+// its link, so that a link that points at nothing yet names the file to make.
+// 0 or ELOOP in error.
+std::string FileBehindLinks(const std::string& path, int& error) {
+  std::vector<char> target(PATH_MAX);
+  if (realpath(path.c_str(), target.data()) != nullptr) return target.data();
+  std::string current = path;
+  for (int followed = 0; followed < MOST_LINKS_FOLLOWED; ++followed) {
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) return current;
+    const std::filesystem::path next(std::string(target.data(), static_cast<size_t>(length)));
+    current = (std::filesystem::path(current).parent_path() / next).string();
+  }
+  error = ELOOP;
+  return current;
 }
 
 // The new file keeps the permissions of the one it replaces; a first one gets
 // those of any new document.
 mode_t ModeFor(const struct stat* existing) {
-  if (existing != nullptr) return existing->st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+  if (existing != nullptr) return existing->st_mode & PERMISSION_BITS;
   const mode_t mask = umask(0);
   umask(mask);
   return NEW_FILE_MODE & ~mask;
 }
 
+// The owner and the group, where the user may give them: root may give both, an
+// owner the groups it is in; otherwise the new file is the user's.
+void KeepOwner(int fd, const struct stat& existing) {
+  if (fchown(fd, existing.st_uid, existing.st_gid) == 0) return;
+  [[maybe_unused]] const int ignored = fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+}
+
+// The rename is made durable too; a file system that cannot sync a folder has
+// nothing to add, so that failure is not the file's.
+void SyncFolder(const std::string& path) {
+  UniqueFd folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen()) fsync(folder.Get());
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string path)
-    : path_(std::move(path)), target_(FollowedLinks(path_)) {
+ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
+  constexpr std::string_view CANNOT_CREATE = "cannot create";
   struct stat status {};
-  const bool exists = stat(target_.c_str(), &status) == 0;
+  const bool exists = stat(path_.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
-    fd_.Reset(open(target_.c_str(), O_WRONLY | O_CLOEXEC));
-    if (!fd_.IsOpen()) Fail(CANNOT_WRITE, errno);
+    fd_.Reset(open(path_.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!fd_.IsOpen()) Fail("cannot write", errno);
     return;
   }
+  int error = 0;
+  target_ = FileBehindLinks(path_, error);
+  if (error != 0) Fail(CANNOT_CREATE, error);
   std::string pattern = TemporaryPattern(target_);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   fd_.Reset(mkostemp(name.data(), O_CLOEXEC));
   if (!fd_.IsOpen()) Fail(CANNOT_CREATE, errno);
-  if (fchmod(fd_.Get(), ModeFor(exists ? &status : nullptr)) != 0) {
-    const int error = errno;
-    unlink(name.data());
-    Fail(CANNOT_CREATE, error);
-  }
   temporary_ = name.data();
+  if (exists) KeepOwner(fd_.Get(), status);
+  if (fchmod(fd_.Get(), ModeFor(exists ? &status : nullptr)) != 0) Fail(CANNOT_CREATE, errno);
 }
 
 ReplacingFile::~ReplacingFile() {
@@ -76,26 +105,32 @@ ReplacingFile::~ReplacingFile() {
   if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
+// The temporary file goes before the exception does, since a constructor that
+// throws runs no destructor.
 void ReplacingFile::Fail(std::string_view what, int error) {
-  throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                      std::string(what) + " \"" + path_ + "\": " + ErrorText(error));
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
+  throw ReplaceFailure(
+      std::string(what) + " the output file \"" + path_ + "\": " + ErrorText(error),
+      ErrorText(error));
 }
 
 void ReplacingFile::Write(std::string_view bytes) {
-  if (int error = WriteAll(fd_.Get(), bytes); error != 0) Fail(CANNOT_WRITE, error);
+  if (int error = WriteAll(fd_.Get(), bytes); error != 0) Fail("cannot write", error);
 }
 
 void ReplacingFile::Commit() {
-  if (temporary_.empty()) {
-    fd_.Reset();
-    return;
-  }
-  if (fsync(fd_.Get()) != 0) Fail(CANNOT_WRITE, errno);
-  if (close(fd_.Release()) != 0) Fail(CANNOT_WRITE, errno);
-  if (rename(temporary_.c_str(), target_.c_str()) != 0) {
-    Fail("cannot replace the output file", errno);
-  }
+  UniqueFd written = CommitKeepingOpen();
+  if (written.IsOpen() && close(written.Release()) != 0) Fail("cannot write", errno);
+}
+
+UniqueFd ReplacingFile::CommitKeepingOpen() {
+  if (temporary_.empty()) return std::move(fd_);
+  if (fsync(fd_.Get()) != 0) Fail("cannot write", errno);
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail("cannot replace", errno);
   temporary_.clear();
+  SyncFolder(target_);
+  return std::move(fd_);
 }
 
 }  // namespace zg

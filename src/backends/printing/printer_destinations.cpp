@@ -5,6 +5,7 @@
 #include "backends/printing/file_destination.h"
 #include "backends/printing/module_destination.h"
 #include "backends/printing/pdf/pdf_destination.h"
+#include "backends/printing/pdf/pdf_run_lock.h"
 #include "backends/printing/pipe_destination.h"
 #include "backends/printing/standard_output_destination.h"
 #include "backends/printing/writable_path.h"
@@ -67,6 +68,11 @@ std::optional<std::string> PrinterDestinationFile(const std::string& destination
 
 bool ReplacesItsFile(const std::string& destination) {
   return NamesAFile(destination) && HasPdfSuffix(destination);
+}
+
+std::optional<std::string> PrinterDestinationLockFile(const std::string& destination) {
+  if (!NamesAFile(destination) || !HasPdfSuffix(destination)) return std::nullopt;
+  return PdfRunLock::LockPath(destination);
 }
 
 }  // namespace zg

@@ -26,6 +26,9 @@ struct DestinationSettings {
   // says so after MakeDurable(): a PDF may then sync, and a text file be
   // written, in groups.
   bool groupedSync = false;
+  // A PDF that is there already is gone on with, as a batch resumed with
+  // --from-row needs, instead of replaced.
+  bool continuePdf = false;
   // The paper of a PDF's pages and of a CUPS job; nothing: the system's paper.
   std::optional<PaperSize> paper;
 };
@@ -44,5 +47,9 @@ std::optional<std::string> PrinterDestinationFile(const std::string& destination
 // Whether a run that prints to the destination replaces the file there with its
 // own pages, as a PDF does, instead of appending to it.
 bool ReplacesItsFile(const std::string& destination);
+
+// The lock file a run holds while it writes the destination (a PDF's); nothing
+// for any other destination.
+std::optional<std::string> PrinterDestinationLockFile(const std::string& destination);
 
 }  // namespace zg

@@ -29,7 +29,11 @@ PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync)
       typesetter_(GridOnSheet(SheetOf(paper))),
       file_(path_, sync) {
   struct stat info {};
-  if (stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail("it is a directory");
+  const bool exists = stat(path_.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) Fail("it is a directory");
+  // A PDF grows by updates written at its end and read back, which a FIFO or a
+  // device cannot take.
+  if (exists && !S_ISREG(info.st_mode)) Fail("it is not a regular file, and a PDF is a file");
   try {
     CheckFolderTakesNewFiles(path_);
     lock_.Take(path_);

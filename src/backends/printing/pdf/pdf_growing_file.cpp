@@ -9,15 +9,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
-#include "backends/posix/file_modes.h"
+#include "backends/posix/file_identity.h"
 #include "backends/posix/posix_io.h"
+#include "backends/posix/replacing_file.h"
 
 namespace zg {
 namespace {
 
-constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 constexpr size_t COPY_BLOCK = 1 << 16;
 // The longest a grouped append waits for the disk: what a power cut can take.
 constexpr std::chrono::seconds LONGEST_UNSYNCED{1};
@@ -27,39 +28,18 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
-// A new, empty file next to the destination, so that the rename stays on one
-// file system; returns its descriptor and fills in its name.
-int CreateTemporaryFile(const std::string& path, std::string& name) {
-  for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-    name = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-// The first length bytes of one file into another; 0 or the errno of the failure.
-int CopyStart(int from, off_t length, int to) {
+// The first length bytes of one file into the file that replaces it.
+void CopyStart(int from, off_t length, ReplacingFile& to) {
   std::string block(COPY_BLOCK, '\0');
   for (off_t offset = 0; offset < length;) {
     size_t wanted = static_cast<size_t>(std::min<off_t>(length - offset, COPY_BLOCK));
     ssize_t got = pread(from, block.data(), wanted, offset);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return errno;
+    if (got < 0) throw std::runtime_error(ErrorText(errno));
     if (got == 0) throw std::runtime_error("another program cut the file short");
-    if (int error = WriteAll(to, std::string_view(block.data(), static_cast<size_t>(got))))
-      return error;
+    to.Write(std::string_view(block.data(), static_cast<size_t>(got)));
     offset += got;
   }
-  return 0;
-}
-
-// The rename is made durable too; a file system that cannot sync a folder has
-// nothing to add, so that failure is not the report's.
-void SyncFolder(const std::string& path) {
-  UniqueFd folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.IsOpen()) fsync(folder.Get());
 }
 
 // Runs the steps, which give 0 or the errno that stopped them; a failure, or an
@@ -80,12 +60,14 @@ void AllOrNothing(const std::function<int()>& steps, const std::function<void()>
 
 }  // namespace
 
+// The temporary file a replacement makes, made and removed again, says whether
+// the folder takes the PDF before anything is printed.
 void CheckFolderTakesNewFiles(const std::string& path) {
-  std::string probe;
-  if (!UniqueFd(CreateTemporaryFile(path, probe)).IsOpen()) {
-    throw std::runtime_error("cannot write in " + FolderOf(path) + ": " + ErrorText(errno));
+  try {
+    ReplacingFile probe(path);
+  } catch (const ReplaceFailure& failure) {
+    throw std::runtime_error("cannot write in " + FolderOf(path) + ": " + failure.Reason());
   }
-  unlink(probe.c_str());
 }
 
 PdfGrowingFile::PdfGrowingFile(std::string path, PdfSync sync)
@@ -119,11 +101,13 @@ void PdfGrowingFile::Append(std::string_view bytes) {
   }
 }
 
+// The file is still at the path and as this run left it: another program may
+// have removed it, put another in its place or changed its length.
 bool PdfGrowingFile::StillAtPath() const {
-  struct stat atPath {};
-  struct stat ours {};
-  return stat(path_.c_str(), &atPath) == 0 && fstat(fd_.Get(), &ours) == 0 &&
-         atPath.st_dev == ours.st_dev && atPath.st_ino == ours.st_ino && atPath.st_size == size_;
+  const std::optional<FileIdentity> ours = IdentityOfOpenFile(fd_.Get());
+  struct stat status {};
+  return ours && ours == IdentityOfPath(path_) && fstat(fd_.Get(), &status) == 0 &&
+         status.st_size == size_;
 }
 
 // On failure the part that did get written is cut off again, which a full disk
@@ -148,23 +132,17 @@ void PdfGrowingFile::AppendInPlace(std::string_view bytes) {
   }
 }
 
+// The file is made whole next to the path and takes its place (through a link,
+// and with the permissions of the file it replaces) only once it is on disk.
 void PdfGrowingFile::MakeAgain(std::string_view bytes) {
-  std::string temporary;
-  UniqueFd made(CreateTemporaryFile(path_, temporary));
-  if (!made.IsOpen()) {
-    throw std::runtime_error("cannot create a file in " + FolderOf(path_) + ": " +
-                             ErrorText(errno));
+  try {
+    ReplacingFile made(path_);
+    if (fd_.IsOpen()) CopyStart(fd_.Get(), size_, made);
+    made.Write(bytes);
+    fd_ = made.CommitKeepingOpen();
+  } catch (const ReplaceFailure& failure) {
+    throw std::runtime_error(failure.Reason());
   }
-  AllOrNothing(
-      [&] {
-        if (int error = fd_.IsOpen() ? CopyStart(fd_.Get(), size_, made.Get()) : 0) return error;
-        if (int error = WriteAll(made.Get(), bytes)) return error;
-        if (fsync(made.Get()) != 0) return errno;
-        return rename(temporary.c_str(), path_.c_str()) == 0 ? 0 : errno;
-      },
-      [&] { unlink(temporary.c_str()); });
-  SyncFolder(path_);
-  fd_ = std::move(made);
   size_ += static_cast<off_t>(bytes.size());
   syncedSize_ = size_;
   lastSync_ = std::chrono::steady_clock::now();

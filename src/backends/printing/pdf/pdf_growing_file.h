@@ -28,7 +28,8 @@ class PdfGrowingFile {
   PdfGrowingFile& operator=(const PdfGrowingFile&) = delete;
 
   // The first append makes a new file next to the path and renames it over
-  // whatever had the name once all its bytes are on disk; later appends add to
+  // whatever had the name once all its bytes are on disk, as a ReplacingFile
+  // does (through a symbolic link, with the old file's mode and owner); later appends add to
   // that file and are synced as the file's PdfSync says.  A failed append leaves
   // the file at the path as the last whole append left it and throws
   // std::runtime_error with the reason.  When the path no longer

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,12 +17,39 @@ namespace zg {
 namespace {
 
 constexpr std::string_view LOCK_SUFFIX = ".lock";
+// A lock needs only a descriptor: read access does, so that a lock file another
+// user left behind serves as well; a link is never followed, and a FIFO never
+// waited on.
+constexpr int OPEN_FLAGS = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 // Whether the descriptor is still the file at the path: a run that ends removes
-// its lock file, and a lock taken on a removed file keeps nobody out.
-bool StillAtPath(int fd, const std::string& path) {
-  const std::optional<FileIdentity> open = IdentityOfOpenFile(fd);
+// the lock file it made, and a lock taken on a removed file keeps nobody out.
+bool StillAtPath(const UniqueFd& fd, const std::string& path) {
+  const std::optional<FileIdentity> open = IdentityOfOpenFile(fd.Get());
   return open && open == IdentityOfPath(path);
+}
+
+// The lock file, made when there is none (then made is set).
+UniqueFd OpenLockFile(const std::string& path, bool& made) {
+  for (;;) {
+    UniqueFd fd(open(path.c_str(), OPEN_FLAGS | O_CREAT | O_EXCL, NEW_FILE_MODE));
+    made = fd.IsOpen();
+    if (made) return fd;
+    if (errno == EEXIST) fd.Reset(open(path.c_str(), OPEN_FLAGS));
+    if (fd.IsOpen()) return fd;
+    if (errno == ENOENT) continue;  // removed in between by the run that held it
+    if (errno == ELOOP) {
+      throw std::runtime_error("its lock file " + path +
+                               " is a symbolic link, which is never followed; remove it");
+    }
+    throw std::runtime_error("cannot open its lock file " + path + ": " + ErrorText(errno));
+  }
+}
+
+void CheckIsRegular(const UniqueFd& fd, const std::string& path) {
+  struct stat status {};
+  if (fstat(fd.Get(), &status) == 0 && S_ISREG(status.st_mode)) return;
+  throw std::runtime_error("its lock file " + path + " is not a regular file; remove it");
 }
 
 }  // namespace
@@ -33,34 +61,32 @@ std::string PdfRunLock::LockPath(const std::string& pdfPath) {
 void PdfRunLock::Take(const std::string& pdfPath) {
   const std::string path = LockPath(pdfPath);
   for (;;) {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NEW_FILE_MODE);
-    if (fd < 0) throw std::runtime_error("cannot make its lock file: " + ErrorText(errno));
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const int error = errno;
-      close(fd);
-      if (error == EWOULDBLOCK) {
+    bool made = false;
+    UniqueFd fd = OpenLockFile(path, made);
+    CheckIsRegular(fd, path);
+    if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) {
         throw std::runtime_error(
             "another run of zenithgram is printing to it; wait for it to end, or name another "
             "file");
       }
-      throw std::runtime_error("cannot lock it: " + ErrorText(error));
+      throw std::runtime_error("cannot lock it: " + ErrorText(errno));
     }
     // The lock file stays empty: it costs no room on a disk that is nearly full.
     if (StillAtPath(fd, path)) {
       path_ = path;
-      fd_ = fd;
+      fd_ = std::move(fd);
+      made_ = made;
       return;
     }
-    close(fd);  // the run that held it has just ended and removed it: once more
+    // The run that held it has just ended and removed it: once more.
   }
 }
 
 PdfRunLock::~PdfRunLock() {
-  if (fd_ < 0) return;
   // Removed while still held, so that a run that opens it meanwhile sees the
   // lock it gets is on a removed file, and tries again.
-  unlink(path_.c_str());
-  close(fd_);
+  if (fd_.IsOpen() && made_) unlink(path_.c_str());
 }
 
 }  // namespace zg
