@@ -58,11 +58,12 @@ class Producer {
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
     // The positions as data print the heliocentric places beside the apparent ones.
-    const Horoscope horoscope = request.positions
+    Horoscope horoscope = request.positions
                                     ? ComputedHoroscope(request.birth, request.option, sky_,
                                                         Figures::PLACES_AND_HELIOCENTRIC)
                                     : ComputedHoroscope(request.birth, request.option, sky_);
     if (request.positions) {
+      sky_.AddDailyMotion(horoscope.birth, horoscope.ephemeris);
       positions_.Add(horoscope, sky_.Name());
     } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));

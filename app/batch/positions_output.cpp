@@ -7,9 +7,11 @@
 #include <cstdio>
 
 #include "astro/body_table.h"
+#include "astro/daily_motion.h"
 #include "backends/posix/posix_io.h"
 #include "backends/posix/replacing_file.h"
 #include "devices/device_failure.h"
+#include "numbers/sign_degrees.h"
 
 namespace zg {
 namespace {
@@ -22,7 +24,8 @@ constexpr std::array<BodyIndex, BODY_COUNT> BODY_ORDER = {
 constexpr std::string_view STANDARD_OUTPUT = "-";
 constexpr std::string_view CSV_HEADER =
     "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
-    "helio_longitude,helio_distance\n";
+    "helio_longitude,helio_distance,sign_degree,sign_minute,sign_second,sign_position,"
+    "daily_motion,retrograde,motion_by\n";
 
 // One body's figures as the data page prints them.
 struct BodyFigures {
@@ -32,6 +35,9 @@ struct BodyFigures {
   float distance;
   std::optional<double> helioLongitude;  // the Sun has none
   std::optional<double> helioDistance;
+  SignDegrees within;
+  double dailyMotion;
+  bool retrograde;
 };
 
 BodyFigures FiguresOf(const Ephemeris& ephemeris, BodyIndex index) {
@@ -41,7 +47,10 @@ BodyFigures FiguresOf(const Ephemeris& ephemeris, BodyIndex index) {
                       static_cast<float>(body.geoLongitude),
                       body.geoDistance,
                       body.helioLongitude,
-                      body.helioDistance};
+                      body.helioDistance,
+                      SignDegreesOf(body.geoLongitude),
+                      body.dailyMotion,
+                      IsRetrograde(body)};
   if (index == SUN) {
     figures.distance = ephemeris.sunDistanceFromEarth;
     figures.helioLongitude.reset();
@@ -87,6 +96,14 @@ std::optional<std::string> ClockTime(const BirthData& birth) {
                 lead / MINUTES_PER_HOUR, lead % MINUTES_PER_HOUR);
   return std::string(text.data());
 }
+
+// How the daily motion was found: by difference of the classic theory's
+// positions a day apart, or the library's own speed.
+std::string_view MotionMethod(const Ephemeris& ephemeris) {
+  return ephemeris.sky == SkyKind::CLASSIC ? "difference" : "library";
+}
+
+std::string_view Boolean(bool value) { return value ? "true" : "false"; }
 
 // A field in quotes when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text) {
@@ -147,7 +164,12 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
     rows += common + std::string(figures.body) + "," + std::string(figures.sign) + "," +
             Shortest(figures.longitude) + "," + Shortest(figures.distance) + "," +
-            Optional(figures.helioLongitude, "") + "," + Optional(figures.helioDistance, "") + "\n";
+            Optional(figures.helioLongitude, "") + "," + Optional(figures.helioDistance, "") + "," +
+            std::to_string(figures.within.degrees) + "," + std::to_string(figures.within.minutes) +
+            "," + std::to_string(figures.within.seconds) + "," +
+            CsvField(SignDegreesText(figures.within, SIGN_NAMES[figures.within.sign])) + "," +
+            Shortest(figures.dailyMotion) + "," + std::string(Boolean(figures.retrograde)) + "," +
+            std::string(MotionMethod(ephemeris)) + "\n";
   }
   return rows;
 }
@@ -160,7 +182,8 @@ std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) 
       ",\"name\":" + JsonString(horoscope.birth.personName) +
       ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
       ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) + ",\"sky\":" + JsonString(sky) +
-      ",\"ephemeris\":" + JsonStringOrNull(EphemerisField(ephemeris)) + ",\"bodies\":[";
+      ",\"ephemeris\":" + JsonStringOrNull(EphemerisField(ephemeris)) +
+      ",\"motion_by\":" + JsonString(MotionMethod(ephemeris)) + ",\"bodies\":[";
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
     if (index != BODY_ORDER.front()) line += ",";
@@ -168,7 +191,13 @@ std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) 
             ",\"longitude\":" + Shortest(figures.longitude) +
             ",\"distance\":" + Shortest(figures.distance) +
             ",\"helio_longitude\":" + Optional(figures.helioLongitude, "null") +
-            ",\"helio_distance\":" + Optional(figures.helioDistance, "null") + "}";
+            ",\"helio_distance\":" + Optional(figures.helioDistance, "null") +
+            ",\"sign_degree\":" + std::to_string(figures.within.degrees) +
+            ",\"sign_minute\":" + std::to_string(figures.within.minutes) +
+            ",\"sign_second\":" + std::to_string(figures.within.seconds) + ",\"sign_position\":" +
+            JsonString(SignDegreesText(figures.within, SIGN_NAMES[figures.within.sign])) +
+            ",\"daily_motion\":" + Shortest(figures.dailyMotion) +
+            ",\"retrograde\":" + std::string(Boolean(figures.retrograde)) + "}";
   }
   return line + "]}\n";
 }

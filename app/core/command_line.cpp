@@ -85,7 +85,9 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      which nothing is left is refused
   --report KIND      full, chart, chart-reading or reading: the printed reports
                      of menu choices 1 to 4; screen: the reading of choice 5 as
-                     text on standard output; positions: the figures as data
+                     text on standard output; positions: the figures as data,
+                     with each body's degree in its sign, daily motion and
+                     retrograde flag
   --batch FILE       one horoscope per row of a CSV file ("-" for standard
                      input) whose first line names the columns date, name and
                      report (and, with --sky true, optionally time); every row

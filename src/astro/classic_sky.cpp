@@ -1,3 +1,4 @@
+#include "astro/daily_motion.h"
 #include "astro/positions.h"
 #include "astro/positions_source.h"
 
@@ -12,6 +13,9 @@ class Classic : public PositionsSource {
   // The theory computes every figure in one pass, and costs too little to split.
   Ephemeris PositionsAt(const BirthData& birth, Figures /*figures*/) const override {
     return ComputePositions(birth);
+  }
+  void AddDailyMotion(const BirthData& birth, Ephemeris& eph) const override {
+    AddClassicDailyMotion(birth, eph);
   }
 };
 

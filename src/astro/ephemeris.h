@@ -29,6 +29,9 @@ constexpr int SLOTS_PER_SIGN = 10;
 struct Body {
   double geoLongitude = 0;  // [0, 360]
   float sign = 0;           // 1 Aries .. 12 Pisces, 0 until placed
+  // Degrees a day along the ecliptic, below 0 when retrograde; only the outputs
+  // that show it ask the sky for it (PositionsSource::AddDailyMotion).
+  double dailyMotion = 0;
   // Planets only (bodies 1..8):
   float geoDistance = 0;
   double helioLongitude = 0;      // [0, 360]

@@ -39,6 +39,10 @@ class PositionsSource {
   // body placed in its sign, with at least the figures asked for.  A sky backed
   // by a library throws when it fails.
   virtual Ephemeris PositionsAt(const BirthData& birth, Figures figures) const = 0;
+  // Fills in every body's daily motion for the ephemeris PositionsAt gave: the
+  // classic theory by difference of its own positions a day apart, the true sky
+  // from the library's speeds.
+  virtual void AddDailyMotion(const BirthData& birth, Ephemeris& eph) const = 0;
 };
 
 // The classic theory: ComputePositions, for 0 h UT of the date.

@@ -54,9 +54,17 @@ void Positions(double julianDayUt, int level, ZgSkyFigures* figures, ZgModuleErr
   });
 }
 
+void Speeds(double julianDayUt, double speeds[ZG_SKY_ENTRIES], ZgModuleError* error) {
+  GuardedSkyCall(error, [&] {
+    if (!ephemeris) throw std::logic_error("the sky module was not opened");
+    const std::array<double, ZG_SKY_ENTRIES> found = ephemeris->SpeedsAt(julianDayUt);
+    std::copy(found.begin(), found.end(), speeds);
+  });
+}
+
 }  // namespace
 
 extern "C" const ZgSkyModule* zenithgram_sky_module(void) {
-  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions};
+  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions, Speeds};
   return &table;
 }

@@ -62,6 +62,10 @@ typedef struct ZgSkyModule {
    * level asked for.  Any thread may call it; each keeps the library's state
    * of its own. */
   void (*positions)(double julianDayUt, int level, ZgSkyFigures* figures, ZgModuleError* error);
+  /* The change of each body's apparent geocentric longitude, degrees a day, at
+   * a Julian day in UT, entries 1..10 as above.  A call of its own, since asking
+   * the library for speeds changes the last bits of its positions. */
+  void (*speeds)(double julianDayUt, double speeds[ZG_SKY_ENTRIES], ZgModuleError* error);
 } ZgSkyModule;
 
 #ifdef __cplusplus

@@ -34,7 +34,17 @@ constexpr int SUN_ENTRY = 9;
 constexpr int EPHEMERIS_FLAGS = SEFLG_JPLEPH | SEFLG_SWIEPH | SEFLG_MOSEPH;
 
 // The parts of a position the library returns in its six numbers.
-enum Coordinate { LONGITUDE = 0, DISTANCE = 2, X = 0, Y = 1, Z = 2, VX = 3, VY = 4, VZ = 5 };
+enum Coordinate {
+  LONGITUDE = 0,
+  DISTANCE = 2,
+  LONGITUDE_SPEED = 3,
+  X = 0,
+  Y = 1,
+  Z = 2,
+  VX = 3,
+  VY = 4,
+  VZ = 5
+};
 // dret[1] of swe_get_orbital_elements.
 constexpr int ECCENTRICITY = 1;
 // swe_get_orbital_elements fills up to 50 numbers.
@@ -200,6 +210,17 @@ std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::GeometricLongitudesAt(double 
     longitudes[entry] = position[LONGITUDE];
   }
   return longitudes;
+}
+
+std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::SpeedsAt(double julianDayUt) const {
+  UseOnThisThread();
+  std::array<double, ZG_SKY_ENTRIES> speeds{};
+  for (int entry = 1; entry < ZG_SKY_ENTRIES; ++entry) {
+    Position position{};
+    CalculateUt(julianDayUt, LIBRARY_BODY[entry], flags_ | SEFLG_SPEED, position);
+    speeds[entry] = position[LONGITUDE_SPEED];
+  }
+  return speeds;
 }
 
 std::string SwissEphemeris::Version() {

@@ -39,6 +39,10 @@ class SwissEphemeris {
   // measure it by.
   std::array<double, ZG_SKY_ENTRIES> GeometricLongitudesAt(double julianDayUt) const;
 
+  // Each body's apparent geocentric longitude's change, degrees a day, in the
+  // figures' order.
+  std::array<double, ZG_SKY_ENTRIES> SpeedsAt(double julianDayUt) const;
+
   // "2.10.03", the library's version.
   static std::string Version();
 

@@ -59,6 +59,14 @@ Ephemeris TrueSky::PositionsAt(const BirthData& birth, Figures needed) const {
   return ephemeris;
 }
 
+void TrueSky::AddDailyMotion(const BirthData& birth, Ephemeris& eph) const {
+  std::array<double, ZG_SKY_ENTRIES> speeds{};
+  ZgModuleError error;
+  module_.speeds(JulianDayOfBirth(birth), speeds.data(), &error);
+  ThrowIfFailed<DeviceFailure>(error);
+  for (int index = 1; index <= BODY_COUNT; ++index) eph.bodies[index].dailyMotion = speeds[index];
+}
+
 double JulianDayOfBirth(const BirthData& birth) {
   Ephemeris midnight;
   ComputeJulianDay(birth, midnight);

@@ -21,6 +21,8 @@ class TrueSky : public PositionsSource {
   DateSpan Dates() const override { return TRUE_SKY_DATES; }
   // Throws DeviceFailure when the library cannot compute the instant.
   Ephemeris PositionsAt(const BirthData& birth, Figures needed) const override;
+  // The library's speeds at the same instant; throws DeviceFailure.
+  void AddDailyMotion(const BirthData& birth, Ephemeris& eph) const override;
 
   // Whether the library found its files; without them it uses its analytical theory.
   bool HasFiles() const { return hasFiles_; }

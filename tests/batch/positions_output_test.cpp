@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "astro/body_table.h"
+#include "numbers/sign_degrees.h"
 #include "session/report_without_dialogue.h"
 #include "support/memory_printer_destination.h"
 
@@ -33,7 +34,9 @@ constexpr std::array<BodyIndex, BODY_COUNT> PAGE_ORDER = {
 
 Horoscope HoroscopeOf(const Date& date) {
   BirthData birth{date.year, date.month, date.day, "ADA, \"THE\" BYRON"};
-  return ComputedHoroscope(birth, ReportOption::FULL_REPORT);
+  Horoscope horoscope = ComputedHoroscope(birth, ReportOption::FULL_REPORT);
+  ClassicSky().AddDailyMotion(birth, horoscope.ephemeris);
+  return horoscope;
 }
 
 template <typename Number>
@@ -126,10 +129,28 @@ void ExpectBodyMatches(const Horoscope& horoscope, BodyIndex index, const std::s
   EXPECT_EQ(Read<float>(page.second), Read<float>(distance)) << page.second;
 }
 
+// The figures astrologers read: the arc into the sign as numbers and as text,
+// the daily motion and whether it is backwards.
+struct ReadFigures {
+  std::string degree, minute, second, position, motion, retrograde;
+};
+
+void ExpectReadFiguresMatch(const Body& body, const ReadFigures& figures) {
+  const SignDegrees within = SignDegreesOf(body.geoLongitude);
+  EXPECT_EQ(figures.degree, std::to_string(within.degrees));
+  EXPECT_EQ(figures.minute, std::to_string(within.minutes));
+  EXPECT_EQ(figures.second, std::to_string(within.seconds));
+  EXPECT_EQ(figures.position, SignDegreesText(within, SIGN_NAMES[within.sign]));
+  EXPECT_EQ(Read<double>(figures.motion), body.dailyMotion);
+  EXPECT_NE(body.dailyMotion, 0);
+  EXPECT_EQ(figures.retrograde, body.dailyMotion < 0 ? "true" : "false");
+}
+
 TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
   EXPECT_EQ(PositionsCsvHeader(),
             "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
-            "helio_longitude,helio_distance\n");
+            "helio_longitude,helio_distance,sign_degree,sign_minute,sign_second,sign_position,"
+            "daily_motion,retrograde,motion_by\n");
   for (const Date& date : DATES) {
     const Horoscope horoscope = HoroscopeOf(date);
     const auto page = PageGeocentricFigures(horoscope);
@@ -139,7 +160,7 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
     for (std::size_t at = 0; at < PAGE_ORDER.size(); ++at) {
       ASSERT_TRUE(std::getline(rows, row));
       const std::vector<std::string> fields = Fields(row);
-      ASSERT_EQ(fields.size(), 13U) << row;
+      ASSERT_EQ(fields.size(), 20U) << row;
       const BodyIndex index = PAGE_ORDER[at];
       EXPECT_EQ(fields[1], "");  // no time of birth
       EXPECT_EQ(fields[2], "ADA, \"THE\" BYRON");
@@ -150,6 +171,10 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
       EXPECT_EQ(fields[7], BODY_TABLE[index].name);
       EXPECT_EQ(fields[8], SIGN_NAMES[static_cast<int>(horoscope.ephemeris.bodies[index].sign)]);
       ExpectBodyMatches(horoscope, index, fields[9], fields[10], fields[11], fields[12], page[at]);
+      ExpectReadFiguresMatch(
+          horoscope.ephemeris.bodies[index],
+          {fields[13], fields[14], fields[15], fields[16], fields[17], fields[18]});
+      EXPECT_EQ(fields[19], "difference");
     }
     EXPECT_FALSE(std::getline(rows, row));
   }
@@ -178,7 +203,8 @@ TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
     EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line per horoscope";
     EXPECT_TRUE(line.starts_with(R"re({"date":")re")) << line;
     EXPECT_NE(line.find(R"re("name":"ADA, \"THE\" BYRON")re"), std::string::npos) << line;
-    EXPECT_NE(line.find(R"re("sky":"classic")re"), std::string::npos) << line;
+    EXPECT_NE(line.find(R"re("sky":"classic","ephemeris":null,"motion_by":"difference")re"), std::string::npos)
+        << line;
     const std::string bodies = R"re("bodies":[)re";
     ASSERT_NE(line.find(bodies), std::string::npos) << line;
     std::size_t from = line.find(bodies) + bodies.size();
@@ -194,6 +220,12 @@ TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
       ExpectBodyMatches(horoscope, index, JsonValue(object, "longitude"),
                         JsonValue(object, "distance"), JsonValue(object, "helio_longitude"),
                         JsonValue(object, "helio_distance"), page[at]);
+      std::string position = JsonValue(object, "sign_position");
+      position.replace(position.find("\\\""), 2, "\"");
+      ExpectReadFiguresMatch(horoscope.ephemeris.bodies[index],
+                             {JsonValue(object, "sign_degree"), JsonValue(object, "sign_minute"),
+                              JsonValue(object, "sign_second"), position,
+                              JsonValue(object, "daily_motion"), JsonValue(object, "retrograde")});
     }
     EXPECT_EQ(at, PAGE_ORDER.size());
     EXPECT_TRUE(line.ends_with("}]}\n")) << line;

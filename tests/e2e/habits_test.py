@@ -25,7 +25,8 @@ ROWS = 25
 BASH = shutil.which("bash") or "/bin/bash"
 BODIES = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"]
 CSV_COLUMNS = ["date", "time", "name", "julian_day", "moon_phase", "sky", "ephemeris", "body", "sign", "longitude",
-               "distance", "helio_longitude", "helio_distance"]
+               "distance", "helio_longitude", "helio_distance", "sign_degree", "sign_minute", "sign_second",
+               "sign_position", "daily_motion", "retrograde", "motion_by"]
 DATES = [("1955-03-05", "Ada Byron"), ("1900-01-01", "Zo\u00eb"), ("2000-12-31", "")]
 # Select Graphic Rendition: the sequences that set colours or attributes.
 SGR = re.compile(rb"\x1b\[([0-9;]*)m")
@@ -70,7 +71,9 @@ class PositionsTest(HabitsCase):
             for body, row in zip(horoscope["bodies"], rows[10 * number:]):
                 self.assertEqual((row["date"], row["name"], row["body"], row["sign"]),
                                  (horoscope["date"], horoscope["name"], body["body"], body["sign"]))
-                for field in ("longitude", "distance", "helio_longitude", "helio_distance"):
+                self.assertEqual((row["sign_position"], row["retrograde"]),
+                                 (body["sign_position"], "true" if body["retrograde"] else "false"))
+                for field in ("longitude", "distance", "helio_longitude", "helio_distance", "daily_motion"):
                     if body[field] is None:
                         self.assertEqual(row[field], "", (field, row))
                     else:
