@@ -57,14 +57,15 @@ class Producer {
 
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
+    if (request.data == DataReport::ASPECTS) dataName_ = "aspects";
     // The positions as data print the heliocentric places beside the apparent ones.
-    Horoscope horoscope = request.positions
-                                    ? ComputedHoroscope(request.birth, request.option, sky_,
-                                                        Figures::PLACES_AND_HELIOCENTRIC)
-                                    : ComputedHoroscope(request.birth, request.option, sky_);
-    if (request.positions) {
+    Horoscope horoscope = request.data == DataReport::POSITIONS
+                              ? ComputedHoroscope(request.birth, request.option, sky_,
+                                                  Figures::PLACES_AND_HELIOCENTRIC)
+                              : ComputedHoroscope(request.birth, request.option, sky_);
+    if (request.data != DataReport::NONE) {
       sky_.AddDailyMotion(horoscope.birth, horoscope.ephemeris);
-      positions_.Add(horoscope, sky_.Name());
+      positions_.Add(horoscope, sky_.Name(), request.data);
     } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
@@ -79,8 +80,9 @@ class Producer {
     if (printed_.reports > 0) parts.push_back(PrintedSummary(printed_.reports, printed_.where));
     if (shown_ > 0) parts.push_back(CountOf(shown_, "reading") + " written to standard output");
     if (positions_.Count() > 0 && !PositionsHeldBack()) {
-      parts.push_back("the positions of " + CountOf(positions_.Count(), "horoscope") +
-                      " written to " + positions_.Describe());
+      parts.push_back("the " + std::string(DataName()) + " of " +
+                      CountOf(positions_.Count(), "horoscope") + " written to " +
+                      positions_.Describe());
     }
     return parts.empty() ? "nothing" : ListOf(parts);
   }
@@ -95,6 +97,8 @@ class Producer {
     return !finished_ && positions_.Count() > 0 && positions_.ToFile();
   }
   std::string PositionsFile() const { return positions_.Describe(); }
+  // What the data output holds, "positions" or "aspects".
+  std::string_view DataName() const { return dataName_; }
   // The PDF this run replaced with its own pages: another run that prints to it
   // would replace them in turn.
   std::optional<std::string> ReplacedFile() const {
@@ -137,6 +141,7 @@ class Producer {
   std::optional<Printer> printer_;
   std::optional<UnwatchedPrinter> unwatched_;
   PositionsOutput positions_;
+  std::string_view dataName_ = "positions";
   PrintedRecord printed_;
   int shown_ = 0;
   bool finished_ = false;
@@ -172,9 +177,10 @@ struct PlannedRow {
 struct Survey {
   int rows = 0;
   int wrongRows = 0;
-  // What the right rows send to standard output: readings, positions, printer bytes.
+  // What the right rows send to standard output: readings, data, printer bytes.
   bool readings = false;
   bool positions = false;
+  bool aspects = false;
   bool printed = false;
   std::vector<PlannedRow> kept;  // only when the file cannot be read again
 };
@@ -199,9 +205,11 @@ Survey CheckRows(BatchFile& file, bool quiet) {
     }
     const HoroscopeRequest& request = *row->checked.request;
     const bool onScreen = SectionsOf(request.option).onScreen;
-    survey.positions |= request.positions;
-    survey.readings |= !request.positions && onScreen;
-    survey.printed |= !request.positions && !onScreen;
+    const bool data = request.data != DataReport::NONE;
+    survey.positions |= request.data == DataReport::POSITIONS;
+    survey.aspects |= request.data == DataReport::ASPECTS;
+    survey.readings |= !data && onScreen;
+    survey.printed |= !data && !onScreen;
     if (!file.CanReadAgain()) survey.kept.push_back({row->line, request});
   }
   return survey;
@@ -259,7 +267,8 @@ void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& 
   if (producer.PositionsHeldBack()) {
     PrintMessage(producer.PositionsFile() +
                  " is left as it was: it is replaced only when every row is done, and with "
-                 "--from-row it holds the positions of the rows from there on");
+                 "--from-row it holds the " +
+                 std::string(producer.DataName()) + " of the rows from there on");
   }
   const std::string goOn =
       "to go on from there, give the same command with --from-row " + std::to_string(at.index);
@@ -309,7 +318,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
       if (at.index < line.firstRow) return;
       ThrowIfSignalled();
       // A reading goes to standard output, which is often the same terminal.
-      if (!row.request.positions && SectionsOf(row.request.option).onScreen) {
+      if (row.request.data == DataReport::NONE && SectionsOf(row.request.option).onScreen) {
         progress.Clear();
       } else {
         progress.Starting(at.index - line.firstRow + 1, row.request.birth.personName);
@@ -340,8 +349,12 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
 std::optional<std::string> StandardOutputShared(const CommandLine& line, const Survey& survey) {
   std::vector<std::string> kinds;
   if (survey.readings) kinds.emplace_back("the readings of report screen");
-  if (survey.positions && (!line.output || *line.output == "-")) {
+  const bool toStandardOutput = !line.output || *line.output == "-";
+  if (survey.positions && toStandardOutput) {
     kinds.emplace_back("the positions (--output FILE puts them in a file)");
+  }
+  if (survey.aspects && toStandardOutput) {
+    kinds.emplace_back("the aspects (--output FILE puts them in a file)");
   }
   if (survey.printed && line.printer == STANDARD_OUTPUT_DESTINATION) {
     kinds.emplace_back("the printer bytes of --printer -");
@@ -367,6 +380,12 @@ int RunBatch(const CommandLine& line, const PositionsSource& sky) {
     if (line.firstRow > survey.rows) {
       PrintMessage("--from-row " + std::to_string(line.firstRow) + ": " + file.Name() + " has " +
                    CountOf(survey.rows, "row") + "; nothing printed");
+      return EXIT_USAGE;
+    }
+    if (survey.positions && survey.aspects) {
+      PrintMessage(file.Name() +
+                   ": the rows ask for positions and for aspects, which are written as one "
+                   "output; give each kind its own batch; nothing printed");
       return EXIT_USAGE;
     }
     if (std::optional<std::string> shared = StandardOutputShared(line, survey)) {

@@ -18,17 +18,18 @@ namespace {
 struct ReportKind {
   std::string_view name;
   ReportOption option;
-  bool positions = false;
+  DataReport data = DataReport::NONE;
 };
 
-// The menu's choices by name, in menu order, and the figures as data.
-constexpr std::array<ReportKind, 6> REPORT_KINDS = {{
+// The menu's choices by name, in menu order, and the reports as data.
+constexpr std::array<ReportKind, 7> REPORT_KINDS = {{
     {"full", ReportOption::FULL_REPORT},
     {"chart", ReportOption::STAR_CHART},
     {"chart-reading", ReportOption::CHART_AND_READING},
     {"reading", ReportOption::READING},
     {"screen", ReportOption::READING_ON_SCREEN},
-    {"positions", ReportOption::NONE, true},
+    {"positions", ReportOption::NONE, DataReport::POSITIONS},
+    {"aspects", ReportOption::NONE, DataReport::ASPECTS},
 }};
 
 struct CharacterName {
@@ -197,7 +198,7 @@ void CheckKind(std::string_view text, CheckedRequest& checked, HoroscopeRequest&
     // A spreadsheet may capitalise the kinds.
     if (SameIgnoringCase(kind.name, text)) {
       request.option = kind.option;
-      request.positions = kind.positions;
+      request.data = kind.data;
       return;
     }
   }

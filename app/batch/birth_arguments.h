@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "astro/positions_source.h"
+#include "batch/data_report.h"
 #include "session/horoscope.h"
 
 namespace zg {
@@ -21,7 +22,7 @@ inline SkyRules RulesOf(const PositionsSource& sky) { return {sky.Dates(), sky.T
 struct HoroscopeRequest {
   BirthData birth;
   ReportOption option = ReportOption::NONE;
-  bool positions = false;  // the figures as data instead of a report
+  DataReport data = DataReport::NONE;  // data instead of a report
 };
 
 // What the checks found.  Each error and the warning start with the value they
@@ -36,7 +37,7 @@ struct CheckedRequest {
 // the dialogue's day limits for the classic sky, the Gregorian calendar's from
 // 1800 to 2399 for the true sky); the name in UTF-8, its letters with diacritics written as base
 // letters, as the name field would hold it typed; the kind one of full, chart,
-// chart-reading, reading, screen and positions (in any case).  Blanks around the
+// chart-reading, reading, screen, positions and aspects (in any case).  Blanks around the
 // date and the kind do not count; in the name they are typed blanks.
 CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind,
                             const DateSpan& dates = CLASSIC_DATES);

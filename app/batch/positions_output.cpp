@@ -2,24 +2,17 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <charconv>
-#include <cstdio>
-
 #include "astro/body_table.h"
 #include "astro/daily_motion.h"
 #include "backends/posix/posix_io.h"
 #include "backends/posix/replacing_file.h"
+#include "batch/aspects_output.h"
+#include "batch/data_fields.h"
 #include "devices/device_failure.h"
 #include "numbers/sign_degrees.h"
 
 namespace zg {
 namespace {
-
-// The data page's order: the Sun and the Moon first, then the planets outwards.
-constexpr std::array<BodyIndex, BODY_COUNT> BODY_ORDER = {
-    SUN, MOON, MERCURY, VENUS, MARS, JUPITER, SATURN, URANUS, NEPTUNE, PLUTO,
-};
 
 constexpr std::string_view STANDARD_OUTPUT = "-";
 constexpr std::string_view CSV_HEADER =
@@ -64,70 +57,10 @@ BodyFigures FiguresOf(const Ephemeris& ephemeris, BodyIndex index) {
   return figures;
 }
 
-template <typename Number>
-std::string Shortest(Number value) {
-  std::array<char, 32> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-  return std::string(text.data(), result.ptr);
-}
-
-std::string Optional(const std::optional<double>& value, std::string_view none) {
-  return value ? Shortest(*value) : std::string(none);
-}
-
-std::string IsoDate(const BirthData& birth) {
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", static_cast<int>(birth.year),
-                static_cast<int>(birth.month), static_cast<int>(birth.day));
-  return text.data();
-}
-
-// The time of birth as the clock showed it, with the clock's lead on UT:
-// "20:17+01:00"; nothing without a time.
-std::optional<std::string> ClockTime(const BirthData& birth) {
-  if (!birth.time) return std::nullopt;
-  constexpr int MINUTES_PER_HOUR = 60;
-  const int offset = birth.time->utcOffsetMinutes;
-  const int lead = offset < 0 ? -offset : offset;
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%02d:%02d%c%02d:%02d",
-                birth.time->minuteOfDay / MINUTES_PER_HOUR,
-                birth.time->minuteOfDay % MINUTES_PER_HOUR, offset < 0 ? '-' : '+',
-                lead / MINUTES_PER_HOUR, lead % MINUTES_PER_HOUR);
-  return std::string(text.data());
-}
-
 // How the daily motion was found: by difference of the classic theory's
 // positions a day apart, or the library's own speed.
 std::string_view MotionMethod(const Ephemeris& ephemeris) {
   return ephemeris.sky == SkyKind::CLASSIC ? "difference" : "library";
-}
-
-std::string_view Boolean(bool value) { return value ? "true" : "false"; }
-
-// A field in quotes when it holds a comma, a quote or a line break.
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char ch : text) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return quoted + "\"";
-}
-
-std::string JsonString(std::string_view text) {
-  std::string quoted = "\"";
-  for (char ch : text) {
-    if (ch == '"' || ch == '\\') {
-      quoted += '\\';
-      quoted += ch;
-    } else if (static_cast<unsigned char>(ch) < ' ') {
-      std::array<char, 8> code{};
-      std::snprintf(code.data(), code.size(), "\\u%04x", static_cast<unsigned char>(ch));
-      quoted += code.data();
-    } else {
-      quoted += ch;
-    }
-  }
-  return quoted + "\"";
 }
 
 // What the figures were read from: the Swiss Ephemeris's files by name, or its
@@ -154,11 +87,9 @@ std::string PositionsCsvHeader() { return std::string(CSV_HEADER); }
 
 std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
   const Ephemeris& ephemeris = horoscope.ephemeris;
-  const std::string common =
-      IsoDate(horoscope.birth) + "," + ClockTime(horoscope.birth).value_or("") + "," +
-      CsvField(horoscope.birth.personName) + "," + Shortest(ephemeris.julianDay) + "," +
-      Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + "," +
-      CsvField(EphemerisField(ephemeris).value_or("")) + ",";
+  const std::string common = HoroscopeCsvStart(horoscope.birth) + Shortest(ephemeris.julianDay) +
+                             "," + Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + "," +
+                             CsvField(EphemerisField(ephemeris).value_or("")) + ",";
   std::string rows;
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
@@ -176,11 +107,8 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
 
 std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) {
   const Ephemeris& ephemeris = horoscope.ephemeris;
-  const std::optional<std::string> time = ClockTime(horoscope.birth);
   std::string line =
-      "{\"date\":" + JsonString(IsoDate(horoscope.birth)) + ",\"time\":" + JsonStringOrNull(time) +
-      ",\"name\":" + JsonString(horoscope.birth.personName) +
-      ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
+      HoroscopeJsonStart(horoscope.birth) + ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
       ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) + ",\"sky\":" + JsonString(sky) +
       ",\"ephemeris\":" + JsonStringOrNull(EphemerisField(ephemeris)) +
       ",\"motion_by\":" + JsonString(MotionMethod(ephemeris)) + ",\"bodies\":[";
@@ -220,11 +148,14 @@ void PositionsOutput::Write(const std::string& text) {
   }
 }
 
-void PositionsOutput::Add(const Horoscope& horoscope, std::string_view sky) {
+void PositionsOutput::Add(const Horoscope& horoscope, std::string_view sky, DataReport kind) {
+  const bool aspects = kind == DataReport::ASPECTS;
   if (format_ == PositionsFormat::JSON) {
-    Write(PositionsJsonLine(horoscope, sky));
+    Write(aspects ? AspectsJsonLine(horoscope, sky) : PositionsJsonLine(horoscope, sky));
   } else {
-    Write((count_ == 0 ? PositionsCsvHeader() : std::string()) + PositionsCsvRows(horoscope, sky));
+    const std::string header =
+        count_ > 0 ? std::string() : (aspects ? AspectsCsvHeader() : PositionsCsvHeader());
+    Write(header + (aspects ? AspectsCsvRows(horoscope, sky) : PositionsCsvRows(horoscope, sky)));
   }
   ++count_;
 }

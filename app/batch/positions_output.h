@@ -1,12 +1,14 @@
 #pragma once
 // The `positions` report: a horoscope's figures as data instead of pages, as CSV
 // (a header line, then a line per body) or JSON Lines (an object per horoscope),
-// to standard output or to a file that is replaced once all is written.
+// to standard output or to a file that is replaced once all is written; the
+// `aspects` report goes the same way.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "batch/data_report.h"
 #include "session/horoscope.h"
 
 namespace zg {
@@ -35,7 +37,9 @@ class PositionsOutput {
   PositionsOutput(const PositionsOutput&) = delete;
   PositionsOutput& operator=(const PositionsOutput&) = delete;
 
-  void Add(const Horoscope& horoscope, std::string_view sky);
+  // One horoscope's positions or aspects; the first one added decides the CSV
+  // header, so one output holds one kind.  The ephemeris has its daily motions.
+  void Add(const Horoscope& horoscope, std::string_view sky, DataReport kind);
   // The file takes its name only here; standard output has had every line.
   void Finish();
   int Count() const { return count_; }

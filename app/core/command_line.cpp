@@ -87,7 +87,7 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      of menu choices 1 to 4; screen: the reading of choice 5 as
                      text on standard output; positions: the figures as data,
                      with each body's degree in its sign, daily motion and
-                     retrograde flag
+                     retrograde flag; aspects: the major aspects as data
   --batch FILE       one horoscope per row of a CSV file ("-" for standard
                      input) whose first line names the columns date, name and
                      report (and, with --sky true, optionally time); every row
@@ -96,11 +96,11 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      first line has no comma but those
   --from-row N       with --batch: check the whole file, print from row N on
                      (the message after a stop names the row to go on from)
-  --format FORMAT    the positions as csv (the default: a header line, then a
-                     line per body) or json (a JSON object per horoscope, one
-                     per line)
-  --output FILE      the positions to FILE, replaced when all is written
-                     (default: standard output)
+  --format FORMAT    the positions or aspects as csv (the default: a header
+                     line, then a line per body or aspect) or json (a JSON
+                     object per horoscope, one per line)
+  --output FILE      the positions or aspects to FILE, replaced when all is
+                     written (default: standard output)
   -q, --quiet        no warnings, progress line or summary; errors only
 
 Printer destinations:
@@ -226,8 +226,8 @@ void CheckDataOptions(const CommandLine& line, bool oneHoroscope) {
   }
   if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
     throw UsageError(
-        "--format and --output are for the positions report of --birth or --batch; the dialogue "
-        "prints pages only");
+        "--format and --output are for the positions and aspects reports of --birth or --batch; "
+        "the dialogue prints pages only");
   }
 }
 

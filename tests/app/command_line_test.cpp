@@ -70,8 +70,8 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
       {{"--batch", "p.csv", "--format", "xml"}, "option --format takes csv or json, not \"xml\""},
       {{"--batch", "p.csv", "--format= json"}, "option --format takes csv or json, not \" json\""},
       {{"--output", "x.csv"},
-       "--format and --output are for the positions report of --birth or --batch; the dialogue "
-       "prints pages only"},
+       "--format and --output are for the positions and aspects reports of --birth or --batch; "
+       "the dialogue prints pages only"},
       {{"--sky", "real"}, "option --sky takes classic or true, not \"real\""},
       {{"--sky", "tru\x1b"}, "option --sky takes classic or true, not \"tru<U+001B>\""},
       {{"--sky="}, "option --sky needs a sky (classic or true)"},

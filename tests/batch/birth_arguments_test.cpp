@@ -165,16 +165,20 @@ TEST(BirthArgumentsTest, ReportKindsNameTheMenuChoices) {
     const CheckedRequest checked = CheckRequest("1955-03-05", "", kind);
     ASSERT_TRUE(checked.request) << kind;
     EXPECT_EQ(checked.request->option, option) << kind;
-    EXPECT_FALSE(checked.request->positions) << kind;
+    EXPECT_EQ(checked.request->data, DataReport::NONE) << kind;
   }
   const CheckedRequest positions = CheckRequest("1955-03-05", "", "Positions");
   ASSERT_TRUE(positions.request);
-  EXPECT_TRUE(positions.request->positions);
+  EXPECT_EQ(positions.request->data, DataReport::POSITIONS);
+  const CheckedRequest aspects = CheckRequest("1955-03-05", "", "ASPECTS");
+  ASSERT_TRUE(aspects.request);
+  EXPECT_EQ(aspects.request->data, DataReport::ASPECTS);
   const CheckedRequest wrong = CheckRequest("1955-02-30", "", "1");
   EXPECT_EQ(wrong.errors,
             (std::vector<std::string>{
                 "date 1955-02-30: February has 29 days at most (the 29th is taken in every year)",
-                "report 1: not one of full, chart, chart-reading, reading, screen or positions"}));
+                "report 1: not one of full, chart, chart-reading, reading, screen, positions or "
+                "aspects"}));
 }
 
 }  // namespace

@@ -91,6 +91,33 @@ class PositionsTest(HabitsCase):
             self.assertEqual((single(longitude), single(distance)),
                              (single(body["longitude"]), single(body["distance"])), name)
 
+    def test_aspects_as_csv_and_json_agree_and_keep_to_their_orbs(self):
+        self.file("people.csv", self.batch([(date, name, "aspects") for date, name in DATES]))
+        as_csv = run(["--batch", "people.csv"], cwd=self.path)
+        self.assertEqual(as_csv.returncode, 0, as_csv.stderr)
+        rows = list(csv.DictReader(io.StringIO(as_csv.stdout.decode())))
+        as_json = run(["--batch", "people.csv", "--format", "json"], cwd=self.path)
+        self.assertEqual(as_json.returncode, 0, as_json.stderr)
+        horoscopes = [json.loads(line) for line in as_json.stdout.decode().splitlines()]
+        self.assertEqual(len(horoscopes), len(DATES))
+        aspects = [(h["date"], a) for h in horoscopes for a in h["aspects"]]
+        self.assertEqual(len(rows), len(aspects))
+        self.assertGreater(len(rows), len(DATES))
+        for row, (date, aspect) in zip(rows, aspects):
+            self.assertEqual((row["date"], row["body"], row["other"], row["aspect"], row["motion"]),
+                             (date, aspect["body"], aspect["other"], aspect["aspect"], aspect["motion"]))
+            self.assertIn(row["motion"], ("applying", "separating"))
+            self.assertLessEqual(float(row["orb"]), float(row["allowed_orb"]), row)
+            self.assertAlmostEqual(abs(float(row["separation"]) - float(row["angle"])), float(row["orb"]))
+        self.assertEqual(horoscopes[0]["orbs"]["square"], {"orb": 7, "with_sun_or_moon": 9})
+
+        # Positions and aspects would be one output with two headers.
+        self.file("mixed.csv", self.batch([("1955-03-05", "a", "positions"), ("1955-03-06", "b", "aspects")]))
+        mixed = run(["--batch", "mixed.csv", "--output", "out.csv"], cwd=self.path)
+        self.assertEqual(mixed.returncode, 2)
+        self.assertIn(b"ask for positions and for aspects", mixed.stderr)
+        self.assertFalse(os.path.exists(os.path.join(self.path, "out.csv")))
+
     def test_one_horoscope_goes_to_standard_output_and_a_file_only_whole(self):
         result = run(["--birth", "1955-03-05", "--name", "Ada", "--report", "positions", "--format", "json"])
         self.assertEqual(result.returncode, 0, result.stderr)
