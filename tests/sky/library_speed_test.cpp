@@ -25,9 +25,9 @@ TEST(LibrarySpeed, IsTheStepOfTheLibrarysOwnLongitudes) {
   const ZgSkyFigures before = ephemeris.FiguresAt(julianDay - HOUR);
   const ZgSkyFigures after = ephemeris.FiguresAt(julianDay + HOUR);
   for (int body = MERCURY; body <= MOON; ++body) {
-    const double step = LongitudeStep(before.bodies[body].geoLongitude,
-                                      after.bodies[body].geoLongitude) /
-                        (2 * HOUR);
+    const double step =
+        LongitudeStep(before.bodies[body].geoLongitude, after.bodies[body].geoLongitude) /
+        (2 * HOUR);
     EXPECT_NEAR(speeds[body], step, SPEED_TOLERANCE) << body;
     Body moving;
     moving.dailyMotion = speeds[body];
