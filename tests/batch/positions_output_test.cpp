@@ -203,7 +203,8 @@ TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
     EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line per horoscope";
     EXPECT_TRUE(line.starts_with(R"re({"date":")re")) << line;
     EXPECT_NE(line.find(R"re("name":"ADA, \"THE\" BYRON")re"), std::string::npos) << line;
-    EXPECT_NE(line.find(R"re("sky":"classic","ephemeris":null,"motion_by":"difference")re"), std::string::npos)
+    EXPECT_NE(line.find(R"re("sky":"classic","ephemeris":null,"motion_by":"difference")re"),
+              std::string::npos)
         << line;
     const std::string bodies = R"re("bodies":[)re";
     ASSERT_NE(line.find(bodies), std::string::npos) << line;
