@@ -23,6 +23,7 @@ inline constexpr double HALF_TURN = 180.0;
 //   Given:   x, an angle in degrees, any size or sign.
 //   Returns: 360 * (x / 360 - floor(x / 360)), the same direction in [0, 360).
 //   Used on angles evaluated from polynomials in time, which run over many turns.
+//   Reference: the program's own, as are FoldAngle and QuadrantAngle below.
 inline double ReduceAngle(double x) {
   const double turns = x / FULL_TURN;
   return FULL_TURN * (turns - std::floor(turns));

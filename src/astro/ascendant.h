@@ -10,6 +10,7 @@ namespace zg {
 //            degrees, [0, 360): the Sun's longitude less 90, plus
 //            23.45 sin 40 sin(sun) for the tilt of the ecliptic seen from
 //            latitude 40; a negative value takes one turn.
+//   Reference: the program's own approximation, not the spherical formula.
 float AscendantAngle(double sunLongitude);
 
 }  // namespace zg

@@ -27,6 +27,7 @@ struct AscendantTable {
 
 // Given the Sun's geocentric longitude in degrees, [0, 360], returns the table for
 // latitude 40 degrees, with the working values held in single precision.
+// Reference: the program's own rule, one sign every two hours from the ascendant at 0:00.
 AscendantTable ComputeAscendantTable(double sunLongitude);
 
 }  // namespace zg

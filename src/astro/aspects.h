@@ -1,6 +1,7 @@
 #pragma once
 // Oppositions and conjunctions: pairs of bodies on opposite sides of the Earth, or
 // on the same side, within 5 degrees of an exact line-up.
+// Reference: the program's own orb of 5 degrees, on the geocentric longitudes.
 #include <vector>
 
 #include "astro/ephemeris.h"

@@ -3,6 +3,7 @@
 // cubics in T (Julian centuries).  Angles in degrees, the semi-major axis in
 // astronomical units.  Every coefficient is used exactly as it stands, last
 // digits included.
+// Reference: the planets' mean elements of date, Meeus, Astronomical Formulae for Calculators.
 #include <array>
 
 #include "astro/ephemeris.h"
@@ -96,7 +97,8 @@ inline constexpr std::array<PlanetElementRow, PLANET_COUNT> ELEMENT_TABLE = {{
      LongitudeRule::POLYNOMIAL,
      AnomalyRule::POLYNOMIAL,
      Perturbation::SATURN},
-    // Uranus: mean anomaly from L, node and the perihelion's distance from the node
+    // Uranus: mean anomaly from L, node and the perihelion's distance from the node (the
+    // argument of perihelion of the same book's table)
     {{243.49747, 429.863546, 0.000316, -6e-07},
      {0.0463444, -2.658e-05, 7.7e-08, 0},
      {0.772464, 0.0006253, 3.95e-05, 0},
@@ -116,7 +118,8 @@ inline constexpr std::array<PlanetElementRow, PLANET_COUNT> ELEMENT_TABLE = {{
      LongitudeRule::POLYNOMIAL,
      AnomalyRule::LONGITUDE_LESS_NODE,
      Perturbation::NONE},
-    // Pluto: fixed elements, uniform motion, mean anomaly from the perihelion longitude
+    // Pluto: fixed elements, uniform motion, mean anomaly from the perihelion longitude.
+    // Reference: elements of 1960 September 23 and a period of 247.686 years, source unrecorded.
     {{181.64632, 0, 0, 0},
      {0.250236, 0, 0, 0},
      {17.1699, 0, 0, 0},

@@ -10,6 +10,7 @@ namespace zg {
 //            helioDistance, helioLongitude (degrees) and helioLatitude (radians).
 //   Sets:    planet.geoLongitude, degrees, [0, 360]; planet.geoDistance, single
 //            precision, astronomical units.
+//   Reference: the program's own: geometric, with no light time, aberration or nutation.
 void ComputeGeocentric(const Ephemeris& eph, Body& planet);
 
 }  // namespace zg

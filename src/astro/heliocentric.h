@@ -12,6 +12,7 @@ inline constexpr int KEPLER_ITERATIONS = 6;
 //   Returns: the eccentric anomaly E in degrees, not reduced, after exactly
 //            KEPLER_ITERATIONS steps of E = M + e * DEGREES_PER_RADIAN * sin E
 //            starting from E = M.
+//   Reference: the textbook iteration of Kepler's equation; the fixed count is the program's.
 double SolveKepler(double meanAnomaly, double eccentricity);
 
 // ComputeHeliocentric
@@ -21,6 +22,7 @@ double SolveKepler(double meanAnomaly, double eccentricity);
 //            [0, 360)), helioDistance (astronomical units), argumentOfLatitude
 //            (degrees, not reduced), helioLongitude (degrees, [0, 360]) and
 //            helioLatitude (radians, within the inclination).
+//   Reference: the textbook formulae of elliptic motion.
 void ComputeHeliocentric(Body& planet);
 
 }  // namespace zg

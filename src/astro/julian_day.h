@@ -16,6 +16,7 @@ inline constexpr double DAYS_PER_JULIAN_CENTURY = 36525.0;
 //   Sets:    eph.julianDay, the Gregorian Julian day of 0 h UT (always ends in .5);
 //            eph.julianCenturies, T in Julian centuries since 1900 January 0.5
 //            (about 0 to 1.01).
+//   Reference: the Gregorian Julian day, Meeus, Astronomical Formulae for Calculators.
 void ComputeJulianDay(const BirthData& birth, Ephemeris& eph);
 
 }  // namespace zg

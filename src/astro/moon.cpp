@@ -9,7 +9,8 @@
 namespace zg {
 namespace {
 
-// Mean elements of the Moon, degrees, from 1900 January 0.5.
+// Mean elements of the Moon, degrees, from 1900 January 0.5, cut to their linear terms.
+// Reference: Brown's lunar theory, Meeus, Astronomical Formulae for Calculators.
 constexpr Polynomial MOON_MEAN_LONGITUDE = {270.434164, 481267.8831, 0, 0};
 constexpr Polynomial MOON_MEAN_ANOMALY = {296.104608, 477198.8491, 0, 0};
 constexpr Polynomial MOON_ELONGATION = {350.737486, 445267.1142, 0, 0};
@@ -30,7 +31,9 @@ struct MoonTerm {
   bool timesEccentricity;  // the term carries the Sun's anomaly
 };
 
-// The thirteen largest terms of the Moon's longitude, degrees.
+// The thirteen largest terms of the Moon's longitude, degrees; the Sun's true
+// anomaly nu stands where the book has its mean anomaly, as the program always had it.
+// Reference: the first 13 terms of Meeus, Astronomical Formulae for Calculators (Brown).
 constexpr std::array<MoonTerm, 13> LONGITUDE_TERMS = {{
     {+6.28875, 0, 0, 1, 0, false},    // M'  (equation of the centre)
     {+1.274018, 2, 0, -1, 0, false},  // 2D - M'  (evection)
@@ -48,6 +51,7 @@ constexpr std::array<MoonTerm, 13> LONGITUDE_TERMS = {{
 }};
 
 // The Moon's horizontal parallax, degrees: a mean value and four cosine terms.
+// Reference: the largest parallax terms of the same book.
 constexpr double MEAN_PARALLAX = 0.950724;
 constexpr std::array<MoonTerm, 4> PARALLAX_TERMS = {{
     {0.051818, 0, 0, 1, 0, false},   // cos M'
@@ -56,6 +60,7 @@ constexpr std::array<MoonTerm, 4> PARALLAX_TERMS = {{
     {0.002824, 0, 0, 2, 0, false},   // cos 2M'
 }};
 
+// Reference: the IAU (1976) Earth radius; the astronomical unit rounded to 1,000 km.
 constexpr double EARTH_EQUATORIAL_RADIUS_KM = 6378.14;
 constexpr double KM_PER_ASTRONOMICAL_UNIT = 149600000;
 // The phase angle counts from the full moon: a Moon at the Sun stands at 180.

@@ -8,6 +8,7 @@ namespace zg {
 //   Given:   the Sun's and the Moon's geocentric longitudes, degrees, [0, 360].
 //   Returns: 180 - sun + moon, rounded to single precision and folded into
 //            [0, 360]: 180 at new moon, 270 first quarter, 360 or 0 full moon.
+//   Reference: the program's own convention, counted from the full moon.
 float MoonPhaseAngle(double sunLongitude, double moonLongitude);
 
 // ComputeMoon
@@ -21,6 +22,7 @@ float MoonPhaseAngle(double sunLongitude, double moonLongitude);
 //            [0, 360], 180 at new moon); moonParallax (single, radians, about
 //            0.016); moonDistanceFromEarth (single, astronomical units, about
 //            0.0024..0.0027); moonHelioDistance (astronomical units).
+//   Reference: Brown's Moon, Meeus, Astronomical Formulae for Calculators.
 void ComputeMoon(Ephemeris& eph);
 
 }  // namespace zg

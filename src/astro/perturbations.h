@@ -19,6 +19,7 @@ struct GreatInequality {
 // ComputeGreatInequality
 //   Given:   t, Julian centuries since 1900 January 0.5 (about 0..1.01).
 //   Returns: A and B of Jupiter and of Saturn, degrees (each below 1 in size).
+//   Reference: the largest terms, rounded, of Meeus, Astronomical Formulae for Calculators.
 GreatInequality ComputeGreatInequality(double t);
 
 }  // namespace zg

@@ -11,6 +11,7 @@ namespace zg {
 //            the Moon, the eight planets' elements, heliocentric and geocentric
 //            positions and distances, every body's sign and the chart slots.
 //   Has no error path; the same date always gives the same bits.
+//   Reference: the program's own order of the steps, each with its own reference.
 Ephemeris ComputePositions(const BirthData& birth);
 
 }  // namespace zg

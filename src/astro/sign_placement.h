@@ -14,6 +14,7 @@ inline constexpr double DEGREES_PER_SIGN = 30.0;
 //            Aries, 360 is Pisces).  Fills chartSlots[s][1..] with the body table's
 //            codes of the bodies that match sign s, in BodyIndex order, without gaps; a body on a
 //            boundary stands in both sectors.
+//   Reference: the program's own rule for a longitude on a boundary.
 void PlaceBodiesInSigns(Ephemeris& eph);
 
 }  // namespace zg

@@ -9,6 +9,7 @@ namespace zg {
 namespace {
 
 // Mean elements of the Sun's apparent orbit, degrees, from 1900 January 0.5.
+// Reference: Newcomb's theory of the Sun, Meeus, Astronomical Formulae for Calculators.
 constexpr Polynomial SUN_MEAN_LONGITUDE = {279.69668, 36000.76892, 0.0003025, 0};
 constexpr Polynomial SUN_MEAN_ANOMALY = {358.47583, 35999.04975, -0.00015, -0.0000033};
 constexpr Polynomial EARTH_ECCENTRICITY = {0.01675104, -0.0000418, -0.000000126, 0};

@@ -18,6 +18,7 @@ double EarthHelioLongitude(double sunLongitude);
 //            reduced), sunDistance (astronomical units, about 0.983..1.017),
 //            sunDistanceFromEarth (the same rounded to single precision) and
 //            earthHelioLongitude (degrees, (0, 360]).
+//   Reference: Newcomb's Sun, Meeus, Astronomical Formulae for Calculators.
 void ComputeSun(Ephemeris& eph);
 
 }  // namespace zg
