@@ -107,13 +107,4 @@ DecimalInteger SignificantInteger(double value) {
   return result;
 }
 
-DecimalDigits SignificantDigits(double value) {
-  const DecimalInteger integer = SignificantInteger(value);
-  DecimalDigits result;
-  result.negative = integer.negative;
-  result.exponent = integer.exponent;
-  WriteDigits(result.digits.data(), integer.digits, SIGNIFICANT_DIGITS);
-  return result;
-}
-
 }  // namespace zg

@@ -82,11 +82,6 @@ Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option, const P
   return horoscope;
 }
 
-void PrintWithoutScreen(Printer& printer, const Horoscope& horoscope) {
-  UnwatchedDevices unwatched(printer);
-  PrintReportSections(unwatched.devices, horoscope);
-}
-
 struct UnwatchedPrinter::Unwatched : UnwatchedDevices {
   using UnwatchedDevices::UnwatchedDevices;
 };

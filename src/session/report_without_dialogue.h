@@ -21,13 +21,10 @@ Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option,
 Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option, const PositionsSource& sky,
                             Figures figures);
 
-// Prints the report of a printed option (1 to 4): the bytes, page breaks and
-// report framing the dialogue prints, without its printer-ready warning and
-// waiting message.
-void PrintWithoutScreen(Printer& printer, const Horoscope& horoscope);
-
-// The same for one report after another: the screen, keys and clock nobody
-// watches are made once, for all of them, since no printed page reads them.
+// Prints the reports of printed options (1 to 4), one after another: the bytes,
+// page breaks and report framing the dialogue prints, without its printer-ready
+// warning and waiting message.  The screen, keys and clock nobody watches are
+// made once, for all of them, since no printed page reads them.
 class UnwatchedPrinter {
  public:
   explicit UnwatchedPrinter(Printer& printer);

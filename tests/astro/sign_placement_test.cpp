@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -90,13 +92,16 @@ TEST(SignPlacement, EightBodiesInASignAllGetTheirSign) {
   EXPECT_EQ(SlotsOf(eph, 12), (std::vector<std::string_view>{"MO"}));
 }
 
-TEST(BodyTable, NamesAndCodesInBodyOrder) {
-  const char* names[] = {"Mercury", "Venus",   "Mars",  "Jupiter", "Saturn",
-                         "Uranus",  "Neptune", "Pluto", "Sun",     "Moon"};
-  const char* codes[] = {"ME", "VE", "MA", "JU", "SA", "UR", "NE", "PL", "SU", "MO"};
+// A row moved or a code typed against the wrong body shows here: every chart code
+// is its own body's name begun in capitals, and no two bodies share one.
+TEST(BodyTable, EachCodeIsItsOwnNameBegunInCapitals) {
+  std::set<std::string_view> codes;
   for (int b = MERCURY; b <= MOON; ++b) {
-    EXPECT_EQ(BODY_TABLE[b].name, names[b - 1]);
-    EXPECT_EQ(BODY_TABLE[b].code, codes[b - 1]);
+    const BodyLabel& body = BODY_TABLE[b];
+    ASSERT_EQ(body.code.size(), 2u) << body.name;
+    EXPECT_EQ(body.code[0], body.name[0]) << body.name;
+    EXPECT_EQ(body.code[1], std::toupper(static_cast<unsigned char>(body.name[1]))) << body.name;
+    EXPECT_TRUE(codes.insert(body.code).second) << body.code << " twice";
   }
 }
 

@@ -52,7 +52,7 @@ Number Read(const std::string& text) {
 std::vector<std::pair<std::string, std::string>> PageGeocentricFigures(const Horoscope& horoscope) {
   MemoryPrinterDestination destination;
   Printer printer(destination);
-  PrintWithoutScreen(printer, horoscope);
+  UnwatchedPrinter(printer).Print(horoscope);
   std::vector<std::pair<std::string, std::string>> figures;
   std::istringstream page(destination.Bytes());
   std::string line;

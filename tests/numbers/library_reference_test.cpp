@@ -164,24 +164,20 @@ std::vector<double> ReportRangeValues() {
 void ExpectSameDigits(double value, int& failures) {
   const ReferenceDigits expected = LibraryDigits(value);
   const DecimalInteger integer = SignificantInteger(value);
-  const DecimalDigits text = SignificantDigits(value);
   const bool inRange = integer.digits == 0 ? value == 0
                                            : integer.digits >= 1000000000000000 &&
                                                  integer.digits < 10000000000000000;
   const std::string integerDigits =
       integer.digits == 0 ? std::string(16, '0') : std::to_string(integer.digits);
-  const bool same =
-      inRange && integerDigits == expected.digits && integer.exponent == expected.exponent &&
-      integer.negative == expected.negative && std::string(text.Digits()) == expected.digits &&
-      text.exponent == expected.exponent && text.negative == expected.negative;
+  const bool same = inRange && integerDigits == expected.digits &&
+                    integer.exponent == expected.exponent && integer.negative == expected.negative;
   if (!same && ++failures <= 10) {
     ADD_FAILURE() << std::hexfloat << value << ": got " << integer.digits << "e" << integer.exponent
-                  << " / " << text.Digits() << "e" << text.exponent << ", expected "
-                  << expected.digits << "e" << expected.exponent;
+                  << ", expected " << expected.digits << "e" << expected.exponent;
   }
 }
 
-TEST(SignificantDigits, AgreeWithTheLibraryOnHardRandomAndArbitraryValues) {
+TEST(SignificantInteger, AgreesWithTheLibraryOnHardRandomAndArbitraryValues) {
   std::vector<double> values = HardValues();
   const std::vector<double> reportRange = ReportRangeValues();
   values.insert(values.end(), reportRange.begin(), reportRange.end());
