@@ -49,10 +49,12 @@ class CupsProgramTest : public ::testing::Test {
     if (server_) server_->Thaw();
   }
 
-  std::unique_ptr<RunningProgram> Start() {
-    return std::make_unique<RunningProgram>(
-        std::vector<std::string>{"--printer", "cups:" + queue_},
-        std::vector<std::string>{"CUPS_SERVER=" + server_->Socket()});
+  // The program printing to the queue; further environment entries set its patience.
+  std::unique_ptr<RunningProgram> Start(const std::vector<std::string>& environment = {}) {
+    std::vector<std::string> entries = {"CUPS_SERVER=" + server_->Socket()};
+    entries.insert(entries.end(), environment.begin(), environment.end());
+    return std::make_unique<RunningProgram>(std::vector<std::string>{"--printer", "cups:" + queue_},
+                                            entries);
   }
   // Waits until the queue has printed the given number of jobs and has no other.
   void WaitForJobs(int jobs) {
@@ -126,15 +128,32 @@ TEST_F(CupsProgramTest, ASignalEndsTheWaitForAFrozenSchedulerBetweenReports) {
   WaitForJobs(2);
 }
 
-// Without a signal the program gives up on its own, naming the scheduler.
-TEST_F(CupsProgramTest, AFrozenSchedulerEndsTheProgramAfterFifteenSeconds) {
-  constexpr auto PATIENCE = 15s;
+// Without a signal the program gives up on its own, naming the scheduler, after
+// the patience its environment sets.
+TEST_F(CupsProgramTest, AFrozenSchedulerEndsTheProgramAfterThePatience) {
+  constexpr auto PATIENCE = 1s;
   server_->Freeze();
-  auto program = Start();
+  auto program = Start({"ZENITHGRAM_CUPS_TIMEOUT=1"});
   EXPECT_EQ(program->WaitForExit(10 * PATIENCE), 1);
   EXPECT_EQ(program->Errors(), "zenithgram: cannot print to printer destination \"cups:" + queue_ +
                                    "\": the CUPS scheduler at " + server_->Socket() +
-                                   " did not answer within 15 seconds\n");
+                                   " did not answer within 1 second\n");
+}
+
+// A patience that is no whole number of seconds up to an hour is refused before
+// the program asks the scheduler anything.
+TEST_F(CupsProgramTest, APatienceThatIsNoNumberOfSecondsIsRefused) {
+  for (const char* setting : {"0", "1.5", "ten", "3601", "-2", "99999999999"}) {
+    server_->Freeze();
+    auto program = Start({std::string("ZENITHGRAM_CUPS_TIMEOUT=") + setting});
+    EXPECT_EQ(program->WaitForExit(SIGNAL_BOUND), 1) << setting;
+    EXPECT_EQ(program->Errors(),
+              "zenithgram: cannot print to printer destination \"cups:" + queue_ +
+                  "\": ZENITHGRAM_CUPS_TIMEOUT must be a whole number of "
+                  "seconds from 1 to 3600\n")
+        << setting;
+    server_->Thaw();
+  }
 }
 
 // One failure, one message; the report that failed is not sent later.

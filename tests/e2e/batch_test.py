@@ -8,9 +8,8 @@ import re
 import signal
 import subprocess
 import time
-import unittest
 
-from e2e_support import BINARY, FolderTest, pdf_pages, run_with_terminal_stderr, small_disk
+from e2e_support import BINARY, main, FolderTest, pdf_pages, run_with_terminal_stderr, small_disk
 
 TIMEOUT = 60
 ROWS, COLUMNS = 25, 80
@@ -397,4 +396,4 @@ class ProgressTest(BatchCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

@@ -1,19 +1,21 @@
-"""Several runs appending to one text file on a disk that fills: the file holds
-whole reports only (each run writes its reports in groups, under the file's
-lock), and every report a run calls printed is in it, once."""
+"""Several runs appending to one text file that cannot grow past a size, as on a
+disk that fills: the file holds whole reports only (each run writes its reports
+in groups, under the file's lock), and every report a run calls printed is in
+it, once."""
 import os
 import re
 import subprocess
-import unittest
 
-from e2e_support import BINARY, FolderTest, small_disk
+from e2e_support import BINARY, FolderTest, file_size_limit, main
 
 TIMEOUT = 120
 # A race needs repeating to be seen; the count is fixed and small.
 ROUNDS = 5
 WRITERS = (2, 4)
 ROWS = 300  # 2 runs of 300 option-1 reports of 11 kB each overfill 2 MB
-DISK = "size=2m"
+# The size no run can write the file past: a file-size limit of every run, which
+# fails a write past it as a full disk fails one (and needs no mount).
+FILE_LIMIT = 2 * 1024 * 1024
 REFERENCE_NAME = b"W0R000"
 
 
@@ -55,19 +57,19 @@ class ConcurrentTextFileTest(FolderTest):
             names.append(name.decode())
         return names
 
-    def test_runs_on_a_full_disk_lose_no_report_of_another(self):
+    def test_runs_filling_the_file_lose_no_report_of_another(self):
         reference = self.reference()
         for writers in WRITERS:
             for round_number in range(ROUNDS):
                 with self.subTest(writers=writers, round=round_number):
-                    self.round(reference, writers, "disk%d-%d" % (writers, round_number))
+                    self.round(reference, writers, "out%d-%d.txt" % (writers, round_number))
 
     def round(self, reference, writers, name):
-        """The writers' runs started together on a new small disk."""
+        """The writers' runs started together on a new file."""
         batches = [self.batch(writer) for writer in range(writers)]
-        out = os.path.join(small_disk(self, os.path.join(self.path, name), DISK), "out.txt")
-        runs = [subprocess.Popen([BINARY, "--batch", batch, "--printer", out],
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        out = os.path.join(self.path, name)
+        runs = [subprocess.Popen([BINARY, "--batch", batch, "--printer", out], stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.PIPE, preexec_fn=file_size_limit(FILE_LIMIT))
                 for batch in batches]
         results = []
         for run in runs:
@@ -88,4 +90,4 @@ class ConcurrentTextFileTest(FolderTest):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

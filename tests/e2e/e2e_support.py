@@ -1,7 +1,9 @@
 """What the end-to-end tests share: the program under test and the key scripts."""
 import os
 import pty
+import resource
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -22,6 +24,8 @@ FAREWELL_COLUMN = 24  # counted from 0: the line is centred on 80 columns
 
 # The program ends within a second of a signal; ten times that is the bound.
 SIGNAL_BOUND = 10.0
+# The exit status that ctest is told means "skipped" (SKIP_RETURN_CODE).
+SKIPPED_STATUS = 77
 
 
 def pdf_pages(pdf):
@@ -72,6 +76,28 @@ def small_disk(test, folder, options="size=64k"):
         test.skipTest("cannot mount a small tmpfs: " + problem)
     test.addCleanup(unmount, folder)
     return folder
+
+
+def file_size_limit(size):
+    """A function for Popen's preexec_fn that limits the size of every file the
+    program writes, as a full disk does for the file it fills: a write past the
+    limit fails (EFBIG instead of SIGXFSZ, which would end the program)."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+    return limit
+
+
+def main():
+    """Runs the suite's tests (those named on the command line, else all).  A run
+    that passed but skipped any test ends with SKIPPED_STATUS and a line per skip,
+    so that ctest reports it as skipped and not as passed."""
+    result = unittest.main(exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    for test, reason in result.skipped:
+        print("skipped %s: %s" % (test.id(), reason))
+    sys.exit(SKIPPED_STATUS if result.skipped else 0)
 
 
 class FolderTest(unittest.TestCase):

@@ -10,9 +10,8 @@ import shutil
 import struct
 import subprocess
 import time
-import unittest
 
-from e2e_support import (BINARY, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, FolderTest,
+from e2e_support import (BINARY, main, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, FolderTest,
                          run_with_terminal_stderr)
 from pty_driver import Terminal
 
@@ -335,42 +334,54 @@ class SmallTerminalTest(FolderTest):
     rows 1 to 24 that the screen log holds, whose row 25 is empty."""
 
     def snapshots(self, keys):
+        """The screen log of a headless run of the keys: the screen at every key
+        taken, and at the end of the input the screen after the last key."""
         script, log = os.path.join(self.path, "keys"), os.path.join(self.path, "log")
         with open(script, "w", encoding="latin-1") as out:
             out.write(keys)
         if os.path.exists(log):
             os.remove(log)
         result = run(["--keys", script, "--screen-log", log, "--printer", os.path.join(self.path, "p")])
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn(result.returncode, (0, 3), result.stderr)
         with open(log, encoding="utf-8") as text:
             lines = text.read().split("\n")
         return [lines[start:start + ROWS] for start in range(0, len(lines) - ROWS, ROWS + 1)]
 
+    def screens_after_each_key(self, keys):
+        """What the screen shows once each key is handled: the last snapshot of a
+        headless run of the keys up to it.  The last key ends the session."""
+        shots = [self.snapshots(keys[:count])[-1] for count in range(1, len(keys))]
+        for shot in shots:
+            self.assertEqual(shot[ROWS - 1].strip(), "", "row 25 holds nothing")
+        return [tuple(shot[:ROWS - 1]) for shot in shots]
+
+    def wait_for_screen(self, terminal, wanted):
+        """Reads the program's drawing until the terminal shows the wanted screen;
+        the small terminal's notice must never show meanwhile."""
+        deadline = time.monotonic() + TIMEOUT
+        while tuple(terminal.screen.display) != wanted:
+            self.assertNotIn(SMALL_NOTICE, "".join(terminal.screen.display))
+            if time.monotonic() > deadline:
+                self.fail("the screen never came; the terminal shows:\n%s\nnot:\n%s"
+                          % ("\n".join(terminal.screen.display), "\n".join(wanted)))
+            terminal.pump()
+
     def test_the_sessions_fit_an_80_by_24_terminal(self):
         for keys in (ON_SCREEN_SESSION, PRINTED_SESSION, HOROSCOPE_START + "1 Nk"):
             with self.subTest(keys=keys):
-                shots = self.snapshots(keys)
-                for shot in shots:
-                    self.assertEqual(shot[ROWS - 1].strip(), "", "row 25 holds nothing")
-                wanted = [tuple(shot[:ROWS - 1]) for shot in shots]
+                title = tuple(self.snapshots("")[0][:ROWS - 1])
+                screens = self.screens_after_each_key(keys)
                 terminal = Terminal(BINARY, ["--printer", os.path.join(self.path, "p")], 80, 24)
                 try:
-                    terminal.wait_for(TITLE_HEADING)
-                    seen = [tuple(terminal.screen.display)]
-                    for key in keys:
-                        terminal.type(key)
-                        terminal.settle()
-                        seen.append(tuple(terminal.screen.display))
+                    self.wait_for_screen(terminal, title)
+                    for key, wanted in zip(keys, screens):
+                        terminal.type(key, settle=0)
+                        self.wait_for_screen(terminal, wanted)
+                    terminal.type(keys[-1], settle=0)
                     self.assertEqual(terminal.wait_exit(), 0)
                 finally:
                     terminal.close()
-                for display in seen[:-1]:
-                    self.assertNotIn(SMALL_NOTICE, "".join(display))
-                    self.assertIn(display, wanted, "\n".join(display))
-                # The last snapshot is the farewell screen the program ends on.
-                for shot in wanted[:-1]:
-                    self.assertIn(shot, seen, "\n".join(shot))
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

@@ -10,7 +10,7 @@ import tempfile
 import time
 import unittest
 
-from e2e_support import (BINARY, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, SIGNAL_BOUND,
+from e2e_support import (BINARY, main, FAREWELL, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION, SIGNAL_BOUND,
                          FolderTest, one_line, pdf_pages, processes_with, sleep_marker,
                          small_disk)
 
@@ -394,4 +394,4 @@ class CommandLineTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

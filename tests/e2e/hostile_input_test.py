@@ -5,9 +5,8 @@ import os
 import signal
 import subprocess
 import time
-import unittest
 
-from e2e_support import BINARY, FolderTest, one_line
+from e2e_support import BINARY, main, FolderTest, one_line
 
 TIMEOUT = 60
 HEADER = b"date,name,report\n"
@@ -178,4 +177,4 @@ class ChangedBatchFileTest(FolderTest):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

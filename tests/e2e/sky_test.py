@@ -5,9 +5,8 @@ import json
 import os
 import shutil
 import subprocess
-import unittest
 
-from e2e_support import BINARY, FolderTest, one_line
+from e2e_support import BINARY, main, FolderTest, one_line
 
 TIMEOUT = 60
 BIRTH = ["--birth", "1969-07-20", "--name", "ann", "--report", "full"]
@@ -187,4 +186,4 @@ class TrueSkyTest(FolderTest):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

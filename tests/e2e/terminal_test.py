@@ -8,7 +8,7 @@ import time
 import unittest
 
 from e2e_support import (BINARY, FAREWELL, FAREWELL_COLUMN, HOROSCOPE_START, ON_SCREEN_SESSION, PRINTED_SESSION,
-                         SIGNAL_BOUND, processes_with, sleep_marker)
+                         SIGNAL_BOUND, main, processes_with, sleep_marker)
 from pty_driver import ShellTerminal, Terminal
 
 COLUMNS, ROWS = 100, 30
@@ -544,4 +544,4 @@ class EndingTest(TerminalCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

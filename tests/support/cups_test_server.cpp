@@ -29,6 +29,9 @@ constexpr const char* SHORT_PARENT = "/tmp";
 constexpr mode_t SERVER_ROOT_MODE = 0755;  // rwxr-xr-x
 
 constexpr const char* SCHEDULER = "/usr/sbin/cupsd";
+// Where Debian puts the CUPS programs: the administration tools (lpadmin, cupsaccept)
+// are in /usr/sbin, which an ordinary account's PATH does not hold.
+constexpr const char* CLIENT_FOLDERS[] = {"/usr/sbin", "/usr/bin"};
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(20);
 constexpr auto START_LIMIT = std::chrono::seconds(10);
 constexpr auto STOP_LIMIT = std::chrono::seconds(5);
@@ -79,6 +82,16 @@ bool SocketAnswers(const std::string& path) {
   bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   close(fd);
   return answered;
+}
+
+// The CUPS program by its path; its bare name, which then fails to start with that
+// name in the message, when no folder holds it.
+std::string ClientProgram(const std::string& name) {
+  for (const char* folder : CLIENT_FOLDERS) {
+    std::string path = std::string(folder) + "/" + name;
+    if (access(path.c_str(), X_OK) == 0) return path;
+  }
+  return name;
 }
 
 // Waits for the child a bounded time; true when it has ended.
@@ -199,8 +212,9 @@ std::string CupsTestServer::Log() const {
 }
 
 std::string CupsTestServer::Client(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> command = {"env", "CUPS_SERVER=" + socket_};
-  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> command = {"env", "CUPS_SERVER=" + socket_,
+                                      ClientProgram(arguments.front())};
+  command.insert(command.end(), arguments.begin() + 1, arguments.end());
   // Their warnings (deprecated drivers ...) would only clutter the test output.
   std::string clientLog = Path("clients.stderr");
   ToolResult result = RunTool(command, clientLog);

@@ -33,8 +33,9 @@ class CupsTestServer {
   // Adds an enabled queue that prints plain text unchanged into OutputOf(queue).
   void AddTextQueue(const std::string& queue) const;
   std::string OutputOf(const std::string& queue) const { return Path(queue + ".out"); }
-  // Runs a CUPS client program (lpadmin, lpstat, cupsreject ...) against this
-  // server and returns its standard output; throws when it fails.
+  // Runs a CUPS client program (lpadmin, lpstat, cupsreject ...), found by its
+  // path and not on PATH, against this server and returns its standard output;
+  // throws when it fails.
   std::string Client(const std::vector<std::string>& arguments) const;
   // Waits until the queue has no unfinished job; false when that takes too long.
   bool WaitUntilIdle(const std::string& queue, std::chrono::seconds limit) const;

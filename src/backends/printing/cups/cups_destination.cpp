@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -225,11 +227,9 @@ std::string CupsJobText(std::string_view printedBytes) {
 }
 
 CupsDestination::CupsDestination(std::string queue, std::string media, const std::string& server,
-                                 std::chrono::milliseconds patience)
-    : queue_(std::move(queue)),
-      media_(std::move(media)),
-      patience_(patience),
-      title_(DEFAULT_TITLE) {
+                                 std::optional<std::chrono::milliseconds> patience)
+    : queue_(std::move(queue)), media_(std::move(media)), title_(DEFAULT_TITLE) {
+  patience_ = patience ? *patience : PatienceFromEnvironment();
   SplitServer(server.empty() ? cupsServer() : server, host_, port_);
   Connection http = Connect(host_, port_, patience_, &deadline_);
   if (!http) {
@@ -246,6 +246,20 @@ CupsDestination::CupsDestination(std::string queue, std::string media, const std
   std::optional<std::string> name = QueueName(http.get(), queue_);
   if (!name) FailRequest("no such queue (" + LastCupsError() + ")");
   queue_ = *name;
+}
+
+std::chrono::milliseconds CupsDestination::PatienceFromEnvironment() const {
+  const char* setting = std::getenv(CUPS_PATIENCE_VARIABLE);
+  if (setting == nullptr || *setting == '\0') return CUPS_PATIENCE;
+  const char* end = setting + std::strlen(setting);
+  int seconds = 0;
+  const auto [stop, error] = std::from_chars(setting, end, seconds);
+  if (error != std::errc() || stop != end || seconds < 1 ||
+      seconds > LONGEST_CUPS_PATIENCE_SECONDS) {
+    Fail(std::string(CUPS_PATIENCE_VARIABLE) + " must be a whole number of seconds from 1 to " +
+         std::to_string(LONGEST_CUPS_PATIENCE_SECONDS));
+  }
+  return std::chrono::seconds(seconds);
 }
 
 void CupsDestination::Write(std::string_view bytes) { text_ += bytes; }

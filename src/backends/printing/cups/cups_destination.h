@@ -3,6 +3,7 @@
 // report's text in UTF-8 with its form feeds, sent when the report completes and
 // laid out by CUPS's text filter on the page the report was made for.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace zg {
 // How long one request may wait for the server's answer before the program gives
 // up on a server that does not answer.
 inline constexpr std::chrono::milliseconds CUPS_PATIENCE = std::chrono::seconds(15);
+// The environment variable that sets another patience, in whole seconds up to an hour
+// (a slow network's server, or a test that cannot wait out the default).
+inline constexpr const char* CUPS_PATIENCE_VARIABLE = "ZENITHGRAM_CUPS_TIMEOUT";
+inline constexpr int LONGEST_CUPS_PATIENCE_SECONDS = 3600;
 
 struct CupsJobOption {
   std::string name;
@@ -35,10 +40,12 @@ class CupsDestination : public PrinterDestination {
   // job asks for (see CupsPageOptions); an empty server means the
   // server CUPS is configured to use (CUPS_SERVER, client.conf, the local one),
   // otherwise "HOST", "HOST:PORT" or the path of a local socket.  Every request
-  // gives up after the patience, and at once when a terminating signal comes.
-  // Throws DeviceFailure when the server cannot be reached or has no such queue.
+  // gives up after the patience (without one, CUPS_PATIENCE_VARIABLE's or else
+  // CUPS_PATIENCE), and at once when a terminating signal comes.  Throws
+  // DeviceFailure when the server cannot be reached or has no such queue, or the
+  // variable holds no patience.
   CupsDestination(std::string queue, std::string media, const std::string& server = "",
-                  std::chrono::milliseconds patience = CUPS_PATIENCE);
+                  std::optional<std::chrono::milliseconds> patience = std::nullopt);
 
   void Write(std::string_view bytes) override;
   // The job is titled "Zenithgram - NAME".
@@ -57,6 +64,8 @@ class CupsDestination : public PrinterDestination {
   // Starts the time the next request may take.
   void StartRequest();
   [[noreturn]] void Fail(const std::string& what) const;
+  // The patience CUPS_PATIENCE_VARIABLE sets, else CUPS_PATIENCE.
+  std::chrono::milliseconds PatienceFromEnvironment() const;
   // After a request failed: a signal, a server that did not answer in time, or
   // the given reason.
   [[noreturn]] void FailRequest(const std::string& what) const;
