@@ -56,7 +56,7 @@ check shell "$(files_of_kind sh '\(/bin/\|/usr/bin/env \)\(ba\)\?sh')" shellchec
 check Python "$(files_of_kind py '/usr/bin/env python3')" pyflakes3
 
 if [ ! -f "$build/compile_commands.json" ]; then
-  cmake -S "$top" -B "$build" -DZENITHGRAM_BUILD_TESTS=ON >/dev/null
+  cmake -S "$top" --preset tests -B "$build" >/dev/null
 fi
 units=$(grep -c '"file":' "$build/compile_commands.json" || true)
 if [ "$units" -eq 0 ]; then
@@ -68,7 +68,7 @@ else
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
   # Only the findings are worth showing, not the counts of suppressed system-header warnings.
-  if ! "$tidy_runner" -p "$build" -j"$(nproc)" -quiet >"$log" 2>&1; then
+  if ! "$tidy_runner" -p "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -quiet >"$log" 2>&1; then
     sed 's/\x1b\[[0-9;]*m//g' "$log" |
       grep -v -e '^[0-9]* warnings\? generated\.$' -e '^Suppressed [0-9]* warnings' \
         -e '^Use -header-filter' -e '^clang-tidy-[0-9]* ' >&2 || true

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the Debian package that scripts/package.sh made: its name and fields,
 the run-time dependencies it declares, that it holds the program, the run-time
-modules, the manual page and the bash completion and nothing else, and that the
-program it holds runs from where the package puts it (the true sky needs its module
-found beside it).
+modules, the manual page, the changelog and the bash completion and nothing else,
+that lintian finds no error or warning in it, and that the program it holds runs
+from where the package puts it (the true sky needs its module found beside it).
 
     python3 scripts/check_package.py zenithgram_VERSION_ARCH.deb
 """
@@ -20,7 +20,8 @@ EXPECTED_FILES = {
     "CUPS module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-cups\.so"),
     "sky module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-sky\.so"),
     "copyright file": re.compile(r"usr/share/doc/zenithgram/copyright"),
-    "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1(?:\.gz)?"),
+    "changelog": re.compile(r"usr/share/doc/zenithgram/changelog\.gz"),
+    "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1\.gz"),
     "bash completion": re.compile(r"usr/share/bash-completion/completions/zenithgram"),
 }
 # Debian packages every run or destination needs.
@@ -69,6 +70,17 @@ def content_problems(package):
             yield "the package has no %s" % what
 
 
+def lintian_problems(package):
+    """Lintian's errors and warnings, a problem each (its notes for information are
+    not problems: the readings' texts keep their old spellings)."""
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", package], capture_output=True,
+                            text=True)
+    tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    yield from ("lintian: " + tag for tag in tags)
+    if result.returncode != 0 and not tags:
+        yield "lintian failed: %s" % (result.stderr.strip() or result.stdout.strip())
+
+
 def run_problems(package):
     """The unpacked program prints its version, makes a PDF and finds the sky module."""
     with tempfile.TemporaryDirectory() as root:
@@ -93,11 +105,12 @@ def run_problems(package):
 
 def main():
     package = sys.argv[1]
-    problems = [*field_problems(package), *content_problems(package), *run_problems(package)]
+    problems = [*field_problems(package), *content_problems(package), *lintian_problems(package),
+                *run_problems(package)]
     for problem in problems:
         print("%s: %s" % (os.path.basename(package), problem))
     if not problems:
-        print("%s: fields, dependencies, contents and the packaged program are as they should be"
+        print("%s: fields, dependencies, contents, lintian and the packaged program are as they should be"
               % os.path.basename(package))
     return 1 if problems else 0
 

@@ -1,19 +1,24 @@
 #!/bin/sh
 # Installs the Debian packages Zenithgram needs to build and run it, with
 # --package also to make its Debian package, with --tests also to test it (the
-# tests make the package too), when any is missing.  Needs root (or sudo) only
-# when something has to be installed.
+# tests make the package too, and print through a private CUPS scheduler), with
+# --pictures also to draw the README's pictures, when any is missing.  Needs root
+# (or sudo) only when something has to be installed; apt's output goes to
+# build/install.log and is shown only when it fails.
 set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
 
 PACKAGES="g++ cmake make pkg-config libncurses-dev libdeflate-dev libcups2-dev libswe-dev swe-basic-data"
 TEST_PACKAGES="zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev cups cups-client cups-filters poppler-utils
-qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy shellcheck pyflakes3"
+qpdf python3 python3-pyte tmux liberfa-dev clang-format clang-tidy shellcheck pyflakes3 lintian"
 PACKAGE_PACKAGES="dpkg-dev file"
+PICTURE_PACKAGES="poppler-utils python3 python3-pyte python3-pil fonts-dejavu-core"
 
 wanted="$PACKAGES"
 case "${1:-}" in
   --package) wanted="$PACKAGES $PACKAGE_PACKAGES" ;;
   --tests) wanted="$PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES" ;;
+  --pictures) wanted="$PACKAGES $PICTURE_PACKAGES" ;;
 esac
 
 missing=""
@@ -23,9 +28,26 @@ for package in $wanted; do
 done
 [ -z "$missing" ] && exit 0
 
-echo "Installing:$missing"
+# Without root, sudo installs them; without a sudo that lets this account, root must.
 as_root=""
-[ "$(id -u)" -eq 0 ] || as_root="sudo"
-$as_root apt-get update -qq
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1 || ! sudo -v; then
+    echo "install-deps.sh: these Debian packages are missing:$missing" >&2
+    echo "install-deps.sh: they need root, and sudo is not there for this account; as root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends$missing" >&2
+    exit 1
+  fi
+  as_root="sudo"
+fi
+
+apt_install() {
+  $as_root apt-get update &&
+    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends "$@"
+}
+
+# shellcheck source=scripts/logged.sh
+. "$top/scripts/logged.sh"
+mkdir -p "$top/build"
+echo "Installing:$missing (apt's output is in build/install.log)"
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
+logged "$top/build/install.log" apt_install $missing

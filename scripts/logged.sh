@@ -11,3 +11,16 @@ logged() {
     exit 1
   fi
 }
+
+# Runs a command in the folder $top of the sourcing script, where cmake and ctest
+# find CMakePresets.json, without moving the script itself.
+#   at_top COMMAND [ARGUMENT...]
+at_top() {
+  # shellcheck disable=SC2154
+  (cd "$top" && "$@")
+}
+
+# The jobs a build or a test run takes at once: CMAKE_BUILD_PARALLEL_LEVEL, which
+# cmake --build reads too, else one per processor.
+# shellcheck disable=SC2034
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

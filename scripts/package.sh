@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package zenithgram_VERSION_ARCH.deb from the install rules:
-# the program, its printer and sky modules, the manual page, the bash completion
-# and the copyright file.  It is written into the folder given as the argument, by
-# default the top of the working copy; install it with `sudo apt install ./zenithgram_*.deb`.
+# the program, its printer and sky modules, the manual page, the bash completion,
+# the changelog and the copyright file.  It is written into the folder given as the
+# argument, by default the top of the working copy; install it with
+# `sudo apt install ./zenithgram_*.deb`.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "${1:-$top}"
@@ -10,13 +11,12 @@ out=$(cd "${1:-$top}" && pwd)
 sh "$top/scripts/install-deps.sh" --package
 build="$top/build-package"
 
-# Built as the tests build it, installed under /usr; the package's files are stripped.
+# Built by the preset package, installed under /usr; the package's files are stripped.
 # shellcheck source=scripts/logged.sh
 . "$top/scripts/logged.sh"
 mkdir -p "$build"
-logged "$build/configure.log" cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_INSTALL_PREFIX=/usr -DZENITHGRAM_BUILD_TESTS=OFF -DZENITHGRAM_BUILD_BENCHMARKS=OFF
-logged "$build/build.log" cmake --build "$build" -j"$(nproc)"
+logged "$build/configure.log" at_top cmake --preset package
+logged "$build/build.log" at_top cmake --build --preset package -j"$jobs"
 rm -f "$build"/zenithgram_*.deb
 # The single quotes are meant: the inner shell expands its own argument.
 # shellcheck disable=SC2016

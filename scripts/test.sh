@@ -2,12 +2,13 @@
 # Installs what is missing, builds Zenithgram with its tests (warnings are errors) and runs
 # every test: once as built, then the style checks over that build, then the Debian
 # package is made and checked, then every test once more built with AddressSanitizer
-# and UndefinedBehaviorSanitizer.  The screen shows each step, the test summaries and
-# any failure in full; the build's output goes to configure.log and build.log in each
-# build folder, the tests' to ctest.log, and a log is shown only when its step fails.
+# and UndefinedBehaviorSanitizer.  The builds are the presets tests and sanitize of
+# CMakePresets.json.  The screen shows each step, the test summaries, a line for the
+# tests that could not run here, and any failure in full; apt's output goes to
+# build/install.log, the build's to configure.log and build.log in each build folder,
+# the tests' to ctest.log, and a log is shown only when its step fails.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
 
 step() {
   echo "== $*"
@@ -23,39 +24,40 @@ without_passes() {
     -e '^Internal ctest changing into directory' -e '^Test project ' "$1" || true
 }
 
+# Builds the preset into its folder and runs its tests; ctest fails a run that
+# finds no test (the presets say --no-tests=error).
 run_suite() {
-  dir=$1
-  shift
+  preset=$1
+  dir=$2
   mkdir -p "$dir"
   step "Building $dir"
-  logged "$dir/configure.log" cmake -S "$top" -B "$dir" -DZENITHGRAM_BUILD_TESTS=ON \
-    -DZENITHGRAM_WERROR=ON "$@"
-  logged "$dir/build.log" cmake --build "$dir" -j"$jobs"
+  logged "$dir/configure.log" at_top cmake --preset "$preset"
+  logged "$dir/build.log" at_top cmake --build --preset "$preset" -j"$jobs"
   step "Testing $dir"
-  if ! ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 >"$dir/ctest.log" 2>&1
-  then
+  if ! at_top ctest --preset "$preset" -j"$jobs" --output-junit "$dir/ctest.xml" \
+    >"$dir/ctest.log" 2>&1; then
     without_passes "$dir/ctest.log" >&2
     echo "test.sh: tests failed (the whole output is in $dir/ctest.log)" >&2
     exit 1
   fi
   without_passes "$dir/ctest.log" | grep . || true
-  # A run that found no test passes in ctest's eyes, not in ours.
-  if ! grep -q 'tests passed, 0 tests failed out of [1-9]' "$dir/ctest.log"; then
-    echo "test.sh: ctest ran no test in $dir" >&2
-    exit 1
-  fi
+  skips=$(python3 "$top/scripts/skipped_tests.py" "$dir/ctest.xml")
+  [ -z "$skips" ] || { echo "$skips"; skipped=yes; }
 }
+
+skipped=""
 
 step "Installing what is missing"
 sh "$top/scripts/install-deps.sh" --tests
-run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENITHGRAM_BUILD_BENCHMARKS=ON
+run_suite tests "$top/build"
 step "Checking the style"
 sh "$top/scripts/check-style.sh" "$top/build"
 step "Making and checking the Debian package"
 package=$(sh "$top/scripts/package.sh" "$top/build-package")
 python3 "$top/scripts/check_package.py" "$package"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENITHGRAM_SANITIZE=ON \
-  -DZENITHGRAM_BUILD_BENCHMARKS=OFF
-step "Every test passed"
+run_suite sanitize "$top/build-sanitize"
+if [ -n "$skipped" ]; then
+  step "Every test that could run here passed (the skipped ones are named above)"
+else
+  step "Every test passed"
+fi
