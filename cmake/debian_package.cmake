@@ -1,5 +1,5 @@
 # The Debian package, made by CPack from the install rules: the program, its
-# printer and sky modules, the manual page and the copyright file.
+# printer and sky modules, the manual page, the changelog and the copyright file.
 # scripts/package.sh builds it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenithgram)

@@ -47,7 +47,13 @@ apt_install() {
 
 # shellcheck source=scripts/logged.sh
 . "$top/scripts/logged.sh"
-mkdir -p "$top/build"
+made_build=""
+[ -d "$top/build" ] || { mkdir -p "$top/build"; made_build="$top/build"; }
 echo "Installing:$missing (apt's output is in build/install.log)"
 # shellcheck disable=SC2086
 logged "$top/build/install.log" apt_install $missing
+# Run with sudo from an account's own tree, the account keeps its build folder.
+if [ -n "${SUDO_UID:-}" ]; then
+  chown "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$top/build/install.log"
+  [ -z "$made_build" ] || chown "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$made_build"
+fi

@@ -18,6 +18,10 @@ from pty_driver import Terminal
 TIMEOUT = 60
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 COMPLETION = os.path.join(ROOT, "completion", "zenithgram.bash")
+README = os.path.join(ROOT, "README.md")
+# The README's data lines: the command's output between these marks, in a code block.
+README_POSITIONS = re.compile(r"^<!-- positions: .*?-->\n```\n(.*?)```\n<!-- end of positions -->$",
+                              re.MULTILINE | re.DOTALL)
 TITLE_HEADING = "F E A T U R E S"
 SMALL_NOTICE = "needs a terminal of at least 80 x 25"
 ROWS = 25
@@ -48,6 +52,17 @@ class HabitsCase(FolderTest):
 
 
 class PositionsTest(HabitsCase):
+    def test_the_readme_shows_the_lines_the_program_prints(self):
+        with open(README, encoding="utf-8") as text:
+            shown = README_POSITIONS.search(text.read())
+        self.assertIsNotNone(shown, "the README has no positions between its marks")
+        printed = run(["--birth", "1955-03-05", "--name", "Ada Byron", "--report", "positions"])
+        self.assertEqual(printed.returncode, 0, printed.stderr)
+        lines = shown.group(1).splitlines()
+        self.assertEqual(lines, printed.stdout.decode().splitlines()[:len(lines)],
+                         "scripts/make-pictures.sh makes them again")
+        self.assertGreater(len(lines), 1)
+
     def test_csv_and_json_lines_hold_the_figures_of_the_data_page(self):
         self.file("people.csv", self.batch([(date, name, "positions") for date, name in DATES]))
         as_csv = run(["--batch", "people.csv"], cwd=self.path)
