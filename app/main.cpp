@@ -50,7 +50,7 @@ int Run(const zg::CommandLine& line) {
   zg::PrintedRecord printed;
   const Ending ending = RunMode(line, printed);
   zg::ShowCommandOutput(printed.commandOutput);
-  std::string summary = zg::PrintedSummary(printed.reports, printed.where);
+  std::string summary = zg::PrintedSummary(printed);
   if (!summary.empty() && !line.quiet) zg::PrintMessage(summary);
   if (!ending.message.empty()) zg::PrintMessage(ending.message);
   return ending.status;

@@ -77,7 +77,7 @@ class Producer {
   // printed part as the dialogue's last line says it.
   std::string Tally() const {
     std::vector<std::string> parts;
-    if (printed_.reports > 0) parts.push_back(PrintedSummary(printed_.reports, printed_.where));
+    if (printed_.reports > 0) parts.push_back(PrintedSummary(printed_));
     if (shown_ > 0) parts.push_back(CountOf(shown_, "reading") + " written to standard output");
     if (positions_.Count() > 0 && !PositionsHeldBack()) {
       parts.push_back("the " + std::string(DataName()) + " of " +

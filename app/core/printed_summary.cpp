@@ -32,6 +32,7 @@ void CountingDestination::MakeDurable() {
 void CountingDestination::Counted() {
   ++record_.reports;
   record_.where = Describe();
+  record_.appended = AppendedToEarlier();
 }
 
 std::string CountingDestination::Describe() const {
@@ -39,9 +40,10 @@ std::string CountingDestination::Describe() const {
   return described.empty() ? name_ : described;
 }
 
-std::string PrintedSummary(int reports, std::string_view where) {
-  if (reports <= 0) return {};
-  return CountOf(reports, "report") + " printed to " + std::string(where);
+std::string PrintedSummary(const PrintedRecord& printed) {
+  if (printed.reports <= 0) return {};
+  return CountOf(printed.reports, "report") +
+         (printed.appended ? " appended to " : " printed to ") + printed.where;
 }
 
 }  // namespace zg

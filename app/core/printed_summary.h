@@ -14,6 +14,8 @@ struct PrintedRecord {
   int reports = 0;
   // Where the completed reports went, as the destination described itself.
   std::string where;
+  // They went after what the destination held before the run.
+  bool appended = false;
   // What a printer command said while the full screen was drawn.
   std::string commandOutput;
 };
@@ -31,6 +33,7 @@ class CountingDestination : public PrinterDestination {
   void MakeDurable() override;
   int ReportsHeld() const override { return destination_.ReportsHeld(); }
   std::string Describe() const override;
+  bool AppendedToEarlier() const override { return destination_.AppendedToEarlier(); }
 
  private:
   // A report completed at the destination.
@@ -45,8 +48,8 @@ class CountingDestination : public PrinterDestination {
   PrintedRecord& record_;
 };
 
-// "1 report printed to WHERE", "2 reports printed to WHERE"; empty when nothing
-// was printed.
-std::string PrintedSummary(int reports, std::string_view where);
+// "1 report printed to WHERE", "2 reports printed to WHERE", or "appended to"
+// when they went after what the destination held; empty when nothing was printed.
+std::string PrintedSummary(const PrintedRecord& printed);
 
 }  // namespace zg

@@ -42,6 +42,9 @@ class PrinterDestination {
   // Where the completed reports went, as the line at the program's end names it:
   // a path, "the command ...", or a CUPS queue with its job ids.
   virtual std::string Describe() const { return {}; }
+  // Whether the reports went after what the destination held before the run (a
+  // text file that had pages), so that the line at the end says "appended to".
+  virtual bool AppendedToEarlier() const { return false; }
 };
 
 // When the printer hands its bytes over: at every line end, so that someone who

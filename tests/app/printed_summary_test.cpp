@@ -87,12 +87,21 @@ TEST(PrintedSummaryTest, ReportsAGroupFailedToWriteAreNoLongerCounted) {
   EXPECT_EQ(record.reports, 2);
 }
 
+PrintedRecord Record(int reports, std::string where, bool appended = false) {
+  PrintedRecord record;
+  record.reports = reports;
+  record.where = std::move(where);
+  record.appended = appended;
+  return record;
+}
+
 TEST(PrintedSummaryTest, OneLineOrNothing) {
-  EXPECT_EQ(PrintedSummary(0, "x.txt"), "");
-  EXPECT_EQ(PrintedSummary(1, "zenithgram-printout.txt"),
+  EXPECT_EQ(PrintedSummary(Record(0, "x.txt")), "");
+  EXPECT_EQ(PrintedSummary(Record(1, "zenithgram-printout.txt")),
             "1 report printed to zenithgram-printout.txt");
-  EXPECT_EQ(PrintedSummary(2, "the command \"lp -d office\""),
+  EXPECT_EQ(PrintedSummary(Record(2, "the command \"lp -d office\"")),
             "2 reports printed to the command \"lp -d office\"");
+  EXPECT_EQ(PrintedSummary(Record(3, "out.txt", true)), "3 reports appended to out.txt");
 }
 
 TEST(ProgramMessagesTest, LongLinesBreakAtWords) {
@@ -107,6 +116,16 @@ TEST(ProgramMessagesTest, LongLinesBreakAtWords) {
       {"ab cde fg", 6, "ab cde\nfg"},
       {"abcdefgh ij", 4, "abcdefgh\nij"},    // a word longer than the line stands alone
       {"a  b\nccc dd", 5, "a  b\nccc\ndd"},  // blanks kept, a line end starts afresh
+      // A clause ends the line rather than a word in the middle of the next one.
+      {"zenithgram: stopped at big.csv:8061 (row 8060 of 20000); complete before it: 8059 "
+       "reports printed to out.txt",
+       80,
+       "zenithgram: stopped at big.csv:8061 (row 8060 of 20000);\ncomplete before it: 8059 "
+       "reports printed to out.txt"},
+      {"aaaa bbbb; cc dd ee; ff gg hh", 12, "aaaa bbbb;\ncc dd ee;\nff gg hh"},
+      // Not inside quotes, and not when that would leave less than half a line.
+      {"to \"a; b c\" d", 10, "to \"a; b\nc\" d"},
+      {"a; bbbb cccc dddd", 10, "a; bbbb\ncccc dddd"},
   };
   for (const Case& c : cases) EXPECT_EQ(BreakAtWords(c.text, c.width), c.lines) << c.text;
 }

@@ -24,7 +24,7 @@ def claimed(result):
     if result.returncode == 0:
         return ROWS
     errors = " ".join(result.stderr.decode().split())
-    match = re.search(r"complete before it: (\d+) reports? printed", errors)
+    match = re.search(r"complete before it: (\d+) reports? (?:printed|appended) to", errors)
     return int(match.group(1)) if match else 0
 
 

@@ -193,7 +193,7 @@ class OutputTest(HabitsCase):
         self.assertEqual(status, 0)
         self.assertIn(b"warning: name", seen)
         self.assertIn(b"printing 1 of 2 (0 %): MARYJANE", seen)
-        self.assertTrue(seen.endswith(b"zenithgram: 2 reports printed to %s\r\n" % out.encode()), seen)
+        self.assertTrue(seen.endswith(b"zenithgram: 2 reports appended to %s\r\n" % out.encode()), seen)
 
     def test_birth_says_where_its_report_went_when_standard_error_is_a_terminal(self):
         out = os.path.join(self.path, "out.txt")
@@ -201,6 +201,11 @@ class OutputTest(HabitsCase):
         self.assertEqual(run_with_terminal_stderr(arguments, self.path),
                          (0, b"zenithgram: 1 report printed to %s\r\n" % out.encode()))
         self.assertEqual(run(arguments).stderr, b"")  # not a terminal: nothing
+        # The file held that report before, so the next run's goes after it.
+        self.assertEqual(run_with_terminal_stderr(arguments, self.path),
+                         (0, b"zenithgram: 1 report appended to %s\r\n" % out.encode()))
+        with open(out, "rb") as reports:
+            self.assertEqual(reports.read().count(b"ASTROLOGICAL NATAL HOROSCOPE"), 3)
         positions = ["--birth", "1955-03-05", "--name", "ann", "--report", "positions", "--output", "p.csv"]
         self.assertEqual(run_with_terminal_stderr(positions, self.path),
                          (0, b"zenithgram: the positions of 1 horoscope written to p.csv\r\n"))

@@ -113,6 +113,7 @@ void FileDestination::Open() {
     struct stat status {};
     regular_ = fstat(fd_.Get(), &status) == 0 && S_ISREG(status.st_mode);
     openIdentity_ = IdentityOfOpenFile(fd_.Get());
+    if (!hadBytes_) hadBytes_ = regular_ && status.st_size > 0;
     return;
   }
   // ENXIO: the path is a FIFO with no program reading it.

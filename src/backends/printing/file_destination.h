@@ -50,6 +50,7 @@ class FileDestination : public PrinterDestination {
   void MakeDurable() override;
   int ReportsHeld() const override { return heldReports_; }
   std::string Describe() const override { return path_; }
+  bool AppendedToEarlier() const override { return hadBytes_.value_or(false); }
 
  private:
   // Before the first byte of every report: the file at the path is the one
@@ -96,6 +97,8 @@ class FileDestination : public PrinterDestination {
   off_t reportStart_ = -1;
   // The file did not exist before this run, and no report has completed in it.
   bool madeAndEmpty_ = false;
+  // Whether the regular file held bytes when the run first opened it.
+  std::optional<bool> hadBytes_;
   bool grouped_;
   // The held reports, then the bytes of the report being printed.
   std::string pending_;
