@@ -115,7 +115,8 @@ Printer destinations:
 
 Environment:
   NO_COLOR           set and not empty: the screens in the terminal's own
-                     colours, with bold and reverse video for what colour said
+                     colours, with bold, underline and reverse video for what
+                     colour said
 
 Exit status:
   0    the session ended normally, after the farewell screen, or every

@@ -9,10 +9,12 @@
 namespace zg {
 
 // Whom a report is for, as its pages print it: the name (code page 437, as the
-// name field holds it, possibly empty) and the birth date ("5 March 1955").
+// name field holds it, possibly empty), the birth date ("5 March 1955") and, for
+// the true sky, the instant of birth ("20:17 UT"; empty for the classic sky).
 struct ReportHeading {
   std::string_view name;
   std::string_view birthDate;
+  std::string_view instant = {};
 };
 
 class PrinterDestination {

@@ -26,7 +26,12 @@ std::string ZoneText(int offsetMinutes) {
 
 std::string SkyMark(bool trueSky, int minuteOfDay, int utcOffsetMinutes) {
   if (!trueSky) return {};
-  return " at " + ClockText(minuteOfDay) + " " + ZoneText(utcOffsetMinutes) + ", true sky";
+  return " at " + BirthInstant(trueSky, minuteOfDay, utcOffsetMinutes) + ", true sky";
+}
+
+std::string BirthInstant(bool trueSky, int minuteOfDay, int utcOffsetMinutes) {
+  if (!trueSky) return {};
+  return ClockText(minuteOfDay) + " " + ZoneText(utcOffsetMinutes);
 }
 
 }  // namespace zg

@@ -19,4 +19,14 @@ std::string SkyMark(bool trueSky, const std::optional<Time>& time) {
               : SkyMark(trueSky, 0, 0);
 }
 
+// The instant of the mark alone: "20:17 UT", "21:17 UT+01:00", "00:00 UT"
+// without a time; empty for the classic sky.
+std::string BirthInstant(bool trueSky, int minuteOfDay, int utcOffsetMinutes);
+
+template <typename Time>
+std::string BirthInstant(bool trueSky, const std::optional<Time>& time) {
+  return time ? BirthInstant(trueSky, time->minuteOfDay, time->utcOffsetMinutes)
+              : BirthInstant(trueSky, 0, 0);
+}
+
 }  // namespace zg

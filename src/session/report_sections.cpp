@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numbers/date_text.h"
+#include "numbers/sky_mark.h"
 #include "reading/interpretation_texts.h"
 #include "reading/printed_reading.h"
 #include "report/ascendant_page.h"
@@ -38,7 +39,9 @@ void PrintReportSections(Devices& devices, const Horoscope& horoscope) {
   const ReportInput input = horoscope.Input();
   Printer& printer = devices.printer;
   const std::string birthDate = PlainDateText(input.birth.day, input.birth.month, input.birth.year);
-  printer.ReportStarts({input.birth.personName, birthDate});
+  const std::string instant =
+      BirthInstant(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
+  printer.ReportStarts({input.birth.personName, birthDate, instant});
   if (sections.starChart) {
     PrintStarChart(devices, input,
                    sections.dataTables ? AfterChart::DATA_TABLES : AfterChart::OTHER_PAGES);

@@ -76,19 +76,21 @@ TEST(TerminalColoursTest, WithoutColourHighlightsAndErrorsStillStandOut) {
   struct Case {
     int foreground, background;
     bool bold, reverse, hidden;
+    bool underline = false;
   };
   const std::vector<Case> cases = {
-      {2, 0, false, false, false},  // green text on black: the plain text
-      {7, 0, false, false, false},  // light grey
-      {14, 0, true, false, false},  // yellow: the answers and headings
-      {11, 0, true, false, false},  // light cyan: the menu and the reading
-      {10, 0, true, false, false},  // light green: the prompts
-      {4, 0, true, true, false},    // red: the errors and the printer warning
-      {0, 3, false, true, false},   // black on cyan: the title screen's text
-      {14, 3, true, true, false},   // yellow on cyan: the logo
-      {1, 3, true, true, false},    // blue on cyan: the headings of the title screen
-      {0, 0, false, false, true},   // black on black: text that is not to be seen
-      {3, 3, false, true, true},    // cyan on cyan
+      {2, 0, false, false, false},        // green text on black: the plain text
+      {7, 0, false, false, false},        // light grey
+      {14, 0, true, false, false, true},  // yellow: the answers and headings
+      {11, 0, true, false, false},        // light cyan: the menu and the reading's text
+      {10, 0, true, false, false},        // light green: the prompts
+      {4, 0, true, true, false},          // red: the errors and the printer warning
+      {0, 3, false, true, false},         // black on cyan: the title screen's text
+      {14, 3, true, true, false, true},   // yellow on cyan: the logo
+      {1, 3, true, true, false},          // blue on cyan: the headings of the title screen
+      {0, 0, false, false, true},         // black on black: text that is not to be seen
+      {3, 3, false, true, true},          // cyan on cyan
+      {6, 6, false, true, true},          // brown on brown: unseen, so not underlined
   };
   for (const Case& c : cases) {
     const CellLook look = LookWithoutColour(c.foreground, c.background);
@@ -98,6 +100,7 @@ TEST(TerminalColoursTest, WithoutColourHighlightsAndErrorsStillStandOut) {
     }
     EXPECT_EQ(look.reverse, c.reverse) << c.foreground << " on " << c.background;
     EXPECT_EQ(look.hidden, c.hidden) << c.foreground << " on " << c.background;
+    EXPECT_EQ(look.underline, c.underline) << c.foreground << " on " << c.background;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "devices/device_failure.h"
+#include "sky/true_sky.h"
 #include "support/cups_test_server.h"
 #include "support/file_contents.h"
 #include "support/pdf_test_support.h"
@@ -36,6 +37,28 @@ TEST(BatchRunTest, APdfHoldsThePagesOfEveryRow) {
   ASSERT_EQ(RunBatch(rows, folder.Path("people.txt")), EXIT_NORMAL);
   EXPECT_EQ(testing::ReadPdfFacts(folder.Path("people.pdf")).pages, 4 + 1 + 1);
   testing::ExpectPdfShowsPrintout(folder.Path("people.pdf"), ReadFile(folder.Path("people.txt")));
+}
+
+// A true-sky report is for an instant, and its bookmark says which, as its pages do.
+TEST(BatchRunTest, APdfBookmarksATrueSkyReportWithItsInstant) {
+  TemporaryFolder folder;
+  const std::string rows = folder.Path("people.csv");
+  WriteFile(rows,
+            "name,date,report,time\n"
+            "buzz,1969-07-20,chart,20:17\n"
+            "ann,1969-07-20,chart,21:17+01:00\n"
+            "bob,1969-07-20,chart,\n");
+  const std::string pdf = folder.Path("people.pdf");
+  const std::unique_ptr<TrueSky> sky = LoadTrueSky();
+  ASSERT_EQ(RunWithoutDialogue(
+                ParseCommandLine({"--sky", "true", "--batch", rows, "--printer", pdf}), *sky),
+            EXIT_NORMAL);
+  const std::vector<testing::OutlineEntry> outline = {
+      {"BUZZ, 20 July 1969 at 20:17 UT", 1},
+      {"ANN, 20 July 1969 at 21:17 UT+01:00", 2},
+      {"BOB, 20 July 1969 at 00:00 UT", 3},
+  };
+  EXPECT_EQ(testing::ReadPdfOutline(pdf), outline);
 }
 
 TEST(BatchRunTest, CupsGetsOneTitledJobPerRow) {

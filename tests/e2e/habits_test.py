@@ -299,6 +299,18 @@ class NoColourTest(FolderTest):
             self.assertFalse(parameters & COLOUR_PARAMETERS, "a colour code %r" % match.group(0))
 
 
+    def test_no_colour_sets_the_readings_headings_apart_from_its_text(self):
+        terminal = Terminal(BINARY, [], 80, 25, environment={"NO_COLOR": "1"})
+        self.addCleanup(terminal.close)
+        terminal.wait_for(TITLE_HEADING)
+        terminal.type(HOROSCOPE_START + "5")
+        row = terminal.wait_for("Your Sun Sign is")
+        heading = terminal.cell(row, terminal.screen.display[row].index("Your"))
+        text = terminal.cell(row + 1, 0)
+        looks = [(cell.bold, cell.underscore, cell.reverse) for cell in (heading, text)]
+        self.assertEqual(looks, [(True, True, False), (True, False, False)])
+
+
 class CompletionTest(FolderTest):
     def complete(self, *words, path=None):
         """What the completion offers for the last word of the command line."""

@@ -18,6 +18,7 @@ constexpr int BRIGHT_MARGIN_PAIRS = LOW_COLOURS;
 constexpr int BLACK = 0;
 constexpr int GREEN = 2;
 constexpr int RED = 4;
+constexpr int BROWN = 6;  // yellow without its bright bit
 
 int ColoursPerBackground(ColourDepth depth) {
   return depth == ColourDepth::SIXTEEN ? ALL_COLOURS : LOW_COLOURS;
@@ -69,6 +70,7 @@ CellLook LookWithoutColour(int foreground, int background) {
   CellLook look{0, (foreground & BRIGHT_BIT) != 0 || !plain};
   look.reverse = background % LOW_COLOURS != BLACK || base == RED;
   look.hidden = foreground == background % LOW_COLOURS;
+  look.underline = base == BROWN && !look.hidden;
   return look;
 }
 

@@ -13,10 +13,11 @@ ColourDepth ChooseColourDepth(bool hasColours, int colours, int colourPairs);
 int CursesColour(int pcColour);
 
 struct CellLook {
-  int pair;              // curses colour pair
-  bool bold;             // bright colours on a terminal with eight
-  bool reverse = false;  // without colours: a coloured background, or an error
-  bool hidden = false;   // without colours: text in its background's colour
+  int pair;                // curses colour pair
+  bool bold;               // bright colours on a terminal with eight
+  bool reverse = false;    // without colours: a coloured background, or an error
+  bool hidden = false;     // without colours: text in its background's colour
+  bool underline = false;  // without colours: yellow, the headings and answers
 };
 
 // Pair 0 is white on black (set as the terminal's default colours), so that the
@@ -27,8 +28,10 @@ bool NoColourAsked(const char* noColour);
 
 // A cell in the terminal's default colours, where colour alone said something:
 // bright text bold, text in any colour but the plain ones (black, green, light
-// grey) bold as well, red (errors, warnings) and coloured backgrounds in reverse
-// video, and text in the colour of its background still unseen.
+// grey) bold as well, yellow (headings and answers, set beside bold text in
+// another colour) also underlined, red (errors, warnings) and coloured
+// backgrounds in reverse video, and text in the colour of its background still
+// unseen.
 CellLook LookWithoutColour(int foreground, int background);
 
 // The margin around the screen: blanks in the border colour.

@@ -318,6 +318,7 @@ void TerminalView::DrawRow(int row) {
                                          : LookOfCell(cell.foreground, cell.background, depth_);
     attr_t attributes = look.bold ? A_BOLD : A_NORMAL;
     if (look.reverse) attributes |= A_REVERSE;
+    if (look.underline) attributes |= A_UNDERLINE;
     wchar_t glyph[] = {static_cast<wchar_t>(look.hidden ? U' ' : ScreenGlyph(cell.ch)), L'\0'};
     if (cell.blink && terminalBlinks_) attributes |= A_BLINK;
     if (cell.blink && !terminalBlinks_ && blinkHidden_) glyph[0] = L' ';

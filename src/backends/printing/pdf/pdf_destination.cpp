@@ -47,6 +47,7 @@ void PdfDestination::Write(std::string_view bytes) { report_ += bytes; }
 void PdfDestination::ReportStarts(const ReportHeading& heading) {
   name_ = heading.name;
   birthDate_ = heading.birthDate;
+  instant_ = heading.instant;
 }
 
 void PdfDestination::ReportComplete() {
@@ -68,7 +69,7 @@ void PdfDestination::Publish() {
   if (pages.empty()) return;
   PdfDocument document = document_ ? *document_ : PdfDocument(paper_, PdfDateNow());
   try {
-    file_.Append(document.AddPages(pages, {name_, birthDate_}, file_.Size()));
+    file_.Append(document.AddPages(pages, {name_, birthDate_, instant_}, file_.Size()));
   } catch (const DeviceFailure&) {
     throw;  // a signal, which is the program's reason to end
   } catch (const std::runtime_error& error) {

@@ -46,6 +46,7 @@ class PdfDestination : public PrinterDestination {
   PaperSize paper_;
   std::string name_;       // of the report being printed
   std::string birthDate_;  // of the report being printed
+  std::string instant_;    // of the report being printed, with the true sky
   std::string report_;     // the bytes printed since the last report completed
   PdfTypesetter typesetter_;
   std::optional<PdfDocument> document_;

@@ -17,10 +17,15 @@ std::string_view VisibleName(std::string_view name) {
 
 std::string OutlineEntryTitle(const ReportHeading& heading) {
   const std::string_view name = VisibleName(heading.name);
-  if (name.empty() && heading.birthDate.empty()) return PROGRAM_NAME;
-  if (name.empty()) return std::string(heading.birthDate);
-  if (heading.birthDate.empty()) return std::string(name);
-  return std::string(name) + ", " + std::string(heading.birthDate);
+  // The true sky's pages are for an instant, which the bookmark names as they do.
+  std::string date =
+      heading.instant.empty() || heading.birthDate.empty()
+          ? std::string(heading.birthDate)
+          : std::string(heading.birthDate) + " at " + std::string(heading.instant);
+  if (name.empty() && date.empty()) return PROGRAM_NAME;
+  if (name.empty()) return date;
+  if (date.empty()) return std::string(name);
+  return std::string(name) + ", " + date;
 }
 
 void PdfDocumentTitle::Add(const ReportHeading& heading) {

@@ -7,7 +7,8 @@
 
 namespace zg {
 
-// "ADA BYRON, 5 March 1955": the name without blanks around it, and the date;
+// "ADA BYRON, 5 March 1955", "BUZZ, 20 July 1969 at 20:17 UT" for the true sky:
+// the name without blanks around it, and the date with the instant, if any;
 // the date alone for an empty name, the name alone without a date, and the
 // program's name for a report with neither.
 std::string OutlineEntryTitle(const ReportHeading& heading);
