@@ -18,10 +18,9 @@ std::string_view VisibleName(std::string_view name) {
 std::string OutlineEntryTitle(const ReportHeading& heading) {
   const std::string_view name = VisibleName(heading.name);
   // The true sky's pages are for an instant, which the bookmark names as they do.
-  std::string date =
-      heading.instant.empty() || heading.birthDate.empty()
-          ? std::string(heading.birthDate)
-          : std::string(heading.birthDate) + " at " + std::string(heading.instant);
+  std::string date = heading.instant.empty() || heading.birthDate.empty()
+                         ? std::string(heading.birthDate)
+                         : std::string(heading.birthDate) + " at " + std::string(heading.instant);
   if (name.empty() && date.empty()) return PROGRAM_NAME;
   if (name.empty()) return date;
   if (date.empty()) return std::string(name);
