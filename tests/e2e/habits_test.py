@@ -311,6 +311,52 @@ class NoColourTest(FolderTest):
         self.assertEqual(looks, [(True, True, False), (True, False, False)])
 
 
+class PdfReadBackTest(FolderTest):
+    """The pdftotext commands the printing guide gives read a PDF back as the
+    printout, line for line and column for column, on either paper."""
+
+    GUIDE = os.path.join(ROOT, "docs", "printing.md")
+    COMMAND = re.compile(r"^    pdftotext (.*) horoscope\.pdf -\s+\((US Letter|A4)\)$")
+
+    @staticmethod
+    def pages(text):
+        """Each page's lines without the blanks at their ends, and without the
+        blank lines at the top and the foot of the page."""
+        pages = []
+        for page in text.split("\f"):
+            lines = [line.rstrip() for line in page.split("\n")]
+            while lines and not lines[0]:
+                lines.pop(0)
+            while lines and not lines[-1]:
+                lines.pop()
+            pages.append(lines)
+        while pages and not pages[-1]:
+            pages.pop()
+        return pages
+
+    def test_the_guides_commands_read_the_pdf_back_as_the_printout(self):
+        with open(self.GUIDE, encoding="utf-8") as guide:
+            commands = {m.group(2): m.group(1).split() for m in map(self.COMMAND.match, guide) if m}
+        self.assertEqual(sorted(commands), ["A4", "US Letter"])
+        # Every kind of page: the chart, the data, the reading, the ascendant page.
+        self.file("people.csv", "date,name,report\n1955-03-05,Ada Byron,full\n1969-07-20,,full\n"
+                                "2000-12-31,Bob,chart-reading\n")
+        self.assertEqual(run(["--batch", "people.csv", "--printer", "out.txt"], cwd=self.path).returncode, 0)
+        with open(os.path.join(self.path, "out.txt"), "rb") as printout:
+            expected = self.pages(printout.read().decode("cp437").replace("\r\n", "\n").replace("\f\n", "\f"))
+        for paper, name in (("letter", "US Letter"), ("a4", "A4")):
+            with self.subTest(paper=paper):
+                pdf = os.path.join(self.path, paper + ".pdf")
+                made = run(["--batch", "people.csv", "--paper", paper, "--printer", pdf], cwd=self.path)
+                self.assertEqual(made.returncode, 0, made.stderr)
+                text = subprocess.run(["pdftotext", *commands[name], pdf, "-"], capture_output=True,
+                                      check=True, timeout=TIMEOUT).stdout.decode()
+                self.assertEqual(self.pages(text), expected)
+                layout = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                                        check=True, timeout=TIMEOUT).stdout.decode()
+                self.assertNotEqual(self.pages(layout), expected, "-layout reads it back too")
+
+
 class CompletionTest(FolderTest):
     def complete(self, *words, path=None):
         """What the completion offers for the last word of the command line."""
