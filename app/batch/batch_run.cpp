@@ -41,7 +41,7 @@ class Producer {
                                               : line.printer),
         sky_(sky),
         paper_(line.paper),
-        positions_(line.format, line.output) {}
+        positions_(line.format, line.output, line.quiet) {}
 
   // The destination, opened before the first row that prints: a PDF that another
   // run is writing stops the batch before anything is printed.  Throws DeviceFailure.

@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "astro/body_table.h"
 #include "astro/daily_motion.h"
 #include "backends/posix/posix_io.h"
 #include "backends/posix/replacing_file.h"
 #include "batch/aspects_output.h"
 #include "batch/data_fields.h"
+#include "core/program_messages.h"
+#include "core/shown_value.h"
 #include "devices/device_failure.h"
 #include "numbers/sign_degrees.h"
 
@@ -15,6 +19,8 @@ namespace zg {
 namespace {
 
 constexpr std::string_view STANDARD_OUTPUT = "-";
+// What was written to a pipe whose reader went is not known to have been read.
+constexpr std::string_view READER_CLOSED = "the program reading it closed it";
 constexpr std::string_view CSV_HEADER =
     "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
     "helio_longitude,helio_distance,sign_degree,sign_minute,sign_second,sign_position,"
@@ -131,8 +137,8 @@ std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) 
 }
 
 PositionsOutput::PositionsOutput(const std::optional<std::string>& format,
-                                 const std::optional<std::string>& file)
-    : format_(format == "json" ? PositionsFormat::JSON : PositionsFormat::CSV) {
+                                 const std::optional<std::string>& file, bool quiet)
+    : format_(format == "json" ? PositionsFormat::JSON : PositionsFormat::CSV), quiet_(quiet) {
   if (file && *file != STANDARD_OUTPUT) path_ = *file;
 }
 
@@ -140,12 +146,23 @@ PositionsOutput::~PositionsOutput() = default;
 
 void PositionsOutput::Write(const std::string& text) {
   if (path_) {
-    if (!file_) file_ = std::make_unique<ReplacingFile>(*path_);
+    if (!file_) {
+      file_ = std::make_unique<ReplacingFile>(*path_, [this] { SayWaitingForReader(); });
+    }
     file_->Write(text);
   } else if (int error = WriteAll(STDOUT_FILENO, text); error != 0) {
+    readerClosed_ = error == EPIPE;
     throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot write to standard output: " + ErrorText(error));
+                        "cannot write to standard output: " +
+                            (readerClosed_ ? std::string(READER_CLOSED) : ErrorText(error)));
   }
+}
+
+// The open of a FIFO waits for a program to read it, which only someone at the
+// terminal can start.
+void PositionsOutput::SayWaitingForReader() const {
+  if (quiet_ || isatty(STDERR_FILENO) != 1) return;
+  PrintMessage("waiting for a program to read the FIFO " + Quoted(*path_) + " (Ctrl-C stops)");
 }
 
 void PositionsOutput::Add(const Horoscope& horoscope, std::string_view sky, DataReport kind) {
@@ -165,7 +182,10 @@ void PositionsOutput::Finish() {
 }
 
 std::string PositionsOutput::Describe() const {
-  return path_ ? *path_ : std::string("standard output");
+  if (path_) return *path_;
+  return readerClosed_ ? "standard output, which the program reading it then closed (it may "
+                         "not have read them all)"
+                       : "standard output";
 }
 
 }  // namespace zg

@@ -31,8 +31,10 @@ class ReplacingFile;
 class PositionsOutput {
  public:
   // "csv" (or nothing) or "json"; to standard output unless a file other than
-  // "-" is named.
-  PositionsOutput(const std::optional<std::string>& format, const std::optional<std::string>& file);
+  // "-" is named.  Unless quiet, a FIFO that nobody reads yet is said to be
+  // waited for, when standard error is a terminal.
+  PositionsOutput(const std::optional<std::string>& format, const std::optional<std::string>& file,
+                  bool quiet = false);
   ~PositionsOutput();
   PositionsOutput(const PositionsOutput&) = delete;
   PositionsOutput& operator=(const PositionsOutput&) = delete;
@@ -44,16 +46,20 @@ class PositionsOutput {
   void Finish();
   int Count() const { return count_; }
   bool ToFile() const { return path_.has_value(); }
-  // "positions.csv", or "standard output".
+  // "positions.csv", or "standard output" (with a word on its reader when that
+  // closed it).
   std::string Describe() const;
 
  private:
   void Write(const std::string& text);
+  void SayWaitingForReader() const;
 
   PositionsFormat format_;
   std::optional<std::string> path_;
   std::unique_ptr<ReplacingFile> file_;  // opened with the first horoscope
   int count_ = 0;
+  bool quiet_;
+  bool readerClosed_ = false;  // the program reading standard output closed it
 };
 
 }  // namespace zg

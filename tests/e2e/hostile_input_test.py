@@ -1,7 +1,10 @@
 """Input that works against the run: values that would drive the terminal, a FIFO
-nobody writes to, a file named as both input and output, standard input that is
-not at its start, and a batch file changed while the run prints from it."""
+nobody writes to or reads from, a file named as both input and output, standard
+input that is not at its start, and a batch file changed while the run prints
+from it."""
 import os
+import pty
+import select
 import signal
 import subprocess
 import time
@@ -95,6 +98,53 @@ class FifoTest(FolderTest):
                     errors = program.communicate(timeout=TIMEOUT)[1]
                     self.assertEqual(program.returncode, status, errors)
                     self.assertNotIn(b"Interrupted system call", errors)
+
+
+    def test_output_to_a_fifo_nobody_reads_says_on_a_terminal_that_it_waits(self):
+        fifo = os.path.join(self.path, "fifo")
+        os.mkfifo(fifo)
+        positions = ["--birth", "1955-03-05", "--name", "ann", "--report", "positions", "--output", fifo]
+        for quiet in ([], ["-q"]):
+            with self.subTest(quiet=quiet):
+                master, slave = pty.openpty()
+                program = subprocess.Popen([BINARY, *positions, *quiet], cwd=self.path, stderr=slave)
+                os.close(slave)
+                deadline = time.monotonic() + SETTLE_LIMIT
+                while not waiting_for_the_other_end(program.pid) and time.monotonic() < deadline:
+                    time.sleep(0.01)
+                said = b""
+                while select.select([master], [], [], 0.2)[0]:
+                    said += os.read(master, 4096)
+                with open(fifo, "rb") as reader:
+                    figures = reader.read()
+                self.assertEqual(program.wait(timeout=TIMEOUT), 0)
+                os.close(master)
+                self.assertTrue(figures.startswith(b"date,time,name,"), figures[:40])
+                waiting = b"zenithgram: waiting for a program to read the FIFO \"%s\"" % fifo.encode()
+                self.assertEqual(waiting in b" ".join(said.split()), not quiet, said)
+        # Without a terminal nobody is there to be told.
+        program = subprocess.Popen([BINARY, *positions], cwd=self.path, stderr=subprocess.PIPE)
+        with open(fifo, "rb") as reader:
+            reader.read()
+        self.assertEqual(program.communicate(timeout=TIMEOUT)[1], b"")
+
+
+    def test_a_reader_that_closes_standard_output_is_said_to_have_closed_it(self):
+        rows = HEADER + b"".join(b"19%02d-01-01,p%d,positions\n" % (year, year) for year in range(10, 90))
+        write(os.path.join(self.path, "people.csv"), rows)
+        for data in (["--format", "json"], ["--format", "csv"]):
+            with self.subTest(data=data):
+                program = subprocess.Popen([BINARY, "--batch", "people.csv", *data], cwd=self.path,
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                program.stdout.read(10)
+                program.stdout.close()
+                errors = one_line(program.communicate(timeout=TIMEOUT)[1].decode())
+                self.assertEqual(program.returncode, 1, errors)
+                self.assertIn("cannot write to standard output: the program reading it closed it",
+                              errors)
+                self.assertRegex(errors, r"complete before it: the positions of \d+ horoscopes? "
+                                         r"written to standard output, which the program reading it "
+                                         r"then closed \(it may not have read them all\)")
 
 
 class SameFileTest(FolderTest):

@@ -78,12 +78,20 @@ void SyncFolder(const std::string& path) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : path_(std::move(path)) {
+ReplacingFile::ReplacingFile(std::string path, const std::function<void()>& beforeWaiting)
+    : path_(std::move(path)) {
   constexpr std::string_view CANNOT_CREATE = "cannot create";
   struct stat status {};
   const bool exists = stat(path_.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
-    fd_.Reset(open(path_.c_str(), O_WRONLY | O_CLOEXEC));
+    // Tried without waiting first: ENXIO is a FIFO that nobody reads yet.
+    fd_.Reset(open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd_.IsOpen() && errno == ENXIO) {
+      if (beforeWaiting) beforeWaiting();
+      fd_.Reset(OpenWatchingSignals(path_, O_WRONLY | O_CLOEXEC));
+    } else if (fd_.IsOpen()) {
+      fcntl(fd_.Get(), F_SETFL, fcntl(fd_.Get(), F_GETFL) & ~O_NONBLOCK);
+    }
     if (!fd_.IsOpen()) Fail("cannot write", errno);
     return;
   }

@@ -7,6 +7,7 @@
 // and, where the user may set them, its owner and group.  A path that names no
 // regular file (/dev/stdout, a FIFO, a terminal) cannot be replaced and is
 // written directly.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,9 +31,11 @@ class ReplaceFailure : public DeviceFailure {
 
 class ReplacingFile {
  public:
-  // Creates the temporary file in the folder of the file the path names.  Throws
-  // ReplaceFailure.
-  explicit ReplacingFile(std::string path);
+  // Creates the temporary file in the folder of the file the path names; a path
+  // that names no regular file (a FIFO, a device) is written directly, and a
+  // FIFO that no program reads yet calls beforeWaiting first, as its open waits
+  // for a reader.  Throws ReplaceFailure, or DeviceFailure for a signal.
+  explicit ReplacingFile(std::string path, const std::function<void()>& beforeWaiting = {});
   // Without Commit the temporary file is removed and path is left alone.
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
