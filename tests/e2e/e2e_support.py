@@ -57,10 +57,14 @@ def processes_with(marker):
 
 
 def mount_tmpfs(folder, options):
-    """Mounts a small tmpfs on the folder; the reason when that is not permitted."""
+    """Mounts a small tmpfs on the folder; the reason when that is not permitted,
+    without mount's name and the folder's, so that every refusal reads alike."""
     result = subprocess.run(["mount", "-t", "tmpfs", "-o", options, "zenithgram-test", folder],
                             capture_output=True)
-    return None if result.returncode == 0 else (result.stderr.decode().strip() or "mount failed")
+    if result.returncode == 0:
+        return None
+    first_line = (result.stderr.decode().strip().splitlines() or ["mount failed"])[0]
+    return first_line.rsplit(": ", 1)[-1].rstrip(".")
 
 
 def unmount(folder):
