@@ -54,12 +54,12 @@ _zenithgram() {
         --keys|--screen-log|--batch|--output)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        --birth|--name|--time|--from-row)
+        --birth|--name|--time|--from-row|--jobs)
             return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "--printer --paper --keys --screen-log --birth --time --name
-            --report --batch --from-row --sky --format --output --quiet -q --help -h --version -V
+            --report --batch --from-row --jobs --sky --format --output --quiet -q --help -h --version -V
             --" \
             -- "$cur"))
     fi

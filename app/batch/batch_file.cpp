@@ -118,6 +118,7 @@ void BatchFile::ReadHeader() {
     throw BatchFileError(where + *problem);
   }
   width_ = header->fields.size();
+  separator_ = reader_->Separator();
   for (std::size_t column = 0; column < COLUMNS; ++column) {
     std::optional<std::size_t> found;
     for (std::size_t field = 0; field < width_; ++field) {
@@ -145,14 +146,18 @@ void BatchFile::ReadHeader() {
 std::optional<BatchRow> BatchFile::NextRow() {
   std::optional<CsvRecord> record = NextRecord();
   if (!record) return std::nullopt;
+  return Checked(*record);
+}
+
+BatchRow BatchFile::Checked(const CsvRecord& record) const {
   BatchRow row;
-  row.line = record->line;
-  if (std::optional<std::string> problem = RecordProblem(*record, width_, reader_->Separator())) {
+  row.line = record.line;
+  if (std::optional<std::string> problem = RecordProblem(record, width_, separator_)) {
     row.checked.errors.push_back(*problem);
   } else {
-    row.checked = CheckRequest(record->fields[columns_[DATE]], record->fields[columns_[NAME]],
-                               record->fields[columns_[REPORT]], rules_.dates);
-    if (timeColumn_) CheckBirthTime(record->fields[*timeColumn_], rules_.takesTime, row.checked);
+    row.checked = CheckRequest(record.fields[columns_[DATE]], record.fields[columns_[NAME]],
+                               record.fields[columns_[REPORT]], rules_.dates);
+    if (timeColumn_) CheckBirthTime(record.fields[*timeColumn_], rules_.takesTime, row.checked);
   }
   return row;
 }

@@ -46,6 +46,11 @@ class BatchFile {
   // The next row that is not blank, checked; nothing at the end of the file.
   // Throws BatchFileError.
   std::optional<BatchRow> NextRow();
+  // The same in two steps, so that other threads can check the rows: the next
+  // record that is not blank (throws BatchFileError), and the check of one,
+  // which reads nothing that the reading changes.
+  std::optional<CsvRecord> NextRecord();
+  BatchRow Checked(const CsvRecord& record) const;
   // A regular file can be read a second time, from its first row on.
   bool CanReadAgain() const { return regular_; }
   void ReadAgain();
@@ -54,7 +59,6 @@ class BatchFile {
   enum Column { DATE, NAME, REPORT, COLUMNS };
 
   void ReadHeader();
-  std::optional<CsvRecord> NextRecord();
   [[noreturn]] void Fail(const CsvError& error) const;
 
   std::string name_;
@@ -64,6 +68,7 @@ class BatchFile {
   std::optional<CsvReader> reader_;
   std::array<std::size_t, COLUMNS> columns_{};
   std::size_t width_ = 0;  // the number of columns the header names
+  char separator_ = ',';   // the one the header line uses
   SkyRules rules_;
   std::optional<std::size_t> timeColumn_;  // the optional column of birth times
 };

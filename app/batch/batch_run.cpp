@@ -16,6 +16,8 @@
 #include "backends/printing/standard_output_destination.h"
 #include "batch/batch_file.h"
 #include "batch/batch_progress.h"
+#include "batch/batch_workers.h"
+#include "batch/made_row.h"
 #include "batch/birth_arguments.h"
 #include "batch/birth_time.h"
 #include "batch/positions_output.h"
@@ -58,13 +60,8 @@ class Producer {
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
     if (request.data == DataReport::ASPECTS) dataName_ = "aspects";
-    // The positions as data print the heliocentric places beside the apparent ones.
-    Horoscope horoscope = request.data == DataReport::POSITIONS
-                              ? ComputedHoroscope(request.birth, request.option, sky_,
-                                                  Figures::PLACES_AND_HELIOCENTRIC)
-                              : ComputedHoroscope(request.birth, request.option, sky_);
+    const Horoscope horoscope = HoroscopeOf(request, sky_);
     if (request.data != DataReport::NONE) {
-      sky_.AddDailyMotion(horoscope.birth, horoscope.ephemeris);
       positions_.Add(horoscope, sky_.Name(), request.data);
     } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
@@ -72,6 +69,26 @@ class Producer {
       OpenedPrinter().Print(horoscope);
     }
   }
+
+  // A row a worker made, handed on as Produce would have.  Throws DeviceFailure.
+  void Hand(const MadeRow& made) {
+    switch (made.kind) {
+      case MadeRow::Kind::DATA:
+        if (made.request.data == DataReport::ASPECTS) dataName_ = "aspects";
+        positions_.Add(made.horoscope, sky_.Name(), made.request.data);
+        break;
+      case MadeRow::Kind::SHOWN:
+        Show(made.bytes);
+        break;
+      case MadeRow::Kind::PRINTED:
+        OpenedPrinter();
+        counted_->ReportStarts(made.Heading());
+        counted_->CompletePreparedReport(made.bytes, made.prepared.get());
+        break;
+    }
+  }
+  // The destination the workers prepare reports for, once opened.
+  const PrinterDestination* Destination() const { return destination_.get(); }
 
   // "2 reports printed to out.txt and 1 reading written to standard output", the
   // printed part as the dialogue's last line says it.
@@ -167,11 +184,6 @@ int RunOne(const CommandLine& line, const PositionsSource& sky) {
   return EXIT_NORMAL;
 }
 
-// A row to produce: where it stands and what it asks for.
-struct PlannedRow {
-  CsvLine line;
-  HoroscopeRequest request;
-};
 
 // What the check of the whole file found.
 struct Survey {
@@ -187,40 +199,35 @@ struct Survey {
 
 // Reads every row and reports each problem at once; keeps the small checked rows
 // only when the file cannot be read a second time (standard input, a pipe).
-Survey CheckRows(BatchFile& file, bool quiet) {
+Survey CheckRows(BatchFile& file, bool quiet, int jobs) {
   Survey survey;
-  while (std::optional<BatchRow> row = file.NextRow()) {
+  ForEachCheckedRow(file, jobs, [&](const BatchRow& row) {
     ThrowIfSignalled();
     ++survey.rows;
-    auto where = [&] { return file.Where(row->line) + ": "; };
-    if (!row->checked.warning.empty() && !quiet) {
-      std::fprintf(stderr, "%swarning: %s\n", where().c_str(), row->checked.warning.c_str());
+    auto where = [&] { return file.Where(row.line) + ": "; };
+    if (!row.checked.warning.empty() && !quiet) {
+      std::fprintf(stderr, "%swarning: %s\n", where().c_str(), row.checked.warning.c_str());
     }
-    for (const std::string& error : row->checked.errors) {
+    for (const std::string& error : row.checked.errors) {
       std::fprintf(stderr, "%s%s\n", where().c_str(), error.c_str());
     }
-    if (!row->checked.request) {
+    if (!row.checked.request) {
       ++survey.wrongRows;
-      continue;
+      return;
     }
-    const HoroscopeRequest& request = *row->checked.request;
+    const HoroscopeRequest& request = *row.checked.request;
     const bool onScreen = SectionsOf(request.option).onScreen;
     const bool data = request.data != DataReport::NONE;
     survey.positions |= request.data == DataReport::POSITIONS;
     survey.aspects |= request.data == DataReport::ASPECTS;
     survey.readings |= !data && onScreen;
     survey.printed |= !data && !onScreen;
-    if (!file.CanReadAgain()) survey.kept.push_back({row->line, request});
-  }
+    if (!file.CanReadAgain()) survey.kept.push_back({row.line, request});
+  });
   return survey;
 }
 
-// Where the batch is: the row in file order from 1, and the line it starts on
-// (0 when the file ended before it).
-struct Position {
-  int index = 0;
-  CsvLine line = 0;
-};
+using Position = RowPosition;
 
 // The checked rows once more, in file order: those kept, or the file read again.
 // A file that no longer reads as it did is not printed on, and the batch stops at
@@ -307,25 +314,40 @@ class HeldRows {
 // the batch between reports or in one, and the message says which row, what
 // was complete before it and how to go on.
 int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
-                const PositionsSource& sky) {
+                const PositionsSource& sky, int jobs) {
   Producer producer(line, sky);
   if (survey.printed) producer.OpenPrinter();
   BatchProgress progress(line.quiet ? 0 : survey.rows - line.firstRow + 1);
   Position at;
   HeldRows held;
   try {
-    ForEachRow(file, survey, at, [&](const PlannedRow& row) {
-      if (at.index < line.firstRow) return;
-      ThrowIfSignalled();
-      // A reading goes to standard output, which is often the same terminal.
-      if (row.request.data == DataReport::NONE && SectionsOf(row.request.option).onScreen) {
+    // A reading goes to standard output, which is often the same terminal.
+    auto showProgress = [&](const HoroscopeRequest& request) {
+      if (request.data == DataReport::NONE && SectionsOf(request.option).onScreen) {
         progress.Clear();
       } else {
-        progress.Starting(at.index - line.firstRow + 1, row.request.birth.personName);
+        progress.Starting(at.index - line.firstRow + 1, request.birth.personName);
       }
-      producer.Produce(row.request);
-      held.RowDone(at, producer);
-    });
+    };
+    if (jobs > 1) {
+      const SecondPass pass{file, survey.kept, survey.rows, line.firstRow};
+      ForEachMadeRow(
+          pass, jobs, [&] { return RowMaker(sky, producer.Destination()); }, at,
+          [&](const MadeRow& made) {
+            ThrowIfSignalled();
+            showProgress(made.request);
+            producer.Hand(made);
+            held.RowDone(at, producer);
+          });
+    } else {
+      ForEachRow(file, survey, at, [&](const PlannedRow& row) {
+        if (at.index < line.firstRow) return;
+        ThrowIfSignalled();
+        showProgress(row.request);
+        producer.Produce(row.request);
+        held.RowDone(at, producer);
+      });
+    }
     producer.MakeDurable();
     producer.Finish();
   } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
@@ -366,7 +388,8 @@ std::optional<std::string> StandardOutputShared(const CommandLine& line, const S
 int RunBatch(const CommandLine& line, const PositionsSource& sky) {
   try {
     BatchFile file(*line.batch, RulesOf(sky));
-    const Survey survey = CheckRows(file, line.quiet);
+    const int jobs = BatchJobs(line);
+    const Survey survey = CheckRows(file, line.quiet, jobs);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
                    CountOf(survey.rows, "row") + (survey.wrongRows == 1 ? " is" : " are") +
@@ -392,7 +415,7 @@ int RunBatch(const CommandLine& line, const PositionsSource& sky) {
       PrintMessage(file.Name() + ": " + *shared + "; nothing printed");
       return EXIT_USAGE;
     }
-    return ProduceRows(file, survey, line, sky);
+    return ProduceRows(file, survey, line, sky, jobs);
   } catch (const BatchFileError& error) {
     PrintMessage(error.what());
     return EXIT_USAGE;

@@ -27,6 +27,7 @@ constexpr std::array<std::string_view, 2> SKY_NAMES = {"classic", CommandLine::T
 constexpr std::string_view PAPER_OPTION = "--paper";
 constexpr std::array<std::string_view, 2> PAPER_NAMES = {"a4", "letter"};
 constexpr std::string_view FROM_ROW_OPTION = "--from-row";
+constexpr std::string_view JOBS_OPTION = "--jobs";
 constexpr std::string_view END_OF_OPTIONS = "--";
 constexpr std::string_view FORMAT_OPTION = "--format";
 constexpr std::array<std::string_view, 2> DATA_FORMATS = {"csv", "json"};
@@ -46,7 +47,7 @@ constexpr std::string_view USAGE_LINE =
     "                  [--screen-log FILE]\n"
     "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] --name NAME\n"
     "                  --report KIND [OPTIONS]\n"
-    "       zenithgram [--sky SKY] --batch FILE [--from-row N] [OPTIONS]\n"
+    "       zenithgram [--sky SKY] --batch FILE [--from-row N] [--jobs N] [OPTIONS]\n"
     "       zenithgram -h | --help | -V | --version\n";
 
 constexpr std::string_view HELP_BODY =
@@ -96,6 +97,9 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      first line has no comma but those
   --from-row N       with --batch: check the whole file, print from row N on
                      (the message after a stop names the row to go on from)
+  --jobs N           with --batch: make the reports on N cores at once (the
+                     default: the cores the program may use, at most 8); the
+                     output is the same bytes in the same order for any N
   --format FORMAT    the positions or aspects as csv (the default: a header
                      line, then a line per body or aspect) or json (a JSON
                      object per horoscope, one per line)
@@ -166,14 +170,15 @@ std::string_view Choice(std::string_view option, const std::string& value,
                    ", not " + Quoted(value));
 }
 
-// A row number from 1, written in decimal digits.
-int RowNumber(const std::string& text) {
-  int row = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), row);
-  if (error != std::errc() || end != text.data() + text.size() || row < 1 || text[0] == '+') {
-    throw UsageError("option --from-row needs a row number from 1, not \"" + text + "\"");
+// A number from 1, written in decimal digits.
+int CountFromOne(const std::string& text, std::string_view option, std::string_view what) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 1 || text[0] == '+') {
+    throw UsageError("option " + std::string(option) + " needs a " + std::string(what) +
+                     " from 1, not \"" + text + "\"");
   }
-  return row;
+  return count;
 }
 
 // "--name" or "--name=..." for an option called name.
@@ -207,7 +212,13 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
     return true;
   }
   if (Names(argument, FROM_ROW_OPTION)) {
-    line.firstRow = RowNumber(TakeValue(arguments, index, FROM_ROW_OPTION, "row number"));
+    line.firstRow = CountFromOne(TakeValue(arguments, index, FROM_ROW_OPTION, "row number"),
+                                 FROM_ROW_OPTION, "row number");
+    return true;
+  }
+  if (Names(argument, JOBS_OPTION)) {
+    line.jobs = CountFromOne(TakeValue(arguments, index, JOBS_OPTION, "number of jobs"),
+                             JOBS_OPTION, "number of jobs");
     return true;
   }
   for (const ValueOption& option : OPTIONAL_VALUE_OPTIONS) {
@@ -224,6 +235,9 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
 void CheckDataOptions(const CommandLine& line, bool oneHoroscope) {
   if (line.firstRow != 1 && !line.batch) {
     throw UsageError("--from-row is a row of a batch file; it goes with --batch");
+  }
+  if (line.jobs && !line.batch) {
+    throw UsageError("--jobs shares the rows of a batch file among the cores; it goes with --batch");
   }
   if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
     throw UsageError(

@@ -2,7 +2,7 @@
 // The command line of the zenithgram program:
 //   zenithgram [--printer DEST] [--paper a4|letter] [--keys FILE] [--screen-log FILE]
 //   zenithgram --birth YYYY-MM-DD [--time HH:MM] --name NAME --report KIND [--printer DEST]
-//   zenithgram --batch FILE [--from-row N] [--printer DEST]
+//   zenithgram --batch FILE [--from-row N] [--jobs N] [--printer DEST]
 //   zenithgram -h | --help | -V | --version
 // and, with every form, --sky classic|true; --format csv|json, --output FILE and
 // -q|--quiet for both forms without the dialogue, and "--" ending the options.
@@ -34,6 +34,7 @@ struct CommandLine {
   std::optional<std::string> format;
   std::optional<std::string> output;
   int firstRow = 1;    // --from-row: the batch row (counted from 1) printing starts at
+  std::optional<int> jobs;  // --jobs: the batch's workers; empty: as many as the cores
   bool quiet = false;  // errors only: no warning, progress or summary
   bool help = false;
   bool version = false;

@@ -25,6 +25,13 @@ void CountingDestination::CompleteReportWith(std::string_view lastBytes) {
   Counted();
 }
 
+void CountingDestination::CompletePreparedReport(std::string_view reportBytes,
+                                                 const PreparedReport* prepared) {
+  CountingLosses(
+      [this, reportBytes, prepared] { destination_.CompletePreparedReport(reportBytes, prepared); });
+  Counted();
+}
+
 void CountingDestination::MakeDurable() {
   CountingLosses([this] { destination_.MakeDurable(); });
 }

@@ -30,6 +30,11 @@ class CountingDestination : public PrinterDestination {
   void ReportStarts(const ReportHeading& heading) override { destination_.ReportStarts(heading); }
   void ReportComplete() override;
   void CompleteReportWith(std::string_view lastBytes) override;
+  std::shared_ptr<const PreparedReport> Prepare(std::string_view reportBytes) const override {
+    return destination_.Prepare(reportBytes);
+  }
+  void CompletePreparedReport(std::string_view reportBytes,
+                              const PreparedReport* prepared) override;
   void MakeDurable() override;
   int ReportsHeld() const override { return destination_.ReportsHeld(); }
   std::string Describe() const override;

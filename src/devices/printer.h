@@ -2,6 +2,7 @@
 // The line printer: 80-column lines, CR LF line ends, form feeds.  It counts its
 // own columns and hands the bytes to a destination (a file, a pipe, a PDF, CUPS,
 // or memory in tests).
+#include <memory>
 #include <string_view>
 
 #include "devices/printed_bytes.h"
@@ -15,6 +16,12 @@ struct ReportHeading {
   std::string_view name;
   std::string_view birthDate;
   std::string_view instant = {};
+};
+
+// What a destination made of a whole report's bytes ahead of taking the report.
+class PreparedReport {
+ public:
+  virtual ~PreparedReport() = default;
 };
 
 class PrinterDestination {
@@ -34,6 +41,18 @@ class PrinterDestination {
   virtual void CompleteReportWith(std::string_view lastBytes) {
     if (!lastBytes.empty()) Write(lastBytes);
     ReportComplete();
+  }
+  // The work on a whole report's bytes that needs nothing of what the destination
+  // holds (a PDF's pages typeset and compressed), so that a batch's workers can
+  // do it on their threads while the destination takes other reports: any
+  // thread may call it at any time.  Nothing for a destination that has no such work.
+  virtual std::shared_ptr<const PreparedReport> Prepare(std::string_view /*reportBytes*/) const {
+    return nullptr;
+  }
+  // CompleteReportWith for a whole report, with what Prepare made of its bytes.
+  virtual void CompletePreparedReport(std::string_view reportBytes,
+                                      const PreparedReport* /*prepared*/) {
+    CompleteReportWith(reportBytes);
   }
   // The completed reports are on disk when it returns: a destination that syncs
   // in groups syncs now.  Throws DeviceFailure when they cannot be.

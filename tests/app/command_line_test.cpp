@@ -67,6 +67,11 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
        "option --from-row needs a row number from 1, not \"99999999999\""},
       {{"--birth=1955-03-05", "--name=", "--report=full", "--from-row=2"},
        "--from-row is a row of a batch file; it goes with --batch"},
+      {{"--batch", "p.csv", "--jobs", "0"},
+       "option --jobs needs a number of jobs from 1, not \"0\""},
+      {{"--batch", "p.csv", "--jobs="}, "option --jobs needs a number of jobs"},
+      {{"--birth=1955-03-05", "--name=", "--report=full", "--jobs=2"},
+       "--jobs shares the rows of a batch file among the cores; it goes with --batch"},
       {{"--batch", "p.csv", "--format", "xml"}, "option --format takes csv or json, not \"xml\""},
       {{"--batch", "p.csv", "--format= json"}, "option --format takes csv or json, not \" json\""},
       {{"--output", "x.csv"},
@@ -121,12 +126,15 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
   EXPECT_EQ(timed.time, "20:17Z");
   EXPECT_TRUE(ParseCommandLine({"--sky=true", "--keys", "k"}).TrueSky());
   CommandLine data = ParseCommandLine(
-      {"-q", "--batch", "-", "--from-row=12", "--format", "json", "--output", "p.json", "--"});
+      {"-q", "--batch", "-", "--from-row=12", "--jobs", "7", "--format", "json", "--output",
+       "p.json", "--"});
   EXPECT_TRUE(data.quiet);
   EXPECT_EQ(data.firstRow, 12);
+  EXPECT_EQ(data.jobs, 7);
   EXPECT_EQ(data.format, "json");
   EXPECT_EQ(data.output, "p.json");
   EXPECT_EQ(ParseCommandLine({"--batch", "-"}).firstRow, 1);
+  EXPECT_FALSE(ParseCommandLine({"--batch", "-"}).jobs);
   EXPECT_FALSE(ParseCommandLine({"--batch", "-"}).quiet);
   EXPECT_TRUE(ParseCommandLine({"--quiet"}).quiet);
   EXPECT_TRUE(ParseCommandLine({"-V"}).version);

@@ -42,9 +42,10 @@ class GrowingPdf {
   size_t Add(const Person& person, int pages) {
     std::string sheets;
     for (int page = 0; page < pages; ++page) sheets += Sheet(page);
-    std::string section =
-        document_.AddPages(typesetter_.Typeset(sheets), {person.name, person.birthDate},
-                           static_cast<long>(file_.size()));
+    std::vector<std::string> streams;
+    typesetter_.TypesetCompressed(sheets, streams);
+    std::string section = document_.AddPages(streams, {person.name, person.birthDate},
+                                             static_cast<long>(file_.size()));
     file_ += section;
     return section.size();
   }

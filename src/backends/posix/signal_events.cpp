@@ -1,6 +1,7 @@
 #include "backends/posix/signal_events.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -138,6 +139,20 @@ const char* SignalMessage(int signalNumber) {
     if (ending.number == signalNumber) return ending.message;
   }
   return "stopped by a signal";
+}
+
+void StartThreadsWithoutSignals(const std::function<void()>& start) {
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &before);
+  try {
+    start();
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    throw;
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 void ThrowIfSignalled() {

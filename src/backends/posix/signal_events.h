@@ -2,6 +2,8 @@
 // Signals that end the program (Ctrl-C from outside the terminal, SIGTERM,
 // SIGHUP) become events the waiting loops see, so that the terminal is restored by
 // ordinary code and never inside a signal handler.
+#include <functional>
+
 namespace zg {
 
 // Installs the handlers; SIGPIPE is ignored so that a closed pipe shows as EPIPE.
@@ -29,6 +31,11 @@ int* PendingSignalFlag();
 // it and goes on waiting after an interruption (libcups) returns at once; -1 for
 // none.
 void ShutDownOnSignal(int socketFd);
+
+// Calls start with every signal held back on the calling thread, so that the
+// threads it starts never take one: the thread that started them takes them
+// all, and a blocking call of its own ends when one comes.
+void StartThreadsWithoutSignals(const std::function<void()>& start);
 
 // Throws DeviceFailure with the exit status of the signal that arrived, if any.
 void ThrowIfSignalled();

@@ -11,6 +11,11 @@
 namespace zg {
 namespace {
 
+// A report's pages as the PDF stores them, made on a batch's worker.
+struct PreparedPages : PreparedReport {
+  std::vector<std::string> streams;
+};
+
 // Now, in the form of a PDF date, in Universal Time.
 std::string PdfDateNow() {
   std::time_t now = std::time(nullptr);
@@ -62,10 +67,30 @@ void PdfDestination::MakeDurable() {
   }
 }
 
-// The document moves on only once its new section is in the file.
+std::shared_ptr<const PreparedReport> PdfDestination::Prepare(std::string_view reportBytes) const {
+  auto prepared = std::make_shared<PreparedPages>();
+  PdfTypesetter(GridOnSheet(SheetOf(paper_))).TypesetCompressed(reportBytes, prepared->streams);
+  return prepared;
+}
+
+void PdfDestination::CompletePreparedReport(std::string_view reportBytes,
+                                            const PreparedReport* prepared) {
+  const auto* pages = dynamic_cast<const PreparedPages*>(prepared);
+  if (pages == nullptr || !report_.empty()) {
+    PrinterDestination::CompletePreparedReport(reportBytes, prepared);
+    return;
+  }
+  if (!reportBytes.empty()) Publish(pages->streams);
+}
+
 void PdfDestination::Publish() {
-  const std::span<const std::string> pages = typesetter_.Typeset(report_);
+  typesetter_.TypesetCompressed(report_, pages_);
   report_.clear();
+  Publish(pages_);
+}
+
+// The document moves on only once its new section is in the file.
+void PdfDestination::Publish(std::span<const std::string> pages) {
   if (pages.empty()) return;
   PdfDocument document = document_ ? *document_ : PdfDocument(paper_, PdfDateNow());
   try {

@@ -5,9 +5,12 @@
 // complete PDF of every page printed so far in this run, and a report costs the
 // same whether it is the first or the five hundredth.  One run at a time writes
 // the file: a second run that names it fails at once.
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backends/printing/paper/paper_size.h"
 #include "backends/printing/pdf/pdf_document.h"
@@ -35,10 +38,15 @@ class PdfDestination : public PrinterDestination {
   // Throws DeviceFailure when the PDF cannot be written; the report's pages are
   // then dropped, and the file stays as the last report left it.
   void ReportComplete() override;
+  // The pages typeset and compressed, on any thread: only the paper is read.
+  std::shared_ptr<const PreparedReport> Prepare(std::string_view reportBytes) const override;
+  void CompletePreparedReport(std::string_view reportBytes,
+                              const PreparedReport* prepared) override;
   void MakeDurable() override;
 
  private:
   void Publish();
+  void Publish(std::span<const std::string> pages);
   [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string path_;
@@ -49,6 +57,7 @@ class PdfDestination : public PrinterDestination {
   std::string instant_;    // of the report being printed, with the true sky
   std::string report_;     // the bytes printed since the last report completed
   PdfTypesetter typesetter_;
+  std::vector<std::string> pages_;  // the report's compressed pages, their room kept
   std::optional<PdfDocument> document_;
   PdfGrowingFile file_;
 };

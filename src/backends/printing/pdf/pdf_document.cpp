@@ -104,7 +104,7 @@ std::string PdfDocument::AddPages(std::span<const std::string> pages, const Repo
   for (const std::string& page : pages) {
     const int pageObject = NewObject();
     const int content = NewObject();
-    section.AddCompressedStream(content, page);
+    section.AddFlateStream(content, page);
     section.AddObject(pageObject, PageDictionary(node, content, grid_.sheet));
     pageObjects.push_back(pageObject);
   }

@@ -26,7 +26,7 @@ class PdfDocument {
   PdfDocument(PaperSize paper, std::string creationDate);
 
   // The next section, the pages of one report (at least one, each its content
-  // stream as the typesetter wrote it) with its heading,
+  // stream as the typesetter wrote it and FlateCompressed made it) with its heading,
   // to be appended to the file at fileLength, the sum of the sizes of the
   // sections before.  The document counts it as written; keep a copy of the
   // document to take back a section that did not reach the file.

@@ -36,8 +36,7 @@ void PdfFileSection::AddObject(int object, std::string_view body) {
 }
 
 // Written straight into the section: a page's stream is its largest object.
-void PdfFileSection::AddCompressedStream(int object, std::string_view data) {
-  const std::string_view compressed = FlateCompressed(data);
+void PdfFileSection::AddFlateStream(int object, std::string_view compressed) {
   offsets_.emplace_back(object, startOffset_ + static_cast<long>(bytes_.size()));
   bytes_ += std::to_string(object);
   bytes_ += " 0 obj\n<< /Length ";

@@ -17,8 +17,9 @@ class PdfFileSection {
 
   // Adds "N 0 obj ... endobj" with the object's text.
   void AddObject(int object, std::string_view body);
-  // Adds a stream object: its data compressed, with the dictionary's entries.
-  void AddCompressedStream(int object, std::string_view data);
+  // Adds a stream object of data compressed with FlateCompressed, with the
+  // dictionary's entries.
+  void AddFlateStream(int object, std::string_view compressed);
 
   // Ends the section with its cross-reference section and its trailer, whose
   // entries (such as "/Root 1 0 R") are given; previousXref is the offset of the

@@ -113,7 +113,8 @@ std::string PdfTextString(std::string_view cp437) {
 }
 
 std::string_view FlateCompressed(std::string_view bytes) {
-  static FlateStream stream;
+  // Each thread compresses with its own: a batch's workers compress pages at once.
+  thread_local FlateStream stream;
   return stream.Compressed(bytes);
 }
 

@@ -39,6 +39,15 @@ std::span<const std::string> PdfTypesetter::Typeset(std::string_view printedByte
   return {sheets_.data(), filled_};
 }
 
+void PdfTypesetter::TypesetCompressed(std::string_view printedBytes,
+                                      std::vector<std::string>& streams) {
+  const std::span<const std::string> sheets = Typeset(printedBytes);
+  streams.resize(sheets.size());
+  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    streams[sheet].assign(FlateCompressed(sheets[sheet]));
+  }
+}
+
 // The sheet being filled, started anew in the room of an earlier report's.
 std::string& PdfTypesetter::Sheet() {
   if (!sheetOpen_) {

@@ -20,6 +20,9 @@ class PdfTypesetter : private PaperFormSink {
   // The content streams of the sheets the bytes fill, top to bottom on the grid;
   // they last until the next call.
   std::span<const std::string> Typeset(std::string_view printedBytes);
+  // The same, each sheet's content compressed as the PDF stores it, into
+  // streams, whose room is used again.
+  void TypesetCompressed(std::string_view printedBytes, std::vector<std::string>& streams);
 
  private:
   void Line(std::string_view line) override;

@@ -1,0 +1,55 @@
+#pragma once
+// One batch row made ready on a worker, for the writer to hand on: the horoscope
+// computed, and its report laid out as the printer's bytes (with what the
+// destination prepared of them), its reading as text, or its figures (positions
+// or aspects) to be written as data.
+#include <memory>
+#include <string>
+
+#include "astro/positions_source.h"
+#include "batch/birth_arguments.h"
+#include "devices/printer.h"
+#include "session/horoscope.h"
+
+namespace zg {
+
+struct MadeRow {
+  enum class Kind { PRINTED, SHOWN, DATA };
+  Kind kind = Kind::PRINTED;
+  HoroscopeRequest request;
+  Horoscope horoscope;
+  // PRINTED: whom the report is for, its bytes and what the destination made of them.
+  std::string name;
+  std::string birthDate;
+  std::string bytes;  // also SHOWN: the reading's text
+  std::shared_ptr<const PreparedReport> prepared;
+
+  ReportHeading Heading() const { return {name, birthDate}; }
+};
+
+// The horoscope of a row with the figures its output prints, data with the
+// bodies' daily motion.
+Horoscope HoroscopeOf(const HoroscopeRequest& request, const PositionsSource& sky);
+
+// Makes rows one after another on one thread, with a printer of its own that
+// lays the reports out in memory.
+class RowMaker {
+ public:
+  // The destination, if the rows print, prepares each report's bytes.
+  RowMaker(const PositionsSource& sky, const PrinterDestination* destination);
+  ~RowMaker();
+  RowMaker(RowMaker&&) noexcept;
+  RowMaker& operator=(RowMaker&&) = delete;
+  RowMaker(const RowMaker&) = delete;
+  RowMaker& operator=(const RowMaker&) = delete;
+
+  MadeRow Make(const HoroscopeRequest& request);
+
+ private:
+  struct Laying;
+  const PositionsSource& sky_;
+  const PrinterDestination* destination_;
+  std::unique_ptr<Laying> laying_;
+};
+
+}  // namespace zg
