@@ -2,8 +2,9 @@
 # Installs what is missing, builds Zenithgram with its tests (warnings are errors) and runs
 # every test: once as built, then the style checks over that build, then the Debian
 # package is made and checked, then every test once more built with AddressSanitizer
-# and UndefinedBehaviorSanitizer.  The builds are the presets tests and sanitize of
-# CMakePresets.json.  The screen shows each step, the test summaries, a line for the
+# and UndefinedBehaviorSanitizer, then the batch's tests (the part that runs on several
+# threads) built with ThreadSanitizer.  The builds are the presets tests, sanitize and
+# tsan of CMakePresets.json.  The screen shows each step, the test summaries, a line for the
 # tests that could not run here, and any failure in full; apt's output goes to
 # build/install.log, the build's to configure.log and build.log in each build folder,
 # the tests' to ctest.log, and a log is shown only when its step fails.
@@ -56,6 +57,22 @@ step "Making and checking the Debian package"
 package=$(sh "$top/scripts/package.sh" "$top/build-package")
 python3 "$top/scripts/check_package.py" "$package"
 run_suite sanitize "$top/build-sanitize"
+# The batch's threads: its unit tests and its end-to-end suites, on the program
+# built with ThreadSanitizer, which fails a test at the first race it sees.
+tsan="$top/build-tsan"
+mkdir -p "$tsan"
+step "Building $tsan"
+logged "$tsan/configure.log" at_top cmake --preset tsan
+logged "$tsan/build.log" at_top cmake --build --preset tsan -j"$jobs" --target test_batch \
+  zenithgram zenithgram-sky zenithgram-cups
+step "Testing the batch's threads in $tsan"
+TSAN_OPTIONS=halt_on_error=1 logged "$tsan/test_batch.log" "$tsan/tests/test_batch"
+if ! at_top ctest --preset tsan -j"$jobs" -R '^e2e_batch' >"$tsan/ctest.log" 2>&1; then
+  without_passes "$tsan/ctest.log" >&2
+  echo "test.sh: the batch's tests failed under ThreadSanitizer (see $tsan/ctest.log)" >&2
+  exit 1
+fi
+without_passes "$tsan/ctest.log" | grep . || true
 if [ -n "$skipped" ]; then
   step "Every test that could run here passed (the skipped ones are named above)"
 else

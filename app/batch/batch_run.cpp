@@ -17,9 +17,9 @@
 #include "batch/batch_file.h"
 #include "batch/batch_progress.h"
 #include "batch/batch_workers.h"
-#include "batch/made_row.h"
 #include "batch/birth_arguments.h"
 #include "batch/birth_time.h"
+#include "batch/made_row.h"
 #include "batch/positions_output.h"
 #include "batch/screen_reading_text.h"
 #include "core/english_text.h"
@@ -183,7 +183,6 @@ int RunOne(const CommandLine& line, const PositionsSource& sky) {
   SayWhereReportsWent(line, producer);
   return EXIT_NORMAL;
 }
-
 
 // What the check of the whole file found.
 struct Survey {

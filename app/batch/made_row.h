@@ -38,7 +38,7 @@ class RowMaker {
   // The destination, if the rows print, prepares each report's bytes.
   RowMaker(const PositionsSource& sky, const PrinterDestination* destination);
   ~RowMaker();
-  RowMaker(RowMaker&&) noexcept;
+  RowMaker(RowMaker&& other) noexcept;
   RowMaker& operator=(RowMaker&&) = delete;
   RowMaker(const RowMaker&) = delete;
   RowMaker& operator=(const RowMaker&) = delete;

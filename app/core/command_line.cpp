@@ -237,7 +237,8 @@ void CheckDataOptions(const CommandLine& line, bool oneHoroscope) {
     throw UsageError("--from-row is a row of a batch file; it goes with --batch");
   }
   if (line.jobs && !line.batch) {
-    throw UsageError("--jobs shares the rows of a batch file among the cores; it goes with --batch");
+    throw UsageError(
+        "--jobs shares the rows of a batch file among the cores; it goes with --batch");
   }
   if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
     throw UsageError(

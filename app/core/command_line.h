@@ -33,9 +33,9 @@ struct CommandLine {
   // The positions as data: "csv" or "json", to standard output or to output.
   std::optional<std::string> format;
   std::optional<std::string> output;
-  int firstRow = 1;    // --from-row: the batch row (counted from 1) printing starts at
+  int firstRow = 1;         // --from-row: the batch row (counted from 1) printing starts at
   std::optional<int> jobs;  // --jobs: the batch's workers; empty: as many as the cores
-  bool quiet = false;  // errors only: no warning, progress or summary
+  bool quiet = false;       // errors only: no warning, progress or summary
   bool help = false;
   bool version = false;
 

@@ -27,8 +27,9 @@ void CountingDestination::CompleteReportWith(std::string_view lastBytes) {
 
 void CountingDestination::CompletePreparedReport(std::string_view reportBytes,
                                                  const PreparedReport* prepared) {
-  CountingLosses(
-      [this, reportBytes, prepared] { destination_.CompletePreparedReport(reportBytes, prepared); });
+  CountingLosses([this, reportBytes, prepared] {
+    destination_.CompletePreparedReport(reportBytes, prepared);
+  });
   Counted();
 }
 

@@ -125,9 +125,8 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
   EXPECT_TRUE(timed.TrueSky());
   EXPECT_EQ(timed.time, "20:17Z");
   EXPECT_TRUE(ParseCommandLine({"--sky=true", "--keys", "k"}).TrueSky());
-  CommandLine data = ParseCommandLine(
-      {"-q", "--batch", "-", "--from-row=12", "--jobs", "7", "--format", "json", "--output",
-       "p.json", "--"});
+  CommandLine data = ParseCommandLine({"-q", "--batch", "-", "--from-row=12", "--jobs", "7",
+                                       "--format", "json", "--output", "p.json", "--"});
   EXPECT_TRUE(data.quiet);
   EXPECT_EQ(data.firstRow, 12);
   EXPECT_EQ(data.jobs, 7);

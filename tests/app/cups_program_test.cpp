@@ -254,6 +254,44 @@ TEST_F(CupsProgramTest, ABatchStoppedWhileTheSchedulerIsFrozenLeavesWhatTheMessa
   }
 }
 
+// Reports of every printed kind made on several workers reach the queue as the
+// same jobs, with the same titles and bytes, in the order of the rows.
+TEST_F(CupsProgramTest, ABatchSendsTheSameJobsInRowOrderForAnyNumberOfWorkers) {
+  constexpr int ROWS = 24;
+  constexpr const char* KINDS[] = {"full", "chart", "chart-reading", "reading"};
+  TemporaryFolder folder;
+  std::string rows = "date,name,report\n";
+  for (int row = 1; row <= ROWS; ++row) {
+    rows += "19" + std::to_string(10 + row * 3) + "-03-05,J" + std::to_string(row) + "," +
+            KINDS[row % 4] + "\n";
+  }
+  WriteFile(folder.Path("rows.csv"), rows);
+  std::string first;
+  std::vector<std::string> firstTitles;
+  for (const char* jobs : {"1", "2", "7"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    const std::string queue = queue_ + "_" + jobs;
+    server_->AddTextQueue(queue);
+    const std::size_t before = server_->JobTitles().size();
+    RunningProgram program(
+        {"--jobs", jobs, "--batch", folder.Path("rows.csv"), "--printer", "cups:" + queue},
+        {"CUPS_SERVER=" + server_->Socket()}, false);
+    ASSERT_EQ(program.WaitForExit(JOB_LIMIT), 0) << program.Errors();
+    ASSERT_TRUE(server_->WaitUntilIdle(queue, JOB_LIMIT));
+    const std::vector<std::string> all = server_->JobTitles();
+    const std::vector<std::string> titles(all.begin() + static_cast<long>(before), all.end());
+    const std::string printed = ReadFile(server_->OutputOf(queue));
+    EXPECT_EQ(titles.size(), static_cast<std::size_t>(ROWS));
+    if (first.empty()) {
+      first = printed;
+      firstTitles = titles;
+      continue;
+    }
+    EXPECT_EQ(printed, first);
+    EXPECT_EQ(titles, firstTitles);
+  }
+}
+
 TEST_F(CupsProgramTest, ASchedulerThatIsNotRunningIsNamedWithHowToCheckIt) {
   const std::string socket = server_->Path("nobody-listens.sock");
   RunningProgram program({"--printer", "cups"}, {"CUPS_SERVER=" + socket});
