@@ -1,7 +1,7 @@
 #include "backends/printing/pdf/pdf_file_section.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 
 #include "backends/printing/pdf/pdf_syntax.h"
 
@@ -14,11 +14,28 @@ constexpr std::string_view HEADER = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 // The free head of the list of deleted objects, which the first section lists.
 constexpr std::string_view FREE_OBJECT_ZERO = "0000000000 65535 f\r\n";
 
-// A cross-reference entry is exactly 20 bytes, its line end included.
-std::string InUseEntry(long offset) {
-  char entry[21];
-  std::snprintf(entry, sizeof entry, "%010ld 00000 n\r\n", offset);
-  return entry;
+// A cross-reference entry is exactly 20 bytes, its line end included: the
+// offset in ten digits, written by hand since a report's section has hundreds.
+constexpr std::string_view IN_USE_TAIL = " 00000 n\r\n";
+constexpr int OFFSET_DIGITS = 10;
+constexpr int DECIMAL = 10;
+
+constexpr long TEN_DIGITS_END = 10'000'000'000L;
+
+void AppendInUseEntry(std::string& table, long offset) {
+  // Past ten digits the entry can only grow, as it always has.
+  if (offset >= TEN_DIGITS_END) {
+    table += std::to_string(offset);
+    table += IN_USE_TAIL;
+    return;
+  }
+  std::array<char, OFFSET_DIGITS> digits{};
+  for (int at = OFFSET_DIGITS - 1; at >= 0; --at) {
+    digits[static_cast<std::size_t>(at)] = static_cast<char>('0' + offset % DECIMAL);
+    offset /= DECIMAL;
+  }
+  table.append(digits.data(), digits.size());
+  table += IN_USE_TAIL;
 }
 
 }  // namespace
@@ -56,9 +73,13 @@ std::string PdfFileSection::CrossReferences() const {
     size_t end = first + 1;
     while (end < entries.size() && entries[end].first == entries[end - 1].first + 1) ++end;
     table += std::to_string(entries[first].first) + " " + std::to_string(end - first) + "\n";
-    for (size_t i = first; i < end; ++i)
-      table +=
-          entries[i].first == 0 ? std::string(FREE_OBJECT_ZERO) : InUseEntry(entries[i].second);
+    for (size_t i = first; i < end; ++i) {
+      if (entries[i].first == 0) {
+        table += FREE_OBJECT_ZERO;
+      } else {
+        AppendInUseEntry(table, entries[i].second);
+      }
+    }
     first = end;
   }
   return table;
