@@ -71,6 +71,7 @@ class SameBytesForAnyJobsTest(FolderTest):
             self.file("printed.csv", rows_text(300, PRINTED_KINDS, timed))
             self.file("screen.csv", rows_text(60, ("screen",), timed))
             self.file("positions.csv.in", rows_text(300, ("positions", "full"), timed))
+            self.file("aspects.csv.in", rows_text(300, ("aspects",), timed))
             cases = {
                 "text file": ("printed.csv", ["--printer", "out.txt"]),
                 "pdf": ("printed.csv", ["--printer", "out.pdf"]),
@@ -79,6 +80,7 @@ class SameBytesForAnyJobsTest(FolderTest):
                 "readings": ("screen.csv", []),
                 "positions and reports": ("positions.csv.in",
                                           ["--output", "positions.csv", "--printer", "out.txt"]),
+                "aspects": ("aspects.csv.in", ["--format", "json", "--output", "positions.csv"]),
             }
             for case, (batch, destination) in cases.items():
                 with self.subTest(sky=sky, destination=case):
