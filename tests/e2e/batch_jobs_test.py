@@ -7,6 +7,7 @@ import re
 import signal
 import subprocess
 import time
+
 from e2e_support import BINARY, FolderTest, main, small_disk
 
 TIMEOUT = 120
