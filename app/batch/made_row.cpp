@@ -32,10 +32,10 @@ struct RowMaker::Laying {
 
 Horoscope HoroscopeOf(const HoroscopeRequest& request, const PositionsSource& sky) {
   // The positions as data print the heliocentric places beside the apparent ones.
-  Horoscope horoscope = request.data == DataReport::POSITIONS
-                            ? ComputedHoroscope(request.birth, request.option, sky,
-                                                Figures::PLACES_AND_HELIOCENTRIC)
-                            : ComputedHoroscope(request.birth, request.option, sky);
+  Horoscope horoscope =
+      request.data == DataReport::POSITIONS
+          ? ComputedHoroscope(request.birth, request.option, sky, Figures::PLACES_AND_HELIOCENTRIC)
+          : ComputedHoroscope(request.birth, request.option, sky);
   // Data give each body's daily motion too.
   if (request.data != DataReport::NONE) sky.AddDailyMotion(horoscope.birth, horoscope.ephemeris);
   return horoscope;
