@@ -15,6 +15,7 @@ class GatheredReport : public PrinterDestination {
   void ReportStarts(const ReportHeading& heading) override {
     made_->name = heading.name;
     made_->birthDate = heading.birthDate;
+    made_->instant = heading.instant;
   }
   void Into(MadeRow& made) { made_ = &made; }
 

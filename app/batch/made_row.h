@@ -21,10 +21,11 @@ struct MadeRow {
   // PRINTED: whom the report is for, its bytes and what the destination made of them.
   std::string name;
   std::string birthDate;
+  std::string instant;
   std::string bytes;  // also SHOWN: the reading's text
   std::shared_ptr<const PreparedReport> prepared;
 
-  ReportHeading Heading() const { return {name, birthDate}; }
+  ReportHeading Heading() const { return {name, birthDate, instant}; }
 };
 
 // The horoscope of a row with the figures its output prints, data with the
