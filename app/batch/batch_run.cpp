@@ -43,6 +43,7 @@ class Producer {
                                               : line.printer),
         sky_(sky),
         paper_(line.paper),
+        continuePdf_(line.firstRow > 1),
         positions_(line.format, line.output, line.quiet) {}
 
   // The destination, opened before the first row that prints: a PDF that another
@@ -116,12 +117,6 @@ class Producer {
   std::string PositionsFile() const { return positions_.Describe(); }
   // What the data output holds, "positions" or "aspects".
   std::string_view DataName() const { return dataName_; }
-  // The PDF this run replaced with its own pages: another run that prints to it
-  // would replace them in turn.
-  std::optional<std::string> ReplacedFile() const {
-    if (printed_.reports == 0 || !ReplacesItsFile(destinationName_)) return std::nullopt;
-    return destinationName_;
-  }
 
  private:
   // Each report reaches the destination in one piece when it completes; a PDF
@@ -131,6 +126,7 @@ class Producer {
       DestinationSettings settings;
       settings.paper = paper_;
       settings.groupedSync = true;
+      settings.continuePdf = continuePdf_;
       destination_ = OpenPrinterDestination(destinationName_, settings);
       counted_.emplace(*destination_, destinationName_, printed_);
       printer_.emplace(*counted_, PrinterHandOver::WHOLE_REPORTS);
@@ -152,6 +148,8 @@ class Producer {
   std::string destinationName_;
   const PositionsSource& sky_;
   std::optional<PaperSize> paper_;
+  // A batch resumed with --from-row goes on with the PDF the stopped run left.
+  bool continuePdf_;
   std::unique_ptr<PrinterDestination> destination_;
   // Counts a report once the destination has completed it, as the dialogue does.
   std::optional<CountingDestination> counted_;
@@ -276,14 +274,8 @@ void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& 
                  "--from-row it holds the " +
                  std::string(producer.DataName()) + " of the rows from there on");
   }
-  const std::string goOn =
-      "to go on from there, give the same command with --from-row " + std::to_string(at.index);
-  if (std::optional<std::string> replaced = producer.ReplacedFile()) {
-    PrintMessage(goOn + " and another PDF: a run replaces the PDF it prints to, and " +
-                 Escaped(*replaced) + " holds the reports before that row");
-    return;
-  }
-  PrintMessage(goOn);
+  PrintMessage("to go on from there, give the same command with --from-row " +
+               std::to_string(at.index));
 }
 
 // The rows of the reports a destination that writes in groups holds: a failure

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -218,6 +219,131 @@ TEST(PdfDestination, AFileTakenAwayBetweenReportsIsMadeAgainWhole) {
     ExpectValidPdf(pdf);
     ExpectPdfShowsPrintout(pdf, printed);
   }
+}
+
+// Three reports in a PDF, and where each one's update ends in the file.
+struct WrittenPdf {
+  std::string bytes;
+  std::vector<std::string> printed;  // each report's printer bytes
+  std::vector<std::size_t> ends;
+};
+
+WrittenPdf ThreeReports(const std::string& pdf) {
+  WrittenPdf written;
+  PdfDestination destination(pdf, PaperSize::A4);
+  Printer printer(destination);
+  for (int report = 1; report <= 3; ++report) {
+    const std::string name = "REPORT " + std::to_string(report);
+    printer.ReportStarts({name, "5 March 1955"});
+    written.printed.push_back(PrintPage(printer, name, 20) + PageBreak(printer));
+    printer.ReportComplete();
+    written.ends.push_back(ReadFile(pdf).size());
+  }
+  written.bytes = ReadFile(pdf);
+  return written;
+}
+
+// What a run that goes on with a PDF finds there, made from the three reports'
+// file, and how many of its reports stay (none: refused, and the file untouched).
+struct GoOnCase {
+  const char* name;
+  std::function<std::string(const WrittenPdf&)> found;
+  int reportsKept;  // -1: refused
+  const char* said;
+};
+
+void PrintTo(const GoOnCase& goOnCase, std::ostream* out) { *out << goOnCase.name; }
+
+std::string CutAt(const WrittenPdf& pdf, std::size_t length) { return pdf.bytes.substr(0, length); }
+
+const GoOnCase GO_ON_CASES[] = {
+    {"Whole", [](const WrittenPdf& pdf) { return pdf.bytes; }, 3, "which holds 3 reports\n"},
+    {"CutJustAfterAnUpdate", [](const WrittenPdf& pdf) { return CutAt(pdf, pdf.ends[1] + 1); }, 2,
+     "which holds 2 reports, after cutting off the 1 bytes"},
+    {"CutInTheMiddleOfAnUpdate",
+     [](const WrittenPdf& pdf) { return CutAt(pdf, (pdf.ends[1] + pdf.ends[2]) / 2); }, 2,
+     "which holds 2 reports, after cutting off the"},
+    {"CutInItsLastLine", [](const WrittenPdf& pdf) { return CutAt(pdf, pdf.ends[2] - 1); }, 2,
+     "which holds 2 reports, after cutting off the"},
+    {"CutInTheCrossReferences",
+     [](const WrittenPdf& pdf) { return CutAt(pdf, pdf.bytes.rfind("\nxref\n") + 30); }, 2,
+     "which holds 2 reports, after cutting off the"},
+    {"BytesAfterTheEnd", [](const WrittenPdf& pdf) { return pdf.bytes + "%%EOF\n"; }, 3,
+     "which holds 3 reports, after cutting off the 6 bytes"},
+    {"OneReportLeft", [](const WrittenPdf& pdf) { return CutAt(pdf, pdf.ends[0] + 100); }, 1,
+     "which holds 1 report, after cutting off the 100 bytes"},
+    {"NoWholeUpdate", [](const WrittenPdf& pdf) { return CutAt(pdf, pdf.ends[0] - 1); }, -1,
+     "it holds no whole update"},
+    {"NotAPdf", [](const WrittenPdf&) { return std::string("the user's notes\n"); }, -1,
+     "it does not start as the PDFs zenithgram writes"},
+    {"Empty", [](const WrittenPdf&) { return std::string(); }, -1, "it does not start as"},
+    {"AnotherProgramsPdf",
+     [](const WrittenPdf& pdf) {
+       std::string bytes = pdf.bytes;
+       for (std::size_t at = 0; (at = bytes.find("(Zenithgram)", at)) != std::string::npos;)
+         bytes.replace(at, 12, "(Othergram!)");
+       return bytes;
+     },
+     -1, "zenithgram did not make it"},
+    {"ChangedByAnotherProgram",
+     [](const WrittenPdf& pdf) {
+       std::string bytes = pdf.bytes;
+       bytes.replace(bytes.rfind("/Count"), 8, "/Count 9");
+       return bytes;
+     },
+     -1, "is not a PDF that zenithgram wrote"},
+};
+
+class PdfDestinationGoingOn : public ::testing::TestWithParam<GoOnCase> {};
+
+// The file is gone on with from its last whole update, with what follows it cut
+// off and said; a file this writer did not write is refused and left as it was.
+TEST_P(PdfDestinationGoingOn, FromTheLastWholeUpdateOrNotAtAll) {
+  const GoOnCase& c = GetParam();
+  TemporaryFolder folder;
+  const std::string pdf = folder.Path("resumed.pdf");
+  const WrittenPdf written = ThreeReports(pdf);
+  const std::string found = c.found(written);
+  WriteFile(pdf, found);
+  ::testing::internal::CaptureStderr();
+  try {
+    PdfDestination destination(pdf, PaperSize::A4, PdfSync::GROUPED,
+                               PdfDestination::Existing::CONTINUE);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_GE(c.reportsKept, 0) << "taken: " << said;
+    EXPECT_EQ(said.rfind("zenithgram: going on with \"" + pdf + "\", ", 0), 0U) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    Printer printer(destination);
+    std::string printed;
+    for (int report = 0; report < c.reportsKept; ++report) printed += written.printed[report];
+    printer.ReportStarts({"GONE ON WITH", "6 March 1955"});
+    printed += PrintPage(printer, "GONE ON WITH", 12) + PageBreak(printer);
+    printer.ReportComplete();
+    destination.MakeDurable();
+    ExpectValidPdf(pdf);
+    ExpectPdfShowsPrintout(pdf, printed);
+    EXPECT_EQ(testing::ReadPdfOutline(pdf).size(), static_cast<std::size_t>(c.reportsKept + 1));
+  } catch (const DeviceFailure& refusal) {
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.reportsKept, -1) << refusal.what();
+    EXPECT_NE(std::string(refusal.what()).find(c.said), std::string::npos) << refusal.what();
+    EXPECT_EQ(ReadFile(pdf), found) << "a file that is not the writer's is left as it was";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, PdfDestinationGoingOn, ::testing::ValuesIn(GO_ON_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing there yet: the first report makes the file.
+TEST(PdfDestination, GoingOnWithAPdfThatIsNotThereMakesIt) {
+  TemporaryFolder folder;
+  const std::string pdf = folder.Path("new.pdf");
+  PdfDestination destination(pdf, PaperSize::A4, PdfSync::EACH_APPEND,
+                             PdfDestination::Existing::CONTINUE);
+  Printer printer(destination);
+  const std::string printed = PrintPage(printer, "FIRST", 8) + PageBreak(printer);
+  printer.ReportComplete();
+  ExpectPdfShowsPrintout(pdf, printed);
 }
 
 TEST(PdfDestination, AnUnfinishedReportNeverReachesTheFile) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <numeric>
+
+#include "backends/posix/unique_fd.h"
+#include "backends/printing/pdf/pdf_written_file.h"
 
 #include "backends/printing/pdf/pdf_typesetter.h"
 #include "support/file_contents.h"
@@ -36,7 +41,7 @@ Person PersonOf(int report) {
 class GrowingPdf {
  public:
   explicit GrowingPdf(PaperSize paper = PaperSize::LETTER)
-      : typesetter_(GridOnSheet(SheetOf(paper))), document_(paper, CREATED) {}
+      : paper_(paper), typesetter_(GridOnSheet(SheetOf(paper))), document_(paper, CREATED) {}
 
   // Adds a report of the given number of pages; returns the bytes it added.
   size_t Add(const Person& person, int pages) {
@@ -54,8 +59,17 @@ class GrowingPdf {
     WriteFile(path_, file_);
     return path_;
   }
+  const std::string& Bytes() const { return file_; }
+
+  // The document made again from the file alone, as a run that goes on with the
+  // file makes it.
+  void ReadBack() {
+    const UniqueFd fd(open(Written().c_str(), O_RDONLY | O_CLOEXEC));
+    document_ = PdfDocument::GoingOnWith(paper_, PdfWrittenFile(fd.Get()));
+  }
 
  private:
+  PaperSize paper_;
   PdfTypesetter typesetter_;
   PdfDocument document_;
   std::string file_;
@@ -115,6 +129,37 @@ TEST(PdfDocument, TitleNamesThePersonOrCountsTheHoroscopes) {
     const std::string file = pdf.Written();
     testing::ExpectValidPdf(file);
     EXPECT_EQ(testing::ReadPdfFacts(file).title, c.title);
+  }
+}
+
+// A run that goes on with a file reads back what it needs and writes the same
+// bytes as one run that printed every report: the page tree, the outline, the
+// title and the identifier all go on, wherever the file was left.
+TEST(PdfDocument, ReadBackFromItsFileItGoesOnAsIfOneRunWroteItAll) {
+  const Person ada{"ADA BYRON", "5 March 1955"};
+  const Person unnamed{"", "5 March 1955"};
+  const Person accented{"\x8E""BERHARD )\\(", "1 May 1960"};
+  std::vector<Person> several;
+  for (int report = 1; report <= 9; ++report) several.push_back(PersonOf(report));
+  const std::vector<std::vector<Person>> runs = {
+      several,
+      {ada, ada, ada},
+      {unnamed, unnamed, unnamed},
+      {accented, accented, ada},
+      {ada, ada, {"BOB", "5 March 1955"}, ada},
+  };
+  for (const std::vector<Person>& people : runs) {
+    GrowingPdf whole;
+    for (std::size_t i = 0; i < people.size(); ++i) whole.Add(people[i], 1 + static_cast<int>(i % 3));
+    for (std::size_t stop = 1; stop < people.size(); ++stop) {
+      SCOPED_TRACE(people[0].name + ": gone on with after " + std::to_string(stop) + " reports");
+      GrowingPdf resumed;
+      for (std::size_t i = 0; i < people.size(); ++i) {
+        if (i == stop) resumed.ReadBack();
+        resumed.Add(people[i], 1 + static_cast<int>(i % 3));
+      }
+      EXPECT_EQ(resumed.Bytes(), whole.Bytes());
+    }
   }
 }
 

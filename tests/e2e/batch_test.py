@@ -251,14 +251,17 @@ class StoppedBatchTest(BatchCase):
         self.assertGreater(complete, 0)
         self.assertEqual(subprocess.run(["qpdf", "--check", out], capture_output=True).returncode, 0)
         self.assertEqual(pdf_pages(out), 4 * complete)
-        # A run replaces the PDF it prints to: the advice sends the rest to another one.
         self.assertEqual(lines[-1], "zenithgram: to go on from there, give the same command with "
-                                    "--from-row %d and another PDF: a run replaces the PDF it prints "
-                                    "to, and %s holds the reports before that row" % (complete + 1, out))
-        rest = os.path.join(self.path, "rest.pdf")
-        self.assertEqual(run(["--batch", "people.csv", "--printer", rest, "--from-row",
-                              str(complete + 1)], cwd=self.path).returncode, 0)
-        self.assertEqual(pdf_pages(rest), 4 * (80 - complete))
+                                    "--from-row %d" % (complete + 1))
+        # Once there is room, that command goes on with the PDF: every report, none twice.
+        subprocess.run(["mount", "-o", "remount,size=16m", os.path.dirname(out)], check=True)
+        result = run(["--batch", "people.csv", "--printer", out, "--from-row", str(complete + 1)],
+                     cwd=self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr.decode(), "zenithgram: going on with \"%s\", which holds %d "
+                                                 "report%s\n" % (out, complete, "s" * (complete != 1)))
+        self.assertEqual(subprocess.run(["qpdf", "--check", out], capture_output=True).returncode, 0)
+        self.assertEqual(pdf_pages(out), 4 * 80)
 
     def test_ctrl_c_stops_the_batch_with_the_reports_before_it_intact(self):
         self.file("people.csv", csv_text(self.ROWS))

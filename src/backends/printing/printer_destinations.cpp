@@ -56,7 +56,9 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
   if (settings.checkAtStart) CheckWritablePath(destination);
   if (HasPdfSuffix(name)) {
     return std::make_unique<PdfDestination>(
-        destination, paper(), settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND);
+        destination, paper(), settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND,
+        settings.continuePdf ? PdfDestination::Existing::CONTINUE
+                             : PdfDestination::Existing::REPLACE);
   }
   return std::make_unique<FileDestination>(destination, settings.groupedSync);
 }
@@ -64,10 +66,6 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
 std::optional<std::string> PrinterDestinationFile(const std::string& destination) {
   if (!NamesAFile(destination)) return std::nullopt;
   return destination;
-}
-
-bool ReplacesItsFile(const std::string& destination) {
-  return NamesAFile(destination) && HasPdfSuffix(destination);
 }
 
 std::optional<std::string> PrinterDestinationLockFile(const std::string& destination) {

@@ -44,10 +44,6 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(
 // command or CUPS.
 std::optional<std::string> PrinterDestinationFile(const std::string& destination);
 
-// Whether a run that prints to the destination replaces the file there with its
-// own pages, as a PDF does, instead of appending to it.
-bool ReplacesItsFile(const std::string& destination);
-
 // The lock file a run holds while it writes the destination (a PDF's); nothing
 // for any other destination.
 std::optional<std::string> PrinterDestinationLockFile(const std::string& destination);

@@ -1,11 +1,16 @@
 #include "backends/printing/pdf/pdf_destination.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
+#include "backends/posix/posix_io.h"
+#include "backends/posix/unique_fd.h"
+#include "backends/printing/pdf/pdf_written_file.h"
 #include "devices/device_failure.h"
 
 namespace zg {
@@ -28,7 +33,8 @@ std::string PdfDateNow() {
 
 }  // namespace
 
-PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync)
+PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync,
+                               Existing existing)
     : path_(std::move(path)),
       paper_(paper),
       typesetter_(GridOnSheet(SheetOf(paper))),
@@ -45,6 +51,32 @@ PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync)
   } catch (const std::runtime_error& error) {
     Fail(error.what());
   }
+  if (existing == Existing::CONTINUE) GoOnWithFile();
+}
+
+// Under the lock, so that no other run changes the file while it is read back.
+void PdfDestination::GoOnWithFile() {
+  UniqueFd fd(open(path_.c_str(), O_RDWR | O_CLOEXEC));
+  if (!fd.IsOpen() && errno == ENOENT) return;  // nothing yet: the first report makes it
+  if (!fd.IsOpen()) Fail("cannot open it to go on with it: " + ErrorText(errno));
+  off_t cut = 0;
+  try {
+    const PdfWrittenFile written(fd.Get());
+    document_ = PdfDocument::GoingOnWith(paper_, written);
+    cut = written.Size() - written.End();
+    file_.GoOnWith(std::move(fd), written.End());
+  } catch (const std::runtime_error& error) {
+    Fail(std::string("it is not a PDF that zenithgram wrote, so a run cannot go on with it (") +
+         error.what() + "); name another PDF, or remove this one to print it anew");
+  }
+  std::string note = "going on with \"" + path_ + "\", which holds " +
+                     std::to_string(document_->Reports()) +
+                     (document_->Reports() == 1 ? " report" : " reports");
+  if (cut > 0) {
+    note += ", after cutting off the " + std::to_string(cut) +
+            " bytes of an update that a stopped run left unfinished";
+  }
+  std::fprintf(stderr, "zenithgram: %s\n", note.c_str());
 }
 
 void PdfDestination::Write(std::string_view bytes) { report_ += bytes; }

@@ -1,7 +1,7 @@
 #pragma once
 // `--printer FILE.pdf`: the printed pages typeset as a PDF.  The first report
-// that prints replaces any older file of that name; every later one is appended
-// to it as an incremental update, so that after each report the file is a
+// that prints replaces any older file of that name (unless a resumed batch goes
+// on with it); every later one is appended to it as an incremental update, so that after each report the file is a
 // complete PDF of every page printed so far in this run, and a report costs the
 // same whether it is the first or the five hundredth.  One run at a time writes
 // the file: a second run that names it fails at once.
@@ -23,9 +23,15 @@ namespace zg {
 
 class PdfDestination : public PrinterDestination {
  public:
-  // Pages on the given paper.  Throws DeviceFailure when the file's folder
-  // cannot take the PDF, or when another run is writing it.
-  PdfDestination(std::string path, PaperSize paper, PdfSync sync = PdfSync::EACH_APPEND);
+  // Pages on the given paper.  A PDF that is there already is replaced by the
+  // first report, or gone on with (what its cross-reference sections say read
+  // back, an unfinished update at its end cut off, and said so on standard
+  // error) when the PDF should continue.  Throws DeviceFailure when the file's
+  // folder cannot take the PDF, when another run is writing it, or when a PDF to
+  // go on with is not one this writer wrote.
+  enum class Existing { REPLACE, CONTINUE };
+  PdfDestination(std::string path, PaperSize paper, PdfSync sync = PdfSync::EACH_APPEND,
+                 Existing existing = Existing::REPLACE);
   // A report cut short (the program ended in the middle of it) never reaches the
   // file: it holds whole reports only.
   ~PdfDestination() override = default;
@@ -45,6 +51,7 @@ class PdfDestination : public PrinterDestination {
   void MakeDurable() override;
 
  private:
+  void GoOnWithFile();
   void Publish();
   void Publish(std::span<const std::string> pages);
   [[noreturn]] void Fail(const std::string& reason) const;

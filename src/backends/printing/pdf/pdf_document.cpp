@@ -9,19 +9,6 @@
 namespace zg {
 namespace {
 
-// The objects every file has, written once in its first section.
-enum FixedObject : int {
-  CATALOG = 1,
-  PAGES_ROOT,
-  INFO,
-  OUTLINES,
-  FONT,
-  FONT_DESCRIPTOR,
-  RESOURCES,
-  FIRST_FREE_OBJECT,
-};
-
-constexpr const char* CREATOR = "Zenithgram";
 constexpr std::uint64_t FNV_OFFSET_BASIS = 14695981039346656037ULL;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
 constexpr std::uint64_t SECOND_HALF_SEED = 0x9E3779B97F4A7C15ULL;
@@ -55,22 +42,26 @@ std::string PagesDictionary(const PdfPagesNode& node) {
 std::string PageDictionary(int parent, int content, SheetSize sheet) {
   return "<< /Type /Page /Parent " + PdfReference(parent) + " /MediaBox [0 0 " +
          PdfNumber(sheet.width) + " " + PdfNumber(sheet.height) + "] /Resources " +
-         PdfReference(RESOURCES) + " /Contents " + PdfReference(content) + " >>";
+         PdfReference(PdfDocument::RESOURCES) + " /Contents " + PdfReference(content) + " >>";
 }
 
-// The objects of the first section.  A reader opens the file with the outline
-// shown, so that a report is found at once.
-void AddFixedObjects(PdfFileSection& section) {
-  section.AddObject(CATALOG, "<< /Type /Catalog /Pages " + PdfReference(PAGES_ROOT) +
-                                 " /Outlines " + PdfReference(OUTLINES) +
-                                 " /PageMode /UseOutlines >>");
+}  // namespace
+
+// A reader opens the file with the outline shown, so that a report is found at
+// once.
+std::string PdfDocument::CatalogDictionary() {
+  return "<< /Type /Catalog /Pages " + PdfReference(PAGES_ROOT) + " /Outlines " +
+         PdfReference(OUTLINES) + " /PageMode /UseOutlines >>";
+}
+
+// The objects of the first section.
+void PdfDocument::AddFixedObjects(PdfFileSection& section) {
+  section.AddObject(CATALOG, CatalogDictionary());
   section.AddObject(FONT, CourierFontDictionary(FONT_DESCRIPTOR));
   section.AddObject(FONT_DESCRIPTOR, CourierFontDescriptor());
   section.AddObject(RESOURCES, "<< /Font << /" + std::string(PDF_FONT_RESOURCE) + " " +
                                    PdfReference(FONT) + " >> /ProcSet [/PDF /Text] >>");
 }
-
-}  // namespace
 
 PdfDocument::PdfDocument(PaperSize paper, std::string creationDate)
     : grid_(GridOnSheet(SheetOf(paper))),
@@ -80,8 +71,9 @@ PdfDocument::PdfDocument(PaperSize paper, std::string creationDate)
       outline_(OUTLINES) {}
 
 std::string PdfDocument::InfoDictionary() const {
-  return "<< /Title " + PdfTextString(title_.Text()) + " /Creator (" + CREATOR + ") /Producer (" +
-         CREATOR + ") /CreationDate (" + creationDate_ + ") >>";
+  const std::string creator(CREATOR);
+  return "<< /Title " + PdfTextString(title_.Text()) + " /Creator (" + creator + ") /Producer (" +
+         creator + ") /CreationDate (" + creationDate_ + ") >>";
 }
 
 // The first half of the identifier names the file for good, the second this

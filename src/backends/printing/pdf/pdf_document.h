@@ -9,6 +9,7 @@
 // slightly, on the log of the number of reports).
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "backends/printing/paper/paper_size.h"
 #include "backends/printing/pdf/pdf_file_section.h"
@@ -16,12 +17,24 @@
 #include "backends/printing/pdf/pdf_page_grid.h"
 #include "backends/printing/pdf/pdf_page_tree.h"
 #include "backends/printing/pdf/pdf_report_titles.h"
+#include "backends/printing/pdf/pdf_written_file.h"
 #include "devices/printer.h"
 
 namespace zg {
 
 class PdfDocument {
  public:
+  // The objects every file has, written once in its first section.
+  enum FixedObject : int {
+    CATALOG = 1,
+    PAGES_ROOT,
+    INFO,
+    OUTLINES,
+    FONT,
+    FONT_DESCRIPTOR,
+    RESOURCES,
+    FIRST_FREE_OBJECT,
+  };
   // Pages on the given paper; the creation date as "D:YYYYMMDDHHmmSSZ".
   PdfDocument(PaperSize paper, std::string creationDate);
 
@@ -33,7 +46,22 @@ class PdfDocument {
   std::string AddPages(std::span<const std::string> pages, const ReportHeading& heading,
                        long fileLength);
 
+  // The document of a file an earlier run wrote, to go on with it: the next
+  // section goes after the file's last whole update, as if this run had written
+  // all of it.  The pages go on the given paper.  Throws std::runtime_error that
+  // says why, when the file is not one this writer wrote.
+  static PdfDocument GoingOnWith(PaperSize paper, const PdfWrittenFile& file);
+
+  // The reports in the document so far.
+  int Reports() const { return sections_; }
+
  private:
+  static constexpr std::string_view CREATOR = "Zenithgram";
+
+  static std::string CatalogDictionary();
+  static void AddFixedObjects(PdfFileSection& section);
+  void ReadPageTree(const PdfWrittenFile& file, int pages);
+  void ReadOutlineAndTitle(const PdfWrittenFile& file, std::string_view title);
   int NewObject() { return nextObject_++; }
   std::string TrailerEntries() const;
 

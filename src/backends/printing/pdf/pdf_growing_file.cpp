@@ -101,6 +101,17 @@ void PdfGrowingFile::Append(std::string_view bytes) {
   }
 }
 
+void PdfGrowingFile::GoOnWith(UniqueFd fd, off_t length) {
+  struct stat status {};
+  if (fstat(fd.Get(), &status) != 0) throw std::runtime_error(ErrorText(errno));
+  if (status.st_size != length && (ftruncate(fd.Get(), length) != 0 || fsync(fd.Get()) != 0)) {
+    throw std::runtime_error("cannot cut off the unfinished update: " + ErrorText(errno));
+  }
+  fd_ = std::move(fd);
+  size_ = syncedSize_ = length;
+  lastSync_ = std::chrono::steady_clock::now();
+}
+
 // The file is still at the path and as this run left it: another program may
 // have removed it, put another in its place or changed its length.
 bool PdfGrowingFile::StillAtPath() const {

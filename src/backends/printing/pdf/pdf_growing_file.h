@@ -37,6 +37,11 @@ class PdfGrowingFile {
   // file is made again, from what it held, with the bytes appended.
   void Append(std::string_view bytes);
 
+  // Goes on with the file open at fd, which an earlier run wrote, from its first
+  // length bytes: what follows them (an update a killed run left unfinished) is
+  // cut off first.  Throws std::runtime_error when it cannot be.
+  void GoOnWith(UniqueFd fd, off_t length);
+
   // Every append so far on disk; throws std::runtime_error when the disk says no.
   void Sync();
 

@@ -17,6 +17,12 @@ void PdfOutline::Add(PdfFileSection& section, int entryObject, std::string_view 
   section.AddObject(root_, RootDictionary());
 }
 
+void PdfOutline::GoOnWith(int firstEntry, int count, Entry last) {
+  first_ = firstEntry;
+  count_ = count;
+  last_ = std::move(last);
+}
+
 std::string PdfOutline::EntryDictionary(const Entry& entry, int next) const {
   std::string links;
   if (entry.previous != 0) links += " /Prev " + PdfReference(entry.previous);

@@ -22,13 +22,18 @@ class PdfOutline {
   void Add(PdfFileSection& section, int entryObject, std::string_view title, int pageObject,
            double pageTop);
 
- private:
+  // An entry as the file holds it.
   struct Entry {
     int object;
     int previous;       // 0 for the first entry
     std::string title;  // as a PDF text string
     std::string destination;
   };
+  // The outline of a file an earlier run wrote, for a run that goes on with it:
+  // its first entry, the number of entries and the last one.
+  void GoOnWith(int firstEntry, int count, Entry last);
+
+ private:
 
   std::string EntryDictionary(const Entry& entry, int next) const;
   std::string RootDictionary() const;

@@ -1,6 +1,8 @@
 #include "backends/printing/pdf/pdf_page_tree.h"
 
 #include <algorithm>
+#include <bit>
+#include <stdexcept>
 
 namespace zg {
 namespace {
@@ -47,6 +49,23 @@ PdfPagesNode PdfPageTree::Root() const {
   PdfPagesNode root{root_, 0, {}, pageCount_};
   for (const Subtree& subtree : forest_) root.kids.push_back(subtree.node.object);
   return root;
+}
+
+// The root's kids hold 2^rank reports each, larger ones first: the set bits of
+// the number of reports, as in a binary counter.
+void PdfPageTree::GoOnWith(std::vector<PdfPagesNode> rootKids, int reports, int pages) {
+  const auto count = static_cast<unsigned>(reports);
+  if (reports < 1 || std::popcount(count) != static_cast<int>(rootKids.size())) {
+    throw std::runtime_error("its page tree does not hold its reports");
+  }
+  forest_.clear();
+  int rank = std::bit_width(count);
+  for (PdfPagesNode& kid : rootKids) {
+    do --rank;
+    while ((count & (1U << rank)) == 0);
+    forest_.push_back({std::move(kid), rank});
+  }
+  pageCount_ = pages;
 }
 
 }  // namespace zg

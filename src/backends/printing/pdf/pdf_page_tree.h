@@ -32,6 +32,12 @@ class PdfPageTree {
 
   PdfPagesNode Root() const;
 
+  // The tree of a file an earlier run wrote, for a run that goes on with it: the
+  // root's kids as the file holds them, oldest first, for the number of reports
+  // and of pages it holds.  Throws std::runtime_error when the kids cannot be
+  // the ones this tree makes for that many reports.
+  void GoOnWith(std::vector<PdfPagesNode> rootKids, int reports, int pages);
+
  private:
   struct Subtree {
     PdfPagesNode node;

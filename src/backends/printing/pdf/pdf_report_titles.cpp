@@ -38,6 +38,28 @@ void PdfDocumentTitle::Add(const ReportHeading& heading) {
   ++reports_;
 }
 
+// One person's reports have the name for their title, and "NAME, DATE" (or the
+// date alone, for an empty name) for their entries; any other pair is several
+// people's.
+void PdfDocumentTitle::GoOnWith(std::string_view title, std::string_view firstEntryTitle,
+                                int reports) {
+  const std::string separator = std::string(title) + ", ";
+  reports_ = reports;
+  onePerson_ = true;
+  if (firstEntryTitle.starts_with(separator)) {
+    name_ = title;
+    birthDate_ = firstEntryTitle.substr(separator.size());
+  } else if (firstEntryTitle == title && title == PROGRAM_NAME) {
+    name_.clear();
+    birthDate_.clear();
+  } else if (firstEntryTitle == title) {
+    name_.clear();
+    birthDate_ = title;
+  } else {
+    onePerson_ = false;
+  }
+}
+
 std::string PdfDocumentTitle::Text() const {
   if (!onePerson_)
     return std::string(PROGRAM_NAME) + ": " + std::to_string(reports_) + " horoscopes";

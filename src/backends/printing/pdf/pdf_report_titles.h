@@ -2,6 +2,7 @@
 // The texts a PDF names its reports with: each report's outline entry, and the
 // document title, which follows the reports as the file grows.
 #include <string>
+#include <string_view>
 
 #include "devices/printer.h"
 
@@ -21,6 +22,11 @@ class PdfDocumentTitle {
   void Add(const ReportHeading& heading);
   // The title of the reports added so far, in code page 437.
   std::string Text() const;
+
+  // The title of a file an earlier run wrote, for a run that goes on with it,
+  // from the file's title, the first report's outline entry title and the
+  // number of reports.
+  void GoOnWith(std::string_view title, std::string_view firstEntryTitle, int reports);
 
  private:
   std::string name_;
