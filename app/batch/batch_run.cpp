@@ -50,6 +50,9 @@ class Producer {
   // run is writing stops the batch before anything is printed.  Throws DeviceFailure.
   void OpenPrinter() { OpenedPrinter(); }
 
+  // The reports of the PDF gone on with, once the printer is open; -1 for none.
+  int ReportsFound() const { return reportsFound_; }
+
   // Every report counted so far is on disk; throws DeviceFailure.
   void MakeDurable() {
     if (counted_) counted_->MakeDurable();
@@ -127,6 +130,7 @@ class Producer {
       settings.paper = paper_;
       settings.groupedSync = true;
       settings.continuePdf = continuePdf_;
+      settings.pdfReportsFound = &reportsFound_;
       destination_ = OpenPrinterDestination(destinationName_, settings);
       counted_.emplace(*destination_, destinationName_, printed_);
       printer_.emplace(*counted_, PrinterHandOver::WHOLE_REPORTS);
@@ -148,8 +152,10 @@ class Producer {
   std::string destinationName_;
   const PositionsSource& sky_;
   std::optional<PaperSize> paper_;
-  // A batch resumed with --from-row goes on with the PDF the stopped run left.
+  // A batch resumed with --from-row goes on with the PDF the stopped run left,
+  // which holds this many reports (-1: there was none).
   bool continuePdf_;
+  int reportsFound_ = -1;
   std::unique_ptr<PrinterDestination> destination_;
   // Counts a report once the destination has completed it, as the dialogue does.
   std::optional<CountingDestination> counted_;
@@ -191,7 +197,8 @@ struct Survey {
   bool positions = false;
   bool aspects = false;
   bool printed = false;
-  std::vector<PlannedRow> kept;  // only when the file cannot be read again
+  std::vector<int> printingRows;  // the rows that print a report, from 1
+  std::vector<PlannedRow> kept;   // only when the file cannot be read again
 };
 
 // Reads every row and reports each problem at once; keeps the small checked rows
@@ -219,6 +226,7 @@ Survey CheckRows(BatchFile& file, bool quiet, int jobs) {
     survey.aspects |= request.data == DataReport::ASPECTS;
     survey.readings |= !data && onScreen;
     survey.printed |= !data && !onScreen;
+    if (!data && !onScreen) survey.printingRows.push_back(survey.rows);
     if (!file.CanReadAgain()) survey.kept.push_back({row.line, request});
   });
   return survey;
@@ -301,6 +309,26 @@ class HeldRows {
   int printed_ = 0;  // the reports counted when the last row was done
 };
 
+// A PDF gone on with holds the reports of the printing rows before the first row
+// asked for, or the rows would print a report twice or leave one out: then the
+// message names the row that goes on after its last report.
+std::optional<std::string> PdfMismatch(const BatchFile& file, const Survey& survey,
+                                       const CommandLine& line, const Producer& producer) {
+  const int found = producer.ReportsFound();
+  const auto& rows = survey.printingRows;
+  const auto before = std::lower_bound(rows.begin(), rows.end(), line.firstRow) - rows.begin();
+  if (found < 0 || found == before) return std::nullopt;
+  const std::string holds =
+      file.Name() + ": " + Escaped(line.printer) + " holds " + CountOf(found, "report") + ", ";
+  if (found >= static_cast<int>(rows.size())) {
+    return holds + "as many as the rows print, so there is nothing to go on with; nothing printed";
+  }
+  const int next = rows[static_cast<std::size_t>(found)];
+  return holds + "those of the rows before row " + std::to_string(next) +
+         "; to go on after them, give the same command with --from-row " + std::to_string(next) +
+         "; nothing printed";
+}
+
 // Produces the rows from the first one asked for; a failure or a signal stops
 // the batch between reports or in one, and the message says which row, what
 // was complete before it and how to go on.
@@ -308,6 +336,10 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
                 const PositionsSource& sky, int jobs) {
   Producer producer(line, sky);
   if (survey.printed) producer.OpenPrinter();
+  if (std::optional<std::string> mismatch = PdfMismatch(file, survey, line, producer)) {
+    PrintMessage(*mismatch);
+    return EXIT_USAGE;
+  }
   BatchProgress progress(line.quiet ? 0 : survey.rows - line.firstRow + 1);
   Position at;
   HeldRows held;

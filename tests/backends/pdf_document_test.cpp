@@ -1,15 +1,13 @@
 #include "backends/printing/pdf/pdf_document.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "backends/posix/unique_fd.h"
-#include "backends/printing/pdf/pdf_written_file.h"
-
 #include "backends/printing/pdf/pdf_typesetter.h"
+#include "backends/printing/pdf/pdf_written_file.h"
 #include "support/file_contents.h"
 #include "support/pdf_test_support.h"
 #include "support/temporary_folder.h"
@@ -138,7 +136,10 @@ TEST(PdfDocument, TitleNamesThePersonOrCountsTheHoroscopes) {
 TEST(PdfDocument, ReadBackFromItsFileItGoesOnAsIfOneRunWroteItAll) {
   const Person ada{"ADA BYRON", "5 March 1955"};
   const Person unnamed{"", "5 March 1955"};
-  const Person accented{"\x8E""BERHARD )\\(", "1 May 1960"};
+  const Person accented{
+      "\x8E"
+      "BERHARD )\\(",
+      "1 May 1960"};
   std::vector<Person> several;
   for (int report = 1; report <= 9; ++report) several.push_back(PersonOf(report));
   const std::vector<std::vector<Person>> runs = {
@@ -150,7 +151,8 @@ TEST(PdfDocument, ReadBackFromItsFileItGoesOnAsIfOneRunWroteItAll) {
   };
   for (const std::vector<Person>& people : runs) {
     GrowingPdf whole;
-    for (std::size_t i = 0; i < people.size(); ++i) whole.Add(people[i], 1 + static_cast<int>(i % 3));
+    for (std::size_t i = 0; i < people.size(); ++i)
+      whole.Add(people[i], 1 + static_cast<int>(i % 3));
     for (std::size_t stop = 1; stop < people.size(); ++stop) {
       SCOPED_TRACE(people[0].name + ": gone on with after " + std::to_string(stop) + " reports");
       GrowingPdf resumed;

@@ -55,10 +55,12 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
   if (!NamesAFile(name)) return OpenCups(name, paper());
   if (settings.checkAtStart) CheckWritablePath(destination);
   if (HasPdfSuffix(name)) {
-    return std::make_unique<PdfDestination>(
+    auto pdf = std::make_unique<PdfDestination>(
         destination, paper(), settings.groupedSync ? PdfSync::GROUPED : PdfSync::EACH_APPEND,
         settings.continuePdf ? PdfDestination::Existing::CONTINUE
                              : PdfDestination::Existing::REPLACE);
+    if (settings.pdfReportsFound != nullptr) *settings.pdfReportsFound = pdf->ReportsFound();
+    return pdf;
   }
   return std::make_unique<FileDestination>(destination, settings.groupedSync);
 }

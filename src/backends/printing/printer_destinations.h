@@ -29,6 +29,8 @@ struct DestinationSettings {
   // A PDF that is there already is gone on with, as a batch resumed with
   // --from-row needs, instead of replaced.
   bool continuePdf = false;
+  // Set to the number of reports the PDF gone on with holds, when there is one.
+  int* pdfReportsFound = nullptr;
   // The paper of a PDF's pages and of a CUPS job; nothing: the system's paper.
   std::optional<PaperSize> paper;
 };

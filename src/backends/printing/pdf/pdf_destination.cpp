@@ -33,8 +33,7 @@ std::string PdfDateNow() {
 
 }  // namespace
 
-PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync,
-                               Existing existing)
+PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync, Existing existing)
     : path_(std::move(path)),
       paper_(paper),
       typesetter_(GridOnSheet(SheetOf(paper))),

@@ -1,10 +1,10 @@
 #pragma once
 // `--printer FILE.pdf`: the printed pages typeset as a PDF.  The first report
 // that prints replaces any older file of that name (unless a resumed batch goes
-// on with it); every later one is appended to it as an incremental update, so that after each report the file is a
-// complete PDF of every page printed so far in this run, and a report costs the
-// same whether it is the first or the five hundredth.  One run at a time writes
-// the file: a second run that names it fails at once.
+// on with it); every later one is appended to it as an incremental update, so that after each
+// report the file is a complete PDF of every page printed so far in this run, and a report costs
+// the same whether it is the first or the five hundredth.  One run at a time writes the file: a
+// second run that names it fails at once.
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,6 +49,8 @@ class PdfDestination : public PrinterDestination {
   void CompletePreparedReport(std::string_view reportBytes,
                               const PreparedReport* prepared) override;
   void MakeDurable() override;
+  // The reports of the PDF gone on with; -1 when the run makes the file.
+  int ReportsFound() const { return document_ ? document_->Reports() : -1; }
 
  private:
   void GoOnWithFile();

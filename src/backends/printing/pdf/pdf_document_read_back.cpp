@@ -56,7 +56,8 @@ PdfDocument PdfDocument::GoingOnWith(PaperSize paper, const PdfWrittenFile& file
          "its trailer names other objects than the writer's");
   Expect(file.ObjectText(CATALOG) == CatalogDictionary(), "its catalog is not the writer's");
   const PdfWrittenFile::Entries info = Dictionary(file, INFO);
-  Expect(Entry(info, "Creator", LiteralText) == CREATOR && Entry(info, "Producer", LiteralText) == CREATOR,
+  Expect(Entry(info, "Creator", LiteralText) == CREATOR &&
+             Entry(info, "Producer", LiteralText) == CREATOR,
          "zenithgram did not make it");
   PdfDocument document(paper, Entry(info, "CreationDate", LiteralText));
   document.fileId_ = Entry(trailer, "ID", FirstIdentifier);
@@ -64,8 +65,8 @@ PdfDocument PdfDocument::GoingOnWith(PaperSize paper, const PdfWrittenFile& file
   document.lastXref_ = file.LastXref();
   document.sections_ = file.Sections();
   document.ReadOutlineAndTitle(file, Entry(info, "Title", PdfTextStringText));
-  document.ReadPageTree(file, static_cast<int>(Entry(Dictionary(file, PAGES_ROOT), "Count",
-                                                      PdfWholeNumber)));
+  document.ReadPageTree(
+      file, static_cast<int>(Entry(Dictionary(file, PAGES_ROOT), "Count", PdfWholeNumber)));
   return document;
 }
 
@@ -87,8 +88,7 @@ void PdfDocument::ReadOutlineAndTitle(const PdfWrittenFile& file, std::string_vi
 }
 
 void PdfDocument::ReadPageTree(const PdfWrittenFile& file, int pages) {
-  const std::vector<int> kids =
-      Entry(Dictionary(file, PAGES_ROOT), "Kids", PdfReferencedObjects);
+  const std::vector<int> kids = Entry(Dictionary(file, PAGES_ROOT), "Kids", PdfReferencedObjects);
   std::vector<PdfPagesNode> nodes;
   int counted = 0;
   for (int kid : kids) {

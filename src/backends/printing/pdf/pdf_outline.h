@@ -34,7 +34,6 @@ class PdfOutline {
   void GoOnWith(int firstEntry, int count, Entry last);
 
  private:
-
   std::string EntryDictionary(const Entry& entry, int next) const;
   std::string RootDictionary() const;
 

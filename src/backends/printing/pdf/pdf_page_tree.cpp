@@ -59,7 +59,7 @@ void PdfPageTree::GoOnWith(std::vector<PdfPagesNode> rootKids, int reports, int 
     throw std::runtime_error("its page tree does not hold its reports");
   }
   forest_.clear();
-  int rank = std::bit_width(count);
+  int rank = static_cast<int>(std::bit_width(count));
   for (PdfPagesNode& kid : rootKids) {
     do --rank;
     while ((count & (1U << rank)) == 0);

@@ -124,9 +124,8 @@ std::optional<std::string> DecodedText(std::string_view text) {
 std::optional<std::map<std::string, std::string, std::less<>>> PdfDictionaryEntries(
     std::string_view text) {
   if (!text.starts_with(DICTIONARY_OPEN) || !text.ends_with(DICTIONARY_CLOSE)) return std::nullopt;
-  const std::string_view inside =
-      text.substr(DICTIONARY_OPEN.size(), text.size() - DICTIONARY_OPEN.size() -
-                                              DICTIONARY_CLOSE.size());
+  const std::string_view inside = text.substr(
+      DICTIONARY_OPEN.size(), text.size() - DICTIONARY_OPEN.size() - DICTIONARY_CLOSE.size());
   std::map<std::string, std::string, std::less<>> entries;
   for (std::size_t at = SkipBlanks(inside, 0); at < inside.size(); at = SkipBlanks(inside, at)) {
     if (inside[at] != '/') return std::nullopt;
@@ -152,7 +151,8 @@ std::optional<long> PdfWholeNumber(std::string_view text) {
 
 std::optional<int> PdfReferencedObject(std::string_view text) {
   if (!text.ends_with(REFERENCE_END)) return std::nullopt;
-  const std::optional<long> object = PdfWholeNumber(text.substr(0, text.size() - REFERENCE_END.size()));
+  const std::optional<long> object =
+      PdfWholeNumber(text.substr(0, text.size() - REFERENCE_END.size()));
   if (!object || *object == 0 || *object > INT32_MAX) return std::nullopt;
   return static_cast<int>(*object);
 }

@@ -49,7 +49,8 @@ std::string PdfWrittenFile::Read(off_t offset, size_t length) const {
   std::string bytes(length, '\0');
   size_t got = 0;
   while (got < length) {
-    const ssize_t n = pread(fd_, bytes.data() + got, length - got, offset + static_cast<off_t>(got));
+    const ssize_t n =
+        pread(fd_, bytes.data() + got, length - got, offset + static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw std::runtime_error("cannot read it: " + ErrorText(errno));
     if (n == 0) break;
@@ -63,7 +64,8 @@ std::string PdfWrittenFile::Read(off_t offset, size_t length) const {
 // it lists, its trailer entries, and where its "%%EOF" line ends.
 PdfWrittenFile::Section PdfWrittenFile::ReadSection(long xref) const {
   std::string text = Read(xref, READ_BLOCK);
-  if (!std::string_view(text).starts_with(XREF)) NotOurs("no cross-reference section where one should start");
+  if (!std::string_view(text).starts_with(XREF))
+    NotOurs("no cross-reference section where one should start");
   Section section;
   std::size_t at = XREF.size();
   while (!std::string_view(text).substr(at).starts_with(TRAILER)) {
@@ -71,7 +73,8 @@ PdfWrittenFile::Section PdfWrittenFile::ReadSection(long xref) const {
     const auto [first, count] = SubsectionHead(std::string_view(text).substr(at, lineEnd - at));
     at = lineEnd + 1;
     const std::size_t needed = at + static_cast<std::size_t>(count) * ENTRY_BYTES + READ_BLOCK;
-    if (needed > LONGEST_READ) NotOurs("a cross-reference section is longer than the writer writes");
+    if (needed > LONGEST_READ)
+      NotOurs("a cross-reference section is longer than the writer writes");
     if (text.size() < needed) text = Read(xref, needed);
     for (long object = first; object < first + count; ++object, at += ENTRY_BYTES) {
       const std::string_view entry = std::string_view(text).substr(at, ENTRY_BYTES);
@@ -89,8 +92,8 @@ PdfWrittenFile::Section PdfWrittenFile::ReadSection(long xref) const {
   if (startXref == std::string::npos) NotOurs("a trailer is cut short");
   std::optional<std::map<std::string, std::string, std::less<>>> trailer =
       PdfDictionaryEntries(std::string_view(text).substr(at, startXref - at));
-  const std::string ending = std::string(START_XREF) + std::to_string(xref) + "\n" +
-                             std::string(END_OF_UPDATE);
+  const std::string ending =
+      std::string(START_XREF) + std::to_string(xref) + "\n" + std::string(END_OF_UPDATE);
   if (!trailer || text.compare(startXref, ending.size(), ending) != 0) {
     NotOurs("a trailer is not in the writer's form");
   }
@@ -122,8 +125,8 @@ std::optional<PdfWrittenFile::Section> PdfWrittenFile::WholeUpdateEndingAt(off_t
   const std::size_t startXref = tail.rfind(START_XREF);
   if (startXref == std::string::npos) return std::nullopt;
   const std::size_t digits = startXref + START_XREF.size();
-  const std::optional<long> xref =
-      PdfWholeNumber(std::string_view(tail).substr(digits, tail.size() - END_OF_UPDATE.size() - 1 - digits));
+  const std::optional<long> xref = PdfWholeNumber(
+      std::string_view(tail).substr(digits, tail.size() - END_OF_UPDATE.size() - 1 - digits));
   if (!xref || *xref >= end) return std::nullopt;
   try {
     Section section = ReadSection(*xref);
