@@ -13,7 +13,8 @@ import sys
 import xml.etree.ElementTree
 
 GTEST_SKIP = re.compile(r"^.*:\d+: Skipped\n(.+)$", re.MULTILINE)
-SUITE_SKIP = re.compile(r"^skipped \S+: (.+)$", re.MULTILINE)
+# "skipped ID: REASON", the id followed by a subtest's parameters when it has any.
+SUITE_SKIP = re.compile(r"^skipped \S+(?: \(.*?\))?: (.+)$", re.MULTILINE)
 
 
 def reasons(output):
