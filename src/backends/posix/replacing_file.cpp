@@ -22,6 +22,10 @@ constexpr std::string_view TEMPORARY_SUFFIX = ".XXXXXX";
 // As many links in a row as the kernel follows before it says ELOOP.
 constexpr int MOST_LINKS_FOLLOWED = 40;
 constexpr mode_t PERMISSION_BITS = S_IRWXU | S_IRWXG | S_IRWXO;
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+constexpr int NAME_ATTEMPTS = 100;
+// An unnamed file is given a name through its descriptor's entry here.
+constexpr std::string_view OPEN_FILES = "/proc/self/fd";
 
 std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -98,12 +102,20 @@ ReplacingFile::ReplacingFile(std::string path, const std::function<void()>& befo
   int error = 0;
   target_ = FileBehindLinks(path_, error);
   if (error != 0) Fail(CANNOT_CREATE, error);
-  std::string pattern = TemporaryPattern(target_);
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_.Reset(mkostemp(name.data(), O_CLOEXEC));
-  if (!fd_.IsOpen()) Fail(CANNOT_CREATE, errno);
-  temporary_ = name.data();
+  // A file without a name leaves nothing behind when the program is killed; a
+  // file system that has none gets a named temporary file.
+  if (access(OPEN_FILES.data(), X_OK) == 0) {
+    fd_.Reset(open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, OWNER_ONLY));
+  }
+  unnamed_ = fd_.IsOpen();
+  if (!unnamed_) {
+    std::string pattern = TemporaryPattern(target_);
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_.Reset(mkostemp(name.data(), O_CLOEXEC));
+    if (!fd_.IsOpen()) Fail(CANNOT_CREATE, errno);
+    temporary_ = name.data();
+  }
   if (exists) KeepOwner(fd_.Get(), status);
   if (fchmod(fd_.Get(), ModeFor(exists ? &status : nullptr)) != 0) Fail(CANNOT_CREATE, errno);
 }
@@ -132,9 +144,28 @@ void ReplacingFile::Commit() {
   if (written.IsOpen() && close(written.Release()) != 0) Fail("cannot write", errno);
 }
 
+// The unnamed file gets a name of its own only once it is whole and on disk, for
+// the moment before the rename.
+void ReplacingFile::NameTheUnnamed() {
+  const std::string openFile = std::string(OPEN_FILES) + "/" + std::to_string(fd_.Get());
+  std::string pattern = TemporaryPattern(target_);
+  pattern.resize(pattern.size() - TEMPORARY_SUFFIX.size() + 1);
+  for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    const std::string name = pattern + std::to_string(getpid()) + "-" + std::to_string(attempt);
+    if (linkat(AT_FDCWD, openFile.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary_ = name;
+      return;
+    }
+    if (errno != EEXIST) Fail("cannot create", errno);
+  }
+  Fail("cannot create", EEXIST);
+}
+
 UniqueFd ReplacingFile::CommitKeepingOpen() {
-  if (temporary_.empty()) return std::move(fd_);
+  if (temporary_.empty() && !unnamed_) return std::move(fd_);
   if (fsync(fd_.Get()) != 0) Fail("cannot write", errno);
+  if (unnamed_) NameTheUnnamed();
+  unnamed_ = false;
   if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail("cannot replace", errno);
   temporary_.clear();
   SyncFolder(target_);

@@ -2,6 +2,8 @@
 // A file that is replaced only once it is written whole: the bytes go to a
 // temporary file beside it, which takes the file's name when all is written, so
 // a full disk or a stop leaves the old file (or none) and never half of the new.
+// Where the file system allows, the temporary file has no name until then, so
+// that not even a SIGKILL leaves it behind.
 // A symbolic link stays a link: the file it names (made there when the link
 // dangles) is the one replaced.  The new file keeps the old one's permissions
 // and, where the user may set them, its owner and group.  A path that names no
@@ -52,10 +54,12 @@ class ReplacingFile {
 
  private:
   [[noreturn]] void Fail(std::string_view what, int error);
+  void NameTheUnnamed();
 
   std::string path_;
   std::string target_;     // the file that is replaced: path with its links followed
-  std::string temporary_;  // empty when the path is written directly
+  std::string temporary_;  // the named temporary file, if any
+  bool unnamed_ = false;   // the temporary file has no name until it is whole
   UniqueFd fd_;
 };
 
