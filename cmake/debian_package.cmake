@@ -19,9 +19,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from dpkg-shlibdeps; the PDF uses a standard font that every
 # reader supplies, so no font package is needed.
 # libswe2.0 among them, for the sky module; its data files make the true sky
-# exact, and without them the library's analytical theory stands in.
+# exact, and without them the library's analytical theory stands in.  The
+# drawing module's libcairo2 comes the same way; the wheel's glyphs are drawn
+# in DejaVu Sans, which Debian installs with fontconfig.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS swe-basic-data)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "swe-basic-data, fonts-dejavu-core")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -24,16 +24,19 @@ MAY_USE = {
     "backends/printing/paper": {"devices"},
     "backends/printing/pdf": {"backends/printing/paper", "backends/posix", "devices"},
     "backends/printing/cups": {"backends/printing", "modules", "backends/posix", "devices"},
+    "backends/drawing": {"modules", "devices"},
     "sky": {"astro", "modules", "devices"},
     "ui": {"devices"},
     "astro": set(),
     "numbers": set(),
     "report": {"astro", "numbers", "ui", "devices"},
     "reading": {"astro", "numbers", "ui", "devices"},
+    "wheel": {"astro", "numbers"},
     "session": {"astro", "numbers", "report", "reading", "ui", "devices"},
     # app/batch uses app/core, app/ uses both, app/core neither.
     "app/core": {"backends/printing/paper", "backends/posix", "devices"},
-    "app/batch": {"app/core", "session", "backends/printing", "backends/posix", "sky", "devices"},
+    "app/batch": {"app/core", "session", "backends/printing", "backends/drawing", "backends/posix",
+                  "sky", "wheel", "devices"},
     "app": {"app/core", "app/batch", "session", "backends/terminal", "backends/headless",
             "backends/printing", "backends/posix", "sky", "devices"},
 }
@@ -43,6 +46,7 @@ LIBRARY_HEADERS = [
     (re.compile(r"^cups/"), "backends/printing/cups"),
     (re.compile(r"^libdeflate\.h"), "backends/printing/pdf"),
     (re.compile(r"^swephexp\.h|^sweph"), "sky"),
+    (re.compile(r"^cairo"), "backends/drawing"),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

@@ -20,8 +20,10 @@
 #include "batch/birth_arguments.h"
 #include "batch/birth_time.h"
 #include "batch/made_row.h"
+#include "batch/output_kinds.h"
 #include "batch/positions_output.h"
 #include "batch/screen_reading_text.h"
+#include "batch/wheel_output.h"
 #include "core/english_text.h"
 #include "core/printed_summary.h"
 #include "core/program_messages.h"
@@ -44,7 +46,9 @@ class Producer {
         sky_(sky),
         paper_(line.paper),
         continuePdf_(line.firstRow > 1),
-        positions_(line.format, line.output, line.quiet) {}
+        positions_(line.format, line.output, line.quiet),
+        wheels_(line.format, line.output.value_or(""), line.batch.has_value()),
+        wheelPages_(line.wheel) {}
 
   // The destination, opened before the first row that prints: a PDF that another
   // run is writing stops the batch before anything is printed.  Throws DeviceFailure.
@@ -64,20 +68,34 @@ class Producer {
   // Throws DeviceFailure.
   void Produce(const HoroscopeRequest& request) {
     if (request.data == DataReport::ASPECTS) dataName_ = "aspects";
-    const Horoscope horoscope = HoroscopeOf(request, sky_);
-    if (request.data != DataReport::NONE) {
+    Horoscope horoscope = HoroscopeOf(request, sky_);
+    if (request.data == DataReport::WHEEL) {
+      wheels_.Add(horoscope, sky_.Name());
+    } else if (request.data != DataReport::NONE) {
       positions_.Add(horoscope, sky_.Name(), request.data);
     } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
+      if (wheelPages_) PrintedWheel(horoscope);
       OpenedPrinter().Print(horoscope);
     }
+  }
+
+  // The wheel the PDF's page before the report is drawn from, as the report is
+  // handed on: its bodies' motions give the retrograde marks and the aspects.
+  void PrintedWheel(Horoscope horoscope) {
+    sky_.AddDailyMotion(horoscope.birth, horoscope.ephemeris);
+    printedWheel_ = HoroscopeWheel(horoscope, sky_.Name());
   }
 
   // A row a worker made, handed on as Produce would have.  Throws DeviceFailure.
   void Hand(const MadeRow& made) {
     switch (made.kind) {
       case MadeRow::Kind::DATA:
+        if (made.request.data == DataReport::WHEEL) {
+          wheels_.Add(made.horoscope, sky_.Name());
+          break;
+        }
         if (made.request.data == DataReport::ASPECTS) dataName_ = "aspects";
         positions_.Add(made.horoscope, sky_.Name(), made.request.data);
         break;
@@ -85,6 +103,7 @@ class Producer {
         Show(made.bytes);
         break;
       case MadeRow::Kind::PRINTED:
+        if (wheelPages_) PrintedWheel(made.horoscope);
         OpenedPrinter();
         counted_->ReportStarts(made.Heading());
         counted_->CompletePreparedReport(made.bytes, made.prepared.get());
@@ -104,6 +123,9 @@ class Producer {
       parts.push_back("the " + std::string(DataName()) + " of " +
                       CountOf(positions_.Count(), "horoscope") + " written to " +
                       positions_.Describe());
+    }
+    if (wheels_.Count() > 0) {
+      parts.push_back(CountOf(wheels_.Count(), "wheel") + " drawn to " + wheels_.Describe());
     }
     return parts.empty() ? "nothing" : ListOf(parts);
   }
@@ -131,6 +153,12 @@ class Producer {
       settings.groupedSync = true;
       settings.continuePdf = continuePdf_;
       settings.pdfReportsFound = &reportsFound_;
+      // The page is drawn as the PDF takes the report, from the horoscope printed.
+      if (wheelPages_) {
+        settings.frontPage = [this](SheetSize sheet) {
+          return WheelPageContent(*printedWheel_, sheet.width, sheet.height);
+        };
+      }
       destination_ = OpenPrinterDestination(destinationName_, settings);
       counted_.emplace(*destination_, destinationName_, printed_);
       printer_.emplace(*counted_, PrinterHandOver::WHOLE_REPORTS);
@@ -162,6 +190,9 @@ class Producer {
   std::optional<Printer> printer_;
   std::optional<UnwatchedPrinter> unwatched_;
   PositionsOutput positions_;
+  WheelOutput wheels_;
+  bool wheelPages_;                           // --wheel: a drawn page before each report
+  std::optional<WheelDrawing> printedWheel_;  // the wheel of the report being printed
   std::string_view dataName_ = "positions";
   PrintedRecord printed_;
   int shown_ = 0;
@@ -180,6 +211,13 @@ int RunOne(const CommandLine& line, const PositionsSource& sky) {
   if (!checked.warning.empty() && !line.quiet) PrintMessage("warning: " + checked.warning);
   for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
+  const DataReport data = checked.request->data;
+  if (std::optional<std::string> mismatch =
+          OutputMismatch(line, {data == DataReport::POSITIONS || data == DataReport::ASPECTS,
+                                data == DataReport::WHEEL, false})) {
+    PrintMessage(*mismatch);
+    return EXIT_USAGE;
+  }
   Producer producer(line, sky);
   producer.Produce(*checked.request);
   producer.MakeDurable();
@@ -196,6 +234,7 @@ struct Survey {
   bool readings = false;
   bool positions = false;
   bool aspects = false;
+  bool wheels = false;
   bool printed = false;
   std::vector<int> printingRows;  // the rows that print a report, from 1
   std::vector<PlannedRow> kept;   // only when the file cannot be read again
@@ -224,6 +263,7 @@ Survey CheckRows(BatchFile& file, bool quiet, int jobs) {
     const bool data = request.data != DataReport::NONE;
     survey.positions |= request.data == DataReport::POSITIONS;
     survey.aspects |= request.data == DataReport::ASPECTS;
+    survey.wheels |= request.data == DataReport::WHEEL;
     survey.readings |= !data && onScreen;
     survey.printed |= !data && !onScreen;
     if (!data && !onScreen) survey.printingRows.push_back(survey.rows);
@@ -432,6 +472,11 @@ int RunBatch(const CommandLine& line, const PositionsSource& sky) {
       PrintMessage(file.Name() +
                    ": the rows ask for positions and for aspects, which are written as one "
                    "output; give each kind its own batch; nothing printed");
+      return EXIT_USAGE;
+    }
+    if (std::optional<std::string> mismatch =
+            OutputMismatch(line, {survey.positions || survey.aspects, survey.wheels, true})) {
+      PrintMessage(file.Name() + ": " + *mismatch + "; nothing printed");
       return EXIT_USAGE;
     }
     if (std::optional<std::string> shared = StandardOutputShared(line, survey)) {

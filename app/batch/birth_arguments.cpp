@@ -22,7 +22,7 @@ struct ReportKind {
 };
 
 // The menu's choices by name, in menu order, and the reports as data.
-constexpr std::array<ReportKind, 7> REPORT_KINDS = {{
+constexpr std::array<ReportKind, 8> REPORT_KINDS = {{
     {"full", ReportOption::FULL_REPORT},
     {"chart", ReportOption::STAR_CHART},
     {"chart-reading", ReportOption::CHART_AND_READING},
@@ -30,6 +30,7 @@ constexpr std::array<ReportKind, 7> REPORT_KINDS = {{
     {"screen", ReportOption::READING_ON_SCREEN},
     {"positions", ReportOption::NONE, DataReport::POSITIONS},
     {"aspects", ReportOption::NONE, DataReport::ASPECTS},
+    {"wheel", ReportOption::NONE, DataReport::WHEEL},
 }};
 
 struct CharacterName {

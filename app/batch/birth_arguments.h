@@ -37,7 +37,7 @@ struct CheckedRequest {
 // the dialogue's day limits for the classic sky, the Gregorian calendar's from
 // 1800 to 2399 for the true sky); the name in UTF-8, its letters with diacritics written as base
 // letters, as the name field would hold it typed; the kind one of full, chart,
-// chart-reading, reading, screen, positions and aspects (in any case).  Blanks around the
+// chart-reading, reading, screen, positions, aspects and wheel (in any case).  Blanks around the
 // date and the kind do not count; in the name they are typed blanks.
 CheckedRequest CheckRequest(std::string_view date, std::string_view name, std::string_view kind,
                             const DateSpan& dates = CLASSIC_DATES);

@@ -30,7 +30,7 @@ constexpr std::string_view FROM_ROW_OPTION = "--from-row";
 constexpr std::string_view JOBS_OPTION = "--jobs";
 constexpr std::string_view END_OF_OPTIONS = "--";
 constexpr std::string_view FORMAT_OPTION = "--format";
-constexpr std::array<std::string_view, 2> DATA_FORMATS = {"csv", "json"};
+constexpr std::array<std::string_view, 5> DATA_FORMATS = {"csv", "json", "svg", "png", "pdf"};
 constexpr std::array<ValueOption, 8> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
@@ -88,7 +88,8 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      of menu choices 1 to 4; screen: the reading of choice 5 as
                      text on standard output; positions: the figures as data,
                      with each body's degree in its sign, daily motion and
-                     retrograde flag; aspects: the major aspects as data
+                     retrograde flag; aspects: the major aspects as data;
+                     wheel: the chart wheel drawn as SVG, PNG or PDF
   --batch FILE       one horoscope per row of a CSV file ("-" for standard
                      input) whose first line names the columns date, name and
                      report (and, with --sky true, optionally time); every row
@@ -102,9 +103,14 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      output is the same bytes in the same order for any N
   --format FORMAT    the positions or aspects as csv (the default: a header
                      line, then a line per body or aspect) or json (a JSON
-                     object per horoscope, one per line)
+                     object per horoscope, one per line); the wheel as svg,
+                     png or pdf (the default: the ending of --output, else svg)
   --output FILE      the positions or aspects to FILE, replaced when all is
-                     written (default: standard output)
+                     written (default: standard output); the wheel to FILE,
+                     or with --batch one file per row into the folder FILE,
+                     named from the row's name and date
+  --wheel            with a PDF printer destination: the drawn wheel as the
+                     first page of each printed report
   -q, --quiet        no warnings, progress line or summary; errors only
 
 Printer destinations:
@@ -207,7 +213,8 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
   }
   if (Names(argument, FORMAT_OPTION)) {
     line.format =
-        Choice(FORMAT_OPTION, TakeValue(arguments, index, FORMAT_OPTION, "format (csv or json)"),
+        Choice(FORMAT_OPTION,
+               TakeValue(arguments, index, FORMAT_OPTION, "format (csv, json, svg, png or pdf)"),
                DATA_FORMATS);
     return true;
   }
@@ -242,8 +249,23 @@ void CheckDataOptions(const CommandLine& line, bool oneHoroscope) {
   }
   if ((line.format || line.output) && !(oneHoroscope || line.batch)) {
     throw UsageError(
-        "--format and --output are for the positions and aspects reports of --birth or --batch; "
-        "the dialogue prints pages only");
+        "--format and --output are for the positions, aspects and wheel reports of --birth or "
+        "--batch; the dialogue prints pages only");
+  }
+}
+
+// The drawn wheel is a page of a PDF: other destinations take the printer's text.
+void CheckWheelPage(const CommandLine& line, bool oneHoroscope) {
+  if (!line.wheel) return;
+  if (!oneHoroscope && !line.batch) {
+    throw UsageError("--wheel goes with --birth or --batch; the dialogue prints its pages only");
+  }
+  if (!EndsIgnoringCase(line.printer, ".pdf")) {
+    const std::string where = line.printer.empty()
+                                  ? "the default destination, a text file"
+                                  : "the printer destination " + Quoted(line.printer);
+    throw UsageError("--wheel puts the drawn wheel on a page of a PDF, and " + where +
+                     " takes the printer's text only; print to --printer FILE.pdf");
   }
 }
 
@@ -284,6 +306,7 @@ void CheckForms(const CommandLine& line) {
                      (line.name ? "" : " (--name \"\" gives no name)"));
   }
   CheckDataOptions(line, oneHoroscope);
+  CheckWheelPage(line, oneHoroscope);
 }
 
 }  // namespace
@@ -305,6 +328,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.version = true;
     } else if (argument == "--quiet" || argument == "-q") {
       line.quiet = true;
+    } else if (argument == "--wheel") {
+      line.wheel = true;
     } else if (!TakeValueOption(arguments, index, line)) {
       if (argument.starts_with("-") && argument != "-")
         throw UsageError("unknown option " + Shown(argument));

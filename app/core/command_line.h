@@ -36,6 +36,7 @@ struct CommandLine {
   int firstRow = 1;         // --from-row: the batch row (counted from 1) printing starts at
   std::optional<int> jobs;  // --jobs: the batch's workers; empty: as many as the cores
   bool quiet = false;       // errors only: no warning, progress or summary
+  bool wheel = false;       // the drawn wheel before each report of a PDF printout
   bool help = false;
   bool version = false;
 

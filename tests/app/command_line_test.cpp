@@ -72,11 +72,13 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
       {{"--batch", "p.csv", "--jobs="}, "option --jobs needs a number of jobs"},
       {{"--birth=1955-03-05", "--name=", "--report=full", "--jobs=2"},
        "--jobs shares the rows of a batch file among the cores; it goes with --batch"},
-      {{"--batch", "p.csv", "--format", "xml"}, "option --format takes csv or json, not \"xml\""},
-      {{"--batch", "p.csv", "--format= json"}, "option --format takes csv or json, not \" json\""},
+      {{"--batch", "p.csv", "--format", "xml"},
+       "option --format takes csv, json, svg, png or pdf, not \"xml\""},
+      {{"--batch", "p.csv", "--format= json"},
+       "option --format takes csv, json, svg, png or pdf, not \" json\""},
       {{"--output", "x.csv"},
-       "--format and --output are for the positions and aspects reports of --birth or --batch; "
-       "the dialogue prints pages only"},
+       "--format and --output are for the positions, aspects and wheel reports of --birth or "
+       "--batch; the dialogue prints pages only"},
       {{"--sky", "real"}, "option --sky takes classic or true, not \"real\""},
       {{"--sky", "tru\x1b"}, "option --sky takes classic or true, not \"tru<U+001B>\""},
       {{"--sky="}, "option --sky needs a sky (classic or true)"},

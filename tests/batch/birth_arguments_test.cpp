@@ -177,8 +177,8 @@ TEST(BirthArgumentsTest, ReportKindsNameTheMenuChoices) {
   EXPECT_EQ(wrong.errors,
             (std::vector<std::string>{
                 "date 1955-02-30: February has 29 days at most (the 29th is taken in every year)",
-                "report 1: not one of full, chart, chart-reading, reading, screen, positions or "
-                "aspects"}));
+                "report 1: not one of full, chart, chart-reading, reading, screen, positions, "
+                "aspects or wheel"}));
 }
 
 }  // namespace

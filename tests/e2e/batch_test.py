@@ -157,7 +157,7 @@ class CheckedFirstTest(BatchCase):
                          "people.csv:6: warning: name \"two<U+000D><U+000A>lines\": the name field leaves out the "
                          "carriage return and the line break, giving \"TWOLINES\"\n"
                          "people.csv:6: date 1955-04-31: April has 30 days\n"
-                         "people.csv:6: report fulll: not one of full, chart, chart-reading, reading, screen, positions or aspects\n"
+                         "people.csv:6: report fulll: not one of full, chart, chart-reading, reading, screen, positions, aspects or wheel\n"
                          "zenithgram: people.csv: 2 of 5 rows are wrong; nothing printed\n")
         self.assertEqual(sorted(os.listdir(self.path)), ["people.csv"])
 

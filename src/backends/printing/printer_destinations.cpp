@@ -60,6 +60,7 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
         settings.continuePdf ? PdfDestination::Existing::CONTINUE
                              : PdfDestination::Existing::REPLACE);
     if (settings.pdfReportsFound != nullptr) *settings.pdfReportsFound = pdf->ReportsFound();
+    if (settings.frontPage) pdf->SetFrontPage(settings.frontPage);
     return pdf;
   }
   return std::make_unique<FileDestination>(destination, settings.groupedSync);

@@ -1,5 +1,6 @@
 #pragma once
 // The destination named on the command line: a file, a PDF, a pipe or CUPS.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct DestinationSettings {
   int* pdfReportsFound = nullptr;
   // The paper of a PDF's pages and of a CUPS job; nothing: the system's paper.
   std::optional<PaperSize> paper;
+  // A PDF's page before each report's pages; none when empty.
+  std::function<std::string(SheetSize sheet)> frontPage{};
 };
 
 // "-" is standard output, "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints

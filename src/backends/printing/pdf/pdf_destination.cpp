@@ -10,6 +10,7 @@
 
 #include "backends/posix/posix_io.h"
 #include "backends/posix/unique_fd.h"
+#include "backends/printing/pdf/pdf_syntax.h"
 #include "backends/printing/pdf/pdf_written_file.h"
 #include "devices/device_failure.h"
 
@@ -123,6 +124,12 @@ void PdfDestination::Publish() {
 // The document moves on only once its new section is in the file.
 void PdfDestination::Publish(std::span<const std::string> pages) {
   if (pages.empty()) return;
+  std::vector<std::string> withFront;
+  if (frontPage_) {
+    withFront.emplace_back(FlateCompressed(frontPage_(SheetOf(paper_))));
+    withFront.insert(withFront.end(), pages.begin(), pages.end());
+    pages = withFront;
+  }
   PdfDocument document = document_ ? *document_ : PdfDocument(paper_, PdfDateNow());
   try {
     file_.Append(document.AddPages(pages, {name_, birthDate_, instant_}, file_.Size()));

@@ -5,6 +5,7 @@
 // report the file is a complete PDF of every page printed so far in this run, and a report costs
 // the same whether it is the first or the five hundredth.  One run at a time writes the file: a
 // second run that names it fails at once.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,9 @@
 #include "devices/printer.h"
 
 namespace zg {
+
+// The content of a page put before each report's pages, drawn for the sheet.
+using PdfFrontPage = std::function<std::string(SheetSize sheet)>;
 
 class PdfDestination : public PrinterDestination {
  public:
@@ -51,6 +55,9 @@ class PdfDestination : public PrinterDestination {
   void MakeDurable() override;
   // The reports of the PDF gone on with; -1 when the run makes the file.
   int ReportsFound() const { return document_ ? document_->Reports() : -1; }
+  // From the next report on, each starts with this page, and its bookmark
+  // leads to it.
+  void SetFrontPage(PdfFrontPage frontPage) { frontPage_ = std::move(frontPage); }
 
  private:
   void GoOnWithFile();
@@ -68,6 +75,7 @@ class PdfDestination : public PrinterDestination {
   PdfTypesetter typesetter_;
   std::vector<std::string> pages_;  // the report's compressed pages, their room kept
   std::optional<PdfDocument> document_;
+  PdfFrontPage frontPage_;
   PdfGrowingFile file_;
 };
 

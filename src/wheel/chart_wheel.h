@@ -1,0 +1,60 @@
+#pragma once
+// The chart wheel as shapes: the ring of the signs with their glyphs and
+// 5-degree ticks, each body's glyph near its longitude (spread so that none
+// overlaps another) joined to a tick at the exact degree, its degree and minute
+// beside it, the aspect lines in the middle, one colour per kind, and the birth
+// data in the top left corner.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "astro/ephemeris.h"
+#include "wheel/wheel_shapes.h"
+
+namespace zg {
+
+// The sky's angles at a place: the ascendant stands on the left.
+struct ChartAngles {
+  double ascendant = 0;       // degrees of longitude
+  double midheaven = 0;       // degrees of longitude
+  std::vector<double> cusps;  // the twelve house cusps from the first
+};
+
+struct WheelInput {
+  const Ephemeris* ephemeris = nullptr;  // with its daily motions
+  std::vector<std::string> corner;       // the lines of the corner: name, date, sky
+  std::optional<ChartAngles> angles;     // with a time and a place
+};
+
+// The wheel's measures, pixels on a canvas of WIDTH x HEIGHT; the distances
+// are from the centre.
+struct WheelLayout {
+  static constexpr double WIDTH = 800, HEIGHT = 720;
+  static constexpr double CENTRE_X = 440, CENTRE_Y = 360;
+  static constexpr double OUTER = 330;       // the signs' ring, outside
+  static constexpr double SIGN_INNER = 285;  // the signs' ring, inside
+  static constexpr double SIGN_GLYPH = 307;  // where the signs' glyphs stand
+  static constexpr double TICK = 7;          // a 5-degree tick, inwards from SIGN_INNER
+  static constexpr double BODY_TICK = 14;    // a body's tick, inwards from SIGN_INNER
+  static constexpr double BODY_GLYPH = 248;  // where the bodies' glyphs stand
+  static constexpr double LABEL = 214;       // where their degrees and minutes stand,
+  static constexpr double RETROGRADE = 189;  // and an R when they move backwards
+  static constexpr double INNER = 176;       // the circle the aspect lines end on
+  static constexpr double SIGN_GLYPH_SIZE = 24, BODY_GLYPH_SIZE = 22, LABEL_SIZE = 11;
+  static constexpr double CORNER_SIZE = 13, CORNER_LEFT = 16, CORNER_TOP = 26, CORNER_LINE = 18;
+};
+
+// The canvas point at a longitude and a distance from the centre, with the
+// longitude `left` on the left and the signs running anticlockwise.
+Point WheelPoint(double longitude, double radius, double left);
+
+// The longitude on the left: the ascendant with a place, else 0 Aries.
+double LeftLongitude(const WheelInput& input);
+
+// The least angle between two bodies' glyphs (with their labels), so that the
+// boxes of neither touch.
+double GlyphSeparation();
+
+WheelDrawing ChartWheel(const WheelInput& input);
+
+}  // namespace zg

@@ -1,0 +1,190 @@
+"""The drawn wheel: its geometry read back from the SVG (each body's tick at its
+longitude, no two glyphs' boxes overlapping, for crowded charts too), the SVG as a
+browser and a second renderer show it against the program's own PNG, and a batch's
+wheels one file per row."""
+import csv
+import io
+import math
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+from PIL import Image, ImageChops
+
+from e2e_support import BINARY, FolderTest
+
+TIMEOUT = 60
+SVG = "{http://www.w3.org/2000/svg}"
+XLINK = "{http://www.w3.org/1999/xlink}href"
+# The wheel's measures (the program's WheelLayout): its centre, and where a body's
+# tick runs from and to.
+CENTRE = (440.0, 360.0)
+TICK_OUTER, TICK_INNER = 285.0, 271.0
+BODY_TICK_WIDTH = "stroke-width:1.6;"
+TICK_TOLERANCE = 0.1  # degrees
+# Crowded skies: seven bodies within 10 degrees; six; the seven in Aquarius of
+# February 1962; two bodies either side of 0 Aries; and the true sky's crowd in
+# Taurus of May 2000.
+CROWDED = [
+    ["--birth", "1994-01-12"],
+    ["--birth", "1941-05-12"],
+    ["--birth", "1962-02-05"],
+    ["--birth", "1933-03-26"],
+    ["--birth", "1917-03-26"],
+    ["--sky", "true", "--birth", "2000-05-05", "--time", "08:00"],
+]
+
+
+def run(arguments, cwd=None):
+    return subprocess.run([BINARY, *arguments], cwd=cwd, capture_output=True, timeout=TIMEOUT)
+
+
+def numbers(d):
+    """The coordinates of a path's data, as pairs."""
+    values = [float(v) for v in d.replace(",", " ").split() if v[0].isdigit() or v[0] in "-."]
+    return list(zip(values[0::2], values[1::2]))
+
+
+def svg_geometry(path):
+    """The body ticks as pairs of end points, and the box of each text (the union of
+    its glyphs' outlines, each at the place its use puts it)."""
+    root = ElementTree.parse(path).getroot()
+    glyphs = {}
+    for symbol in root.iter(SVG + "symbol"):
+        points = [p for shape in symbol.iter(SVG + "path") for p in numbers(shape.get("d"))]
+        if points:
+            xs, ys = [x for x, _ in points], [y for _, y in points]
+            glyphs[symbol.get("id")] = (min(xs), min(ys), max(xs), max(ys))
+    surface = next(g for g in root.iter(SVG + "g") if g.get("id") == "surface1")
+    ticks, boxes = [], []
+    for element in surface:
+        if element.tag == SVG + "path" and BODY_TICK_WIDTH in element.get("style", ""):
+            ends = numbers(element.get("d"))
+            radii = sorted(math.dist(CENTRE, p) for p in ends)
+            if abs(radii[0] - TICK_INNER) < 0.5 and abs(radii[1] - TICK_OUTER) < 0.5:
+                ticks.append(ends)
+        elif element.tag == SVG + "g":
+            parts = []
+            for use in element.iter(SVG + "use"):
+                box = glyphs.get(use.get(XLINK)[1:])
+                if box:
+                    x, y = float(use.get("x")), float(use.get("y"))
+                    parts.append((x + box[0], y + box[1], x + box[2], y + box[3]))
+            if parts:
+                boxes.append((min(p[0] for p in parts), min(p[1] for p in parts),
+                              max(p[2] for p in parts), max(p[3] for p in parts)))
+    return ticks, boxes
+
+
+def longitude_of(point):
+    """The longitude a point of the wheel stands for, with 0 Aries on the left."""
+    angle = math.degrees(math.atan2(CENTRE[1] - point[1], point[0] - CENTRE[0]))
+    return (angle - 180) % 360
+
+
+def apart(a, b):
+    return abs((a - b + 180) % 360 - 180)
+
+
+def overlapping(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def browser():
+    return shutil.which("chromium") or shutil.which("chromium-browser")
+
+
+class WheelCase(FolderTest):
+    def wheel(self, sky, name, format_):
+        path = os.path.join(self.path, name)
+        drawn = run([*sky, "--name", "Crowd", "--report", "wheel", "--format", format_, "--output", path])
+        self.assertEqual(drawn.returncode, 0, drawn.stderr)
+        return path
+
+    def longitudes(self, sky):
+        figures = run([*sky, "--name", "Crowd", "--report", "positions"])
+        self.assertEqual(figures.returncode, 0, figures.stderr)
+        return [float(row["longitude"]) for row in csv.DictReader(io.StringIO(figures.stdout.decode()))]
+
+
+class GeometryTest(WheelCase):
+    def test_each_tick_is_at_its_body_and_no_glyphs_overlap_in_crowded_charts(self):
+        for sky in CROWDED:
+            with self.subTest(sky=sky):
+                ticks, boxes = svg_geometry(self.wheel(sky, "wheel.svg", "svg"))
+                drawn = sorted(longitude_of(max(ends, key=lambda p: math.dist(CENTRE, p))) for ends in ticks)
+                expected = sorted(self.longitudes(sky))
+                self.assertEqual(len(drawn), 10)
+                for tick, longitude in zip(drawn, expected):
+                    self.assertLess(apart(tick, longitude), TICK_TOLERANCE, (drawn, expected))
+                # The signs, the bodies, their degrees and the corner: 12 + 10 + 10 + 3 at least.
+                self.assertGreaterEqual(len(boxes), 35)
+                for i, a in enumerate(boxes):
+                    for b in boxes[i + 1:]:
+                        self.assertFalse(overlapping(a, b), (a, b))
+
+    def test_the_svg_is_self_contained(self):
+        with open(self.wheel(CROWDED[0], "wheel.svg", "svg"), encoding="utf-8") as drawn:
+            svg = drawn.read()
+        for outside in ("var(", "@import", "url(", "<image", "font-family", "<text", "<style"):
+            self.assertNotIn(outside, svg)
+        self.assertTrue(svg.lstrip().startswith("<?xml"))
+        self.assertIn('width="800px" height="720px"', svg)
+
+
+def pixel_difference(first, second):
+    """The share of pixels that differ by more than a quarter of the scale in any
+    colour, and the mean difference, 0..255."""
+    a = Image.open(first).convert("RGB")
+    b = Image.open(second).convert("RGB")
+    if a.size != b.size:
+        return 1.0, 255.0
+    difference = ImageChops.difference(a, b)
+    histogram = difference.convert("L").histogram()
+    pixels = a.size[0] * a.size[1]
+    differing = sum(histogram[64:]) / pixels
+    mean = sum(value * count for value, count in enumerate(histogram)) / pixels
+    return differing, mean
+
+
+# Edges of lines and glyphs are smoothed differently by each renderer; the
+# pictures are the same when few pixels differ much and the mean is small.
+MOST_DIFFERING = 0.01
+MOST_MEAN = 2.0
+
+
+class RenderersTest(WheelCase):
+    def setUp(self):
+        super().setUp()
+        self.svg = self.wheel(CROWDED[5], "wheel.svg", "svg")
+        self.png = self.wheel(CROWDED[5], "wheel.png", "png")
+
+    @unittest.skipUnless(shutil.which("rsvg-convert"), "needs rsvg-convert (librsvg2-bin)")
+    def test_a_second_renderer_draws_the_svg_as_the_png(self):
+        shown = os.path.join(self.path, "rsvg.png")
+        subprocess.run(["rsvg-convert", "-o", shown, self.svg], check=True, timeout=TIMEOUT)
+        differing, mean = pixel_difference(self.png, shown)
+        self.assertLess(differing, MOST_DIFFERING)
+        self.assertLess(mean, MOST_MEAN)
+
+    @unittest.skipUnless(browser(), "needs chromium")
+    def test_a_browser_shows_the_svg_as_the_png(self):
+        shown = os.path.join(self.path, "browser.png")
+        with tempfile.TemporaryDirectory() as profile:
+            command = [browser(), "--headless", "--disable-gpu", "--no-first-run",
+                       "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                       "--user-data-dir=" + profile, "--hide-scrollbars", "--force-device-scale-factor=1",
+                       "--window-size=800,720", "--screenshot=" + shown, "file://" + self.svg]
+            if hasattr(os, "geteuid") and os.geteuid() == 0:
+                command.insert(1, "--no-sandbox")
+            subprocess.run(command, capture_output=True, timeout=TIMEOUT, check=True)
+        differing, mean = pixel_difference(self.png, shown)
+        self.assertLess(differing, MOST_DIFFERING)
+        self.assertLess(mean, MOST_MEAN)
+
+
+if __name__ == "__main__":
+    unittest.main()
