@@ -4,6 +4,7 @@ browser and a second renderer show it against the program's own PNG, and a batch
 wheels one file per row."""
 import csv
 import io
+import json
 import math
 import os
 import shutil
@@ -184,6 +185,99 @@ class RenderersTest(WheelCase):
         differing, mean = pixel_difference(self.png, shown)
         self.assertLess(differing, MOST_DIFFERING)
         self.assertLess(mean, MOST_MEAN)
+
+
+def batch_file(folder, rows):
+    path = os.path.join(folder, "people.csv")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("date,name,report\n" + "".join("%s,%s,%s\n" % row for row in rows))
+    return path
+
+
+class BatchWheelsTest(WheelCase):
+    def test_one_file_per_row_named_from_name_and_date_none_taking_anothers(self):
+        rows = [("1955-03-05", "Ada Byron", "wheel"), ("1955-03-05", "Ada Byron", "wheel"),
+                ("1900-01-01", "", "wheel"), ("1994-01-12", "Zo\u00eb O'Neill", "wheel")]
+        folder = os.path.join(self.path, "wheels")
+        drawn = run(["--batch", batch_file(self.path, rows), "--format", "png", "--output", folder])
+        self.assertEqual(drawn.returncode, 0, drawn.stderr)
+        self.assertEqual(sorted(os.listdir(folder)), ["1900-01-01.png", "ada-byron_1955-03-05-2.png",
+                                                      "ada-byron_1955-03-05.png", "zoe-oneill_1994-01-12.png"])
+        for name in os.listdir(folder):
+            with Image.open(os.path.join(folder, name)) as picture:
+                self.assertEqual(picture.size, (800, 720), name)
+        # A file where the folder should be is no folder.
+        taken = os.path.join(self.path, "taken")
+        open(taken, "w").close()
+        refused = run(["--batch", batch_file(self.path, rows), "--output", taken])
+        self.assertEqual(refused.returncode, 1)
+        self.assertIn(b"it is not a folder", refused.stderr)
+
+    def test_wheels_without_a_place_for_them_are_usage_errors(self):
+        one = ["--birth", "1955-03-05", "--name", "Ada", "--report", "wheel"]
+        cases = [
+            (one, "the wheel is drawn into a file: give --output FILE"),
+            (one + ["--output", "w.svg", "--format", "csv"], "--format csv: the wheel is drawn as svg, png or pdf"),
+            (["--birth", "1955-03-05", "--name", "Ada", "--report", "positions", "--format", "png"],
+             "--format png is for the wheel; positions and aspects are written as csv or json"),
+        ]
+        for arguments, message in cases:
+            with self.subTest(arguments=arguments):
+                refused = run(arguments, cwd=self.path)
+                self.assertEqual(refused.returncode, 2, refused.stderr)
+                self.assertIn(message, refused.stderr.decode())
+        mixed = [("1955-03-05", "a", "wheel"), ("1955-03-06", "b", "aspects")]
+        refused = run(["--batch", batch_file(self.path, mixed), "--output", "out"], cwd=self.path)
+        self.assertEqual(refused.returncode, 2)
+        self.assertIn("ask for wheels and for data", refused.stderr.decode())
+        self.assertEqual(sorted(os.listdir(self.path)), ["people.csv"])
+
+
+def outline_pages(pdf):
+    """The page each bookmark leads to, counted from 1."""
+    outline = subprocess.run(["qpdf", "--json", "--json-key=outlines", pdf], capture_output=True, check=True)
+    return [entry["destpageposfrom1"] for entry in json.loads(outline.stdout)["outlines"]]
+
+
+def page_count(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
+    return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+
+class PrintoutWheelTest(WheelCase):
+    def test_each_report_starts_with_its_wheel_and_its_bookmark_leads_there(self):
+        rows = [("1955-03-05", "Ada Byron", "full"), ("1994-01-12", "Crowd", "chart")]
+        plain = os.path.join(self.path, "plain.pdf")
+        drawn = os.path.join(self.path, "drawn.pdf")
+        self.assertEqual(run(["--batch", batch_file(self.path, rows), "--printer", plain]).returncode, 0)
+        result = run(["--batch", batch_file(self.path, rows), "--printer", drawn, "--wheel"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        first = outline_pages(plain)
+        self.assertEqual(page_count(drawn), page_count(plain) + 2)
+        self.assertEqual(outline_pages(drawn), [1, first[1] + 1])
+        # The wheel's page is drawn, its glyphs as outlines: no text, and the
+        # report's own first page follows it.
+        for page, text in ((1, ""), (2, "ADA BYRON")):
+            shown = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), drawn, "-"],
+                                   capture_output=True, check=True).stdout.decode()
+            self.assertEqual(shown.strip(), "") if not text else self.assertIn(text, shown)
+        picture = os.path.join(self.path, "page")
+        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "50", "-png", drawn, picture], check=True)
+        with Image.open(picture + "-1.png") as page:
+            colours = page.convert("RGB").getcolors(1 << 20)
+        self.assertGreater(len([c for _, c in colours if max(c) - min(c) > 100]), 10, "coloured aspect lines")
+
+    def test_wheel_pages_need_a_pdf(self):
+        one = ["--birth", "1955-03-05", "--name", "Ada", "--report", "full", "--wheel"]
+        for printer in ([], ["--printer", "out.txt"], ["--printer", "|cat"], ["--printer", "cups"], ["--printer", "-"]):
+            with self.subTest(printer=printer):
+                refused = run(one + printer, cwd=self.path)
+                self.assertEqual(refused.returncode, 2)
+                self.assertIn("takes the printer's text only; print to --printer FILE.pdf", refused.stderr.decode())
+        dialogue = run(["--wheel", "--printer", "x.pdf"], cwd=self.path)
+        self.assertEqual(dialogue.returncode, 2)
+        self.assertIn("--wheel goes with --birth or --batch", dialogue.stderr.decode())
+        self.assertEqual(os.listdir(self.path), [])
 
 
 if __name__ == "__main__":
