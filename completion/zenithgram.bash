@@ -26,10 +26,10 @@ _zenithgram() {
     fi
     case $prev in
         --report)
-            COMPREPLY=($(compgen -W "full chart chart-reading reading screen positions" -- "$cur"))
+            COMPREPLY=($(compgen -W "full chart chart-reading reading screen positions aspects wheel" -- "$cur"))
             return ;;
         --format)
-            COMPREPLY=($(compgen -W "csv json" -- "$cur"))
+            COMPREPLY=($(compgen -W "csv json svg png pdf" -- "$cur"))
             return ;;
         --sky)
             COMPREPLY=($(compgen -W "classic true" -- "$cur"))
@@ -59,7 +59,7 @@ _zenithgram() {
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "--printer --paper --keys --screen-log --birth --time --name
-            --report --batch --from-row --jobs --sky --format --output --quiet -q --help -h --version -V
+            --report --batch --from-row --jobs --sky --format --output --wheel --quiet -q --help -h --version -V
             --" \
             -- "$cur"))
     fi

@@ -122,7 +122,7 @@ std::string WheelOutput::PathFor(const BirthData& birth) {
 // The folder is made when it is not there; a file of its name is not one.
 void WheelOutput::MakeFolder() const {
   std::error_code error;
-  std::filesystem::create_directory(output_, error);
+  if (!std::filesystem::exists(output_, error)) std::filesystem::create_directory(output_, error);
   if (!error && std::filesystem::is_directory(output_, error)) return;
   throw DeviceFailure(EXIT_DEVICE_FAILURE,
                       "cannot draw the wheels into the folder \"" + output_ +

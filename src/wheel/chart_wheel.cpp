@@ -69,8 +69,8 @@ void Bodies(WheelDrawing& drawing, const Ephemeris& eph, double left) {
     drawing.texts.push_back({WheelPoint(spread[k], L::BODY_GLYPH, left),
                              std::string(BODY_GLYPHS[BODY_ORDER[k]]), L::BODY_GLYPH_SIZE, INK});
     const SignDegrees within = SignDegreesOf(exact);
-    drawing.texts.push_back({WheelPoint(spread[k], L::LABEL, left), DegreesMinutesText(within),
-                             L::LABEL_SIZE, INK});
+    drawing.texts.push_back(
+        {WheelPoint(spread[k], L::LABEL, left), DegreesMinutesText(within), L::LABEL_SIZE, INK});
     if (IsRetrograde(body)) {
       drawing.texts.push_back({WheelPoint(spread[k], L::RETROGRADE, left), "R", L::LABEL_SIZE,
                                ASPECT_COLOURS[static_cast<int>(AspectKind::SQUARE)]});

@@ -377,7 +377,7 @@ class CompletionTest(FolderTest):
         self.assertIn("--from-row", self.complete("--f"))
         self.assertEqual(self.complete("--report", "ch"), ["chart", "chart-reading"])
         self.assertEqual(self.complete("--report", "p"), ["positions"])
-        self.assertEqual(self.complete("--format", "=", ""), ["csv", "json"])
+        self.assertEqual(self.complete("--format", "=", ""), ["csv", "json", "pdf", "png", "svg"])
         self.assertEqual(self.complete("--sky", ""), ["classic", "true"])
         self.assertEqual(self.complete("--paper", ""), ["a4", "letter"])
         self.assertEqual(self.complete("--paper", "=", "l"), ["letter"])

@@ -7,6 +7,7 @@ import io
 import json
 import math
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -266,6 +267,17 @@ class PrintoutWheelTest(WheelCase):
         with Image.open(picture + "-1.png") as page:
             colours = page.convert("RGB").getcolors(1 << 20)
         self.assertGreater(len([c for _, c in colours if max(c) - min(c) > 100]), 10, "coloured aspect lines")
+
+    def test_only_a_run_that_draws_maps_cairo(self):
+        def mapped(*extra):
+            result = subprocess.run([BINARY, "--birth", "1955-03-05", "--name", "Ada", "--report", "full",
+                                     "--printer", os.path.join(self.path, "out.pdf"), *extra],
+                                    capture_output=True, timeout=TIMEOUT, env=dict(os.environ, LD_DEBUG="files"))
+            self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+            self.assertIn(b"file=libc.so", result.stderr, "the loader's account is read")
+            return re.search(rb"file=\S*(libcairo|zenithgram-drawing)", result.stderr) is not None
+        self.assertFalse(mapped())
+        self.assertTrue(mapped("--wheel"))
 
     def test_wheel_pages_need_a_pdf(self):
         one = ["--birth", "1955-03-05", "--name", "Ada", "--report", "full", "--wheel"]
