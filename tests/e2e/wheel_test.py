@@ -16,7 +16,7 @@ import xml.etree.ElementTree as ElementTree
 
 from PIL import Image, ImageChops
 
-from e2e_support import BINARY, FolderTest
+from e2e_support import BINARY, FolderTest, main
 
 TIMEOUT = 60
 SVG = "{http://www.w3.org/2000/svg}"
@@ -293,4 +293,4 @@ class PrintoutWheelTest(WheelCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()
