@@ -105,15 +105,11 @@ Point WheelPoint(double longitude, double radius, double left) {
   return {L::CENTRE_X + radius * std::cos(angle), L::CENTRE_Y - radius * std::sin(angle)};
 }
 
-double LeftLongitude(const WheelInput& input) { return input.angles ? input.angles->ascendant : 0; }
-
-double GlyphSeparation() { return SEPARATION; }
-
 WheelDrawing ChartWheel(const WheelInput& input) {
   WheelDrawing drawing;
   drawing.width = L::WIDTH;
   drawing.height = L::HEIGHT;
-  const double left = LeftLongitude(input);
+  const double left = LEFT_LONGITUDE;
   Rings(drawing);
   SignRing(drawing, left);
   AspectLines(drawing, *input.ephemeris, left);

@@ -4,7 +4,6 @@
 // overlaps another) joined to a tick at the exact degree, its degree and minute
 // beside it, the aspect lines in the middle, one colour per kind, and the birth
 // data in the top left corner.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,17 +12,9 @@
 
 namespace zg {
 
-// The sky's angles at a place: the ascendant stands on the left.
-struct ChartAngles {
-  double ascendant = 0;       // degrees of longitude
-  double midheaven = 0;       // degrees of longitude
-  std::vector<double> cusps;  // the twelve house cusps from the first
-};
-
 struct WheelInput {
   const Ephemeris* ephemeris = nullptr;  // with its daily motions
   std::vector<std::string> corner;       // the lines of the corner: name, date, sky
-  std::optional<ChartAngles> angles;     // with a time and a place
 };
 
 // The wheel's measures, pixels on a canvas of WIDTH x HEIGHT; the distances
@@ -48,12 +39,8 @@ struct WheelLayout {
 // longitude `left` on the left and the signs running anticlockwise.
 Point WheelPoint(double longitude, double radius, double left);
 
-// The longitude on the left: the ascendant with a place, else 0 Aries.
-double LeftLongitude(const WheelInput& input);
-
-// The least angle between two bodies' glyphs (with their labels), so that the
-// boxes of neither touch.
-double GlyphSeparation();
+// The longitude the wheel has on the left: 0 Aries.
+inline constexpr double LEFT_LONGITUDE = 0;
 
 WheelDrawing ChartWheel(const WheelInput& input);
 
