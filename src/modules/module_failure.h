@@ -46,6 +46,22 @@ void Guarded(ZgModuleError* error, Call call) noexcept {
   }
 }
 
+// The same for a module around a library whose own failures come as
+// std::runtime_error: they are the device's failures with the given status, told
+// as the library words them; anything else is the module's internal error.
+template <StatusFailure Failure, typename Call>
+void GuardedLibraryCall(ZgModuleError* error, int status, Call call) noexcept {
+  Guarded<Failure>(error, [&] {
+    try {
+      call();
+    } catch (const Failure&) {
+      throw;
+    } catch (const std::runtime_error& failure) {
+      throw Failure(status, failure.what());
+    }
+  });
+}
+
 // The program's side: the error a call filled in, thrown again as the failure it was.
 template <StatusFailure Failure>
 void ThrowIfFailed(const ZgModuleError& error) {

@@ -15,17 +15,10 @@ namespace {
 // The library keeps one state for the process, so the module has one ephemeris.
 std::unique_ptr<zg::SwissEphemeris> ephemeris;
 
-// The library's failures are the sky's, told as the library words them; anything
-// else is the module's own internal error.
+// The library's failures are the sky's, told as the library words them.
 template <typename Call>
 void GuardedSkyCall(ZgModuleError* error, Call call) noexcept {
-  zg::Guarded<zg::DeviceFailure>(error, [&] {
-    try {
-      call();
-    } catch (const std::runtime_error& failure) {
-      throw zg::DeviceFailure(zg::EXIT_DEVICE_FAILURE, failure.what());
-    }
-  });
+  zg::GuardedLibraryCall<zg::DeviceFailure>(error, zg::EXIT_DEVICE_FAILURE, call);
 }
 
 // The name into a record field, cut short (never in practice) to its room.

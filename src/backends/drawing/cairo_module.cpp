@@ -13,13 +13,7 @@ namespace {
 // Cairo's failures are the drawing's, told as cairo words them.
 template <typename Call>
 void GuardedDrawingCall(ZgModuleError* error, Call call) noexcept {
-  zg::Guarded<zg::DeviceFailure>(error, [&] {
-    try {
-      call();
-    } catch (const std::runtime_error& failure) {
-      throw zg::DeviceFailure(zg::EXIT_DEVICE_FAILURE, failure.what());
-    }
-  });
+  zg::GuardedLibraryCall<zg::DeviceFailure>(error, zg::EXIT_DEVICE_FAILURE, call);
 }
 
 void Render(const ZgDrawing* drawing, int format, ZgByteSink sink, void* context,
