@@ -53,8 +53,10 @@ void SignRing(WheelDrawing& drawing, double left) {
 }
 
 void Bodies(WheelDrawing& drawing, const Ephemeris& eph, double left) {
-  std::vector<double> longitudes;
-  for (BodyIndex body : BODY_ORDER) longitudes.push_back(eph.bodies[body].geoLongitude);
+  std::vector<double> longitudes(BODY_ORDER.size());
+  for (std::size_t k = 0; k < BODY_ORDER.size(); ++k) {
+    longitudes[k] = eph.bodies[BODY_ORDER[k]].geoLongitude;
+  }
   const std::vector<double> spread = SpreadAround(longitudes, SEPARATION);
   for (std::size_t k = 0; k < BODY_ORDER.size(); ++k) {
     const Body& body = eph.bodies[BODY_ORDER[k]];

@@ -115,9 +115,9 @@ void PaintOn(cairo_surface_t* surface, const ZgDrawing& drawing, bool finish = t
 std::string Number(double value) {
   constexpr int DECIMALS = 3;
   std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                 std::chars_format::fixed, DECIMALS)
-                       .ptr;
+  char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                  std::chars_format::fixed, DECIMALS)
+                        .ptr;
   return std::string(text.data(), end);
 }
 
