@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
