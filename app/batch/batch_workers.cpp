@@ -27,53 +27,66 @@ constexpr std::size_t GROUPS_PER_WORKER = 4;
 
 std::size_t WindowFor(int jobs) { return GROUPS_PER_WORKER * static_cast<std::size_t>(jobs); }
 
+// A group of tasks on its way to a worker, with the results of a group handed on
+// before, which the worker frees: a report's bytes were taken from the worker's
+// own heap, and freeing them there keeps the writer from waiting for its lock.
+template <typename Task, typename Result>
+struct TaskGroup {
+  std::vector<Task> tasks;
+  std::vector<Result> spent;
+};
+
 // Tasks gathered into groups of a size before they go to the workers, and the
 // results handed on one by one in the order of the tasks.
 template <typename Task, typename Result>
 class Grouped {
  public:
-  using Group = std::vector<Task>;
+  using Group = TaskGroup<Task, Result>;
   using Results = std::vector<Result>;
   Grouped(OrderedWorkers<Group, Results>& workers, std::size_t size,
           std::function<void(Result&)> action)
       : workers_(workers), size_(size), action_(std::move(action)) {}
 
   void Submit(Task task) {
-    group_.push_back(std::move(task));
-    if (group_.size() < size_) return;
-    if (workers_.Full()) HandGroup();
-    workers_.Submit(std::move(group_));
-    group_ = Group();
+    group_.tasks.push_back(std::move(task));
+    if (group_.tasks.size() < size_) return;
+    SubmitGroup();
   }
   // Every task given so far, its result handed on.
   void Finish() {
-    if (!group_.empty()) {
-      if (workers_.Full()) HandGroup();
-      workers_.Submit(std::move(group_));
-      group_ = Group();
-    }
+    if (!group_.tasks.empty()) SubmitGroup();
     while (!workers_.Empty()) HandGroup();
   }
 
  private:
+  void SubmitGroup() {
+    if (workers_.Full()) HandGroup();
+    group_.spent = std::move(spent_);
+    spent_ = Results();
+    workers_.Submit(std::move(group_));
+    group_ = Group();
+  }
   void HandGroup() {
     Results results = workers_.Next();
     for (Result& result : results) action_(result);
+    spent_ = std::move(results);
   }
 
   OrderedWorkers<Group, Results>& workers_;
   std::size_t size_;
   std::function<void(Result&)> action_;
   Group group_;
+  Results spent_;  // the last group handed on, for a worker to free
 };
 
-// A worker's work on a group: the work on each of its tasks.
+// A worker's work on a group: the spent results freed, then the work on each task.
 template <typename Task, typename Result, typename Work>
-std::function<std::vector<Result>(std::vector<Task>&)> OnEach(Work work) {
-  return [work](std::vector<Task>& group) mutable {
+std::function<std::vector<Result>(TaskGroup<Task, Result>&)> OnEach(Work work) {
+  return [work](TaskGroup<Task, Result>& group) mutable {
+    group.spent.clear();
     std::vector<Result> results;
-    results.reserve(group.size());
-    for (Task& task : group) results.push_back(work(task));
+    results.reserve(group.tasks.size());
+    for (Task& task : group.tasks) results.push_back(work(task));
     return results;
   };
 }
@@ -164,7 +177,7 @@ void ForEachCheckedRow(BatchFile& file, int jobs,
     while (std::optional<BatchRow> row = file.NextRow()) action(*row);
     return;
   }
-  using Records = std::vector<CsvRecord>;
+  using Records = TaskGroup<CsvRecord, BatchRow>;
   using Rows = std::vector<BatchRow>;
   OrderedWorkers<Records, Rows> workers(jobs, WindowFor(jobs), [&file] {
     return OnEach<CsvRecord, BatchRow>([&file](CsvRecord& record) { return file.Checked(record); });
@@ -189,7 +202,7 @@ void ForEachCheckedRow(BatchFile& file, int jobs,
 
 void ForEachMadeRow(const SecondPass& pass, int jobs, const std::function<RowMaker()>& makeMaker,
                     RowPosition& at, const std::function<void(MadeRow&)>& action) {
-  using Tasks = std::vector<RowTask>;
+  using Tasks = TaskGroup<RowTask, RowTurn>;
   using Turns = std::vector<RowTurn>;
   OrderedWorkers<Tasks, Turns> workers(jobs, WindowFor(jobs), [&pass, &makeMaker] {
     auto maker = std::make_shared<RowMaker>(makeMaker());
