@@ -24,6 +24,9 @@ constexpr std::size_t ENTRY_BYTES = 20;
 // largest read is not one this writer makes.
 constexpr std::size_t READ_BLOCK = 1 << 16;
 constexpr std::size_t LONGEST_READ = 1 << 24;
+// What a section is read with past the entries it has read: the next
+// subsection's head, or the trailer, which the writer keeps far shorter.
+constexpr std::size_t SECTION_ROOM = 4096;
 
 [[noreturn]] void NotOurs(const std::string& what) { throw std::runtime_error(what); }
 
@@ -63,7 +66,7 @@ std::string PdfWrittenFile::Read(off_t offset, size_t length) const {
 // One cross-reference section and its trailer, read from xref on: the offsets
 // it lists, its trailer entries, and where its "%%EOF" line ends.
 PdfWrittenFile::Section PdfWrittenFile::ReadSection(long xref) const {
-  std::string text = Read(xref, READ_BLOCK);
+  std::string text = Read(xref, SECTION_ROOM);
   if (!std::string_view(text).starts_with(XREF))
     NotOurs("no cross-reference section where one should start");
   Section section;
@@ -72,7 +75,7 @@ PdfWrittenFile::Section PdfWrittenFile::ReadSection(long xref) const {
     const std::size_t lineEnd = LineEnd(text, at);
     const auto [first, count] = SubsectionHead(std::string_view(text).substr(at, lineEnd - at));
     at = lineEnd + 1;
-    const std::size_t needed = at + static_cast<std::size_t>(count) * ENTRY_BYTES + READ_BLOCK;
+    const std::size_t needed = at + static_cast<std::size_t>(count) * ENTRY_BYTES + SECTION_ROOM;
     if (needed > LONGEST_READ)
       NotOurs("a cross-reference section is longer than the writer writes");
     if (text.size() < needed) text = Read(xref, needed);
