@@ -54,12 +54,17 @@ _zenithgram() {
         --keys|--screen-log|--batch|--output)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        --birth|--name|--time|--from-row|--jobs)
+        --zone)
+            # The zones of the system's time-zone database, by their names.
+            COMPREPLY=($(compgen -W "$(awk '!/^#/ { print $3 }' \
+                /usr/share/zoneinfo/zone1970.tab 2>/dev/null)" -- "$cur"))
+            return ;;
+        --birth|--name|--time|--place|--from-row|--jobs)
             return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--printer --paper --keys --screen-log --birth --time --name
-            --report --batch --from-row --jobs --sky --format --output --wheel --quiet -q --help -h --version -V
+        COMPREPLY=($(compgen -W "--printer --paper --keys --screen-log --birth --time --zone
+            --place --name --report --batch --from-row --jobs --sky --format --output --wheel --quiet -q --help -h --version -V
             --" \
             -- "$cur"))
     fi

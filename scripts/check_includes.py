@@ -26,17 +26,20 @@ MAY_USE = {
     "backends/printing/cups": {"backends/printing", "modules", "backends/posix", "devices"},
     "backends/drawing": {"modules", "devices"},
     "sky": {"astro", "modules", "devices"},
+    "zones": set(),
+    "atlas": {"modules"},
     "ui": {"devices"},
     "astro": set(),
     "numbers": set(),
     "report": {"astro", "numbers", "ui", "devices"},
     "reading": {"astro", "numbers", "ui", "devices"},
     "wheel": {"astro", "numbers"},
-    "session": {"astro", "numbers", "report", "reading", "ui", "devices"},
+    "session": {"astro", "numbers", "report", "reading", "ui", "zones", "atlas",
+                "devices"},
     # app/batch uses app/core, app/ uses both, app/core neither.
     "app/core": {"backends/printing/paper", "backends/posix", "devices"},
     "app/batch": {"app/core", "session", "backends/printing", "backends/drawing", "backends/posix",
-                  "sky", "wheel", "devices"},
+                  "sky", "wheel", "zones", "atlas", "numbers", "devices"},
     "app": {"app/core", "app/batch", "session", "backends/terminal", "backends/headless",
             "backends/printing", "backends/posix", "sky", "devices"},
 }
@@ -47,6 +50,7 @@ LIBRARY_HEADERS = [
     (re.compile(r"^libdeflate\.h"), "backends/printing/pdf"),
     (re.compile(r"^swephexp\.h|^sweph"), "sky"),
     (re.compile(r"^cairo"), "backends/drawing"),
+    (re.compile(r"^geonames\.h|^glib|^gio/"), "atlas"),
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

@@ -9,7 +9,7 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 PACKAGES="g++ cmake make pkg-config libncurses-dev libdeflate-dev libcups2-dev libswe-dev swe-basic-data
-libcairo2-dev fonts-dejavu-core"
+libcairo2-dev fonts-dejavu-core tzdata libgeonames-dev"
 TEST_PACKAGES="zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev cups cups-client cups-filters poppler-utils
 qpdf python3 python3-pyte python3-pil chromium librsvg2-bin swetest tmux liberfa-dev clang-format clang-tidy shellcheck pyflakes3 lintian"
 PACKAGE_PACKAGES="dpkg-dev file"

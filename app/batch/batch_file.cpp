@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "backends/posix/posix_io.h"
+#include "batch/birth_place.h"
 #include "batch/birth_time.h"
 #include "batch/csv_separator.h"
 #include "core/english_text.h"
@@ -19,7 +20,17 @@ namespace zg {
 namespace {
 
 constexpr std::array<std::string_view, 3> COLUMN_NAMES = {"date", "name", "report"};
-constexpr std::string_view TIME_COLUMN_NAME = "time";
+// The columns a row may have besides, in the order of BatchFile::Optional.
+constexpr std::array<std::string_view, 5> OPTIONAL_COLUMN_NAMES = {"time", "zone", "place",
+                                                                   "latitude", "longitude"};
+// The atlas of a batch checked without one: no town is ever found in it.
+class NoTowns : public Atlas {
+ public:
+  const std::vector<AtlasPlace>& Places() const override { return none_; }
+
+ private:
+  std::vector<AtlasPlace> none_;
+};
 constexpr std::string_view STANDARD_INPUT_NAME = "standard input";
 constexpr std::string_view HEADER_RULE =
     "the first line must name the columns date, name and report";
@@ -135,12 +146,23 @@ void BatchFile::ReadHeader() {
     }
     columns_[column] = *found;
   }
-  timeColumn_.reset();
-  for (std::size_t field = 0; field < width_; ++field) {
-    if (!NamesColumn(header->fields[field], TIME_COLUMN_NAME)) continue;
-    if (timeColumn_) throw BatchFileError(where + "the header names the column time twice");
-    timeColumn_ = field;
+  for (std::size_t column = 0; column < OPTIONAL_COLUMNS; ++column) {
+    std::optional<std::size_t>& found = optionalColumns_[column];
+    found.reset();
+    for (std::size_t field = 0; field < width_; ++field) {
+      if (!NamesColumn(header->fields[field], OPTIONAL_COLUMN_NAMES[column])) continue;
+      if (found) {
+        throw BatchFileError(where + "the header names the column " +
+                             std::string(OPTIONAL_COLUMN_NAMES[column]) + " twice");
+      }
+      found = field;
+    }
   }
+}
+
+std::string_view BatchFile::OptionalField(const CsvRecord& record, Optional column) const {
+  const std::optional<std::size_t>& field = optionalColumns_[column];
+  return field ? std::string_view(record.fields[*field]) : std::string_view();
 }
 
 std::optional<BatchRow> BatchFile::NextRow() {
@@ -157,7 +179,14 @@ BatchRow BatchFile::Checked(const CsvRecord& record) const {
   } else {
     row.checked = CheckRequest(record.fields[columns_[DATE]], record.fields[columns_[NAME]],
                                record.fields[columns_[REPORT]], rules_.dates);
-    if (timeColumn_) CheckBirthTime(record.fields[*timeColumn_], rules_.takesTime, row.checked);
+    static const NoTowns noTowns;
+    CheckBirthPlace({OptionalField(record, PLACE), OptionalField(record, LATITUDE),
+                     OptionalField(record, LONGITUDE)},
+                    rules_.takesTime, rules_.atlas != nullptr ? *rules_.atlas : noTowns,
+                    row.checked);
+    CheckBirthTime(
+        {OptionalField(record, TIME), OptionalField(record, ZONE), "in the time column"},
+        rules_.takesTime, row.checked);
   }
   return row;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // `--batch FILE`: one horoscope per row of a CSV file whose header names the
 // columns date, name and report (in any order; other columns are left alone),
-// and, for the true sky, optionally time.
+// and, for the true sky, optionally time, zone, place, latitude and longitude.
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -57,8 +57,11 @@ class BatchFile {
 
  private:
   enum Column { DATE, NAME, REPORT, COLUMNS };
+  enum Optional { TIME, ZONE, PLACE, LATITUDE, LONGITUDE, OPTIONAL_COLUMNS };
 
   void ReadHeader();
+  // The field of an optional column, empty when the file has no such column.
+  std::string_view OptionalField(const CsvRecord& record, Optional column) const;
   [[noreturn]] void Fail(const CsvError& error) const;
 
   std::string name_;
@@ -70,7 +73,7 @@ class BatchFile {
   std::size_t width_ = 0;  // the number of columns the header names
   char separator_ = ',';   // the one the header line uses
   SkyRules rules_;
-  std::optional<std::size_t> timeColumn_;  // the optional column of birth times
+  std::array<std::optional<std::size_t>, OPTIONAL_COLUMNS> optionalColumns_{};
 };
 
 }  // namespace zg

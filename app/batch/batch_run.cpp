@@ -18,6 +18,7 @@
 #include "batch/batch_progress.h"
 #include "batch/batch_workers.h"
 #include "batch/birth_arguments.h"
+#include "batch/birth_place.h"
 #include "batch/birth_time.h"
 #include "batch/made_row.h"
 #include "batch/output_kinds.h"
@@ -207,8 +208,11 @@ void SayWhereReportsWent(const CommandLine& line, const Producer& producer) {
 
 int RunOne(const CommandLine& line, const PositionsSource& sky) {
   CheckedRequest checked = CheckRequest(*line.birth, *line.name, *line.report, sky.Dates());
-  if (line.time) CheckBirthTime(*line.time, sky.TakesTime(), checked);
+  const AtlasOnDemand atlas;
+  CheckBirthPlace({line.place.value_or(""), "", ""}, sky.TakesTime(), atlas, checked);
+  CheckBirthTime({line.time.value_or(""), line.zone.value_or("")}, sky.TakesTime(), checked);
   if (!checked.warning.empty() && !line.quiet) PrintMessage("warning: " + checked.warning);
+  if (!checked.note.empty() && !line.quiet) PrintMessage("note: " + checked.note);
   for (const std::string& error : checked.errors) PrintMessage(error);
   if (!checked.request) return EXIT_USAGE;
   const DataReport data = checked.request->data;
@@ -250,6 +254,9 @@ Survey CheckRows(BatchFile& file, bool quiet, int jobs) {
     auto where = [&] { return file.Where(row.line) + ": "; };
     if (!row.checked.warning.empty() && !quiet) {
       std::fprintf(stderr, "%swarning: %s\n", where().c_str(), row.checked.warning.c_str());
+    }
+    if (!row.checked.note.empty() && !quiet) {
+      std::fprintf(stderr, "%snote: %s\n", where().c_str(), row.checked.note.c_str());
     }
     for (const std::string& error : row.checked.errors) {
       std::fprintf(stderr, "%s%s\n", where().c_str(), error.c_str());
@@ -450,7 +457,8 @@ std::optional<std::string> StandardOutputShared(const CommandLine& line, const S
 
 int RunBatch(const CommandLine& line, const PositionsSource& sky) {
   try {
-    BatchFile file(*line.batch, RulesOf(sky));
+    const AtlasOnDemand atlas;
+    BatchFile file(*line.batch, RulesOf(sky, &atlas));
     const int jobs = BatchJobs(line);
     const Survey survey = CheckRows(file, line.quiet, jobs);
     if (survey.wrongRows > 0) {

@@ -12,12 +12,18 @@
 
 namespace zg {
 
-// What the sky takes of a birth: its dates, and whether a time of birth.
+class Atlas;
+
+// What the sky takes of a birth: its dates, and whether a time and a place of
+// birth, with the atlas the towns are found in.
 struct SkyRules {
   DateSpan dates = CLASSIC_DATES;
   bool takesTime = false;
+  const Atlas* atlas = nullptr;
 };
-inline SkyRules RulesOf(const PositionsSource& sky) { return {sky.Dates(), sky.TakesTime()}; }
+inline SkyRules RulesOf(const PositionsSource& sky, const Atlas* atlas = nullptr) {
+  return {sky.Dates(), sky.TakesTime(), atlas};
+}
 
 struct HoroscopeRequest {
   BirthData birth;
@@ -31,6 +37,7 @@ struct CheckedRequest {
   std::optional<HoroscopeRequest> request;  // set when there is no error
   std::vector<std::string> errors;
   std::string warning;  // the characters the name field leaves out, if any
+  std::string note;     // how the time was read, when the user should know it
 };
 
 // The date as YYYY-MM-DD within the sky's dates (1900-01-01 to 2000-12-31 with

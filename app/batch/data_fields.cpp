@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "numbers/sky_mark.h"
+
 namespace zg {
 
 std::string Optional(const std::optional<double>& value, std::string_view none) {
@@ -18,14 +20,10 @@ std::string IsoDate(const BirthData& birth) {
 std::optional<std::string> ClockTime(const BirthData& birth) {
   if (!birth.time) return std::nullopt;
   constexpr int MINUTES_PER_HOUR = 60;
-  const int offset = birth.time->utcOffsetMinutes;
-  const int lead = offset < 0 ? -offset : offset;
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%02d:%02d%c%02d:%02d",
-                birth.time->minuteOfDay / MINUTES_PER_HOUR,
-                birth.time->minuteOfDay % MINUTES_PER_HOUR, offset < 0 ? '-' : '+',
-                lead / MINUTES_PER_HOUR, lead % MINUTES_PER_HOUR);
-  return std::string(text.data());
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%02d:%02d", birth.time->minuteOfDay / MINUTES_PER_HOUR,
+                birth.time->minuteOfDay % MINUTES_PER_HOUR);
+  return std::string(text.data()) + OffsetText(birth.time->utcOffsetSeconds);
 }
 
 std::string CsvField(std::string_view text) {

@@ -14,6 +14,8 @@
 #include "core/shown_value.h"
 #include "devices/device_failure.h"
 #include "numbers/sign_degrees.h"
+#include "numbers/sky_mark.h"
+#include "zones/zone_clock.h"
 
 namespace zg {
 namespace {
@@ -24,7 +26,8 @@ constexpr std::string_view READER_CLOSED = "the program reading it closed it";
 constexpr std::string_view CSV_HEADER =
     "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
     "helio_longitude,helio_distance,sign_degree,sign_minute,sign_second,sign_position,"
-    "daily_motion,retrograde,motion_by\n";
+    "daily_motion,retrograde,motion_by,zone,utc_offset,tz_version,place,latitude,longitude_east,"
+    "ascendant,midheaven\n";
 
 // One body's figures as the data page prints them.
 struct BodyFigures {
@@ -87,6 +90,60 @@ std::string JsonStringOrNull(const std::optional<std::string>& text) {
   return text ? JsonString(*text) : std::string("null");
 }
 
+// The version of the time-zone database, read once for the run.
+const std::string& ZoneVersion() {
+  static const std::string version = ZoneDatabaseVersion();
+  return version;
+}
+
+// When, where and how the birth was: the zone of its clock, the clock's lead on
+// UT, the zone database's version, the place and its coordinates, and the
+// ascendant and midheaven there; each empty when the birth has none.
+struct BirthCircumstances {
+  std::optional<std::string> zone, offset, version, place;
+  std::optional<double> latitude, longitude, ascendant, midheaven;
+};
+
+BirthCircumstances CircumstancesOf(const Horoscope& horoscope) {
+  BirthCircumstances of;
+  const BirthData& birth = horoscope.birth;
+  if (birth.time) {
+    of.offset = OffsetText(birth.time->utcOffsetSeconds);
+    if (!birth.time->zone.empty()) {
+      of.zone = birth.time->zone;
+      of.version = ZoneVersion();
+    }
+  }
+  if (birth.place) {
+    if (!birth.place->name.empty()) of.place = birth.place->name;
+    of.latitude = birth.place->latitude;
+    of.longitude = birth.place->longitude;
+  }
+  if (horoscope.ephemeris.houses) {
+    of.ascendant = horoscope.ephemeris.houses->ascendant;
+    of.midheaven = horoscope.ephemeris.houses->midheaven;
+  }
+  return of;
+}
+
+std::string CsvCircumstances(const BirthCircumstances& of) {
+  return "," + CsvField(of.zone.value_or("")) + "," + of.offset.value_or("") + "," +
+         of.version.value_or("") + "," + CsvField(of.place.value_or("")) + "," +
+         Optional(of.latitude, "") + "," + Optional(of.longitude, "") + "," +
+         Optional(of.ascendant, "") + "," + Optional(of.midheaven, "");
+}
+
+std::string JsonCircumstances(const Horoscope& horoscope) {
+  const BirthCircumstances of = CircumstancesOf(horoscope);
+  return ",\"zone\":" + JsonStringOrNull(of.zone) + ",\"utc_offset\":" +
+         JsonStringOrNull(of.offset) + ",\"tz_version\":" + JsonStringOrNull(of.version) +
+         ",\"place\":" + JsonStringOrNull(of.place) +
+         ",\"latitude\":" + Optional(of.latitude, "null") +
+         ",\"longitude\":" + Optional(of.longitude, "null") +
+         ",\"ascendant\":" + Optional(of.ascendant, "null") +
+         ",\"midheaven\":" + Optional(of.midheaven, "null");
+}
+
 }  // namespace
 
 std::string PositionsCsvHeader() { return std::string(CSV_HEADER); }
@@ -96,6 +153,7 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
   const std::string common = HoroscopeCsvStart(horoscope.birth) + Shortest(ephemeris.julianDay) +
                              "," + Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + "," +
                              CsvField(EphemerisField(ephemeris).value_or("")) + ",";
+  const std::string circumstances = CsvCircumstances(CircumstancesOf(horoscope));
   std::string rows;
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
@@ -106,7 +164,9 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
             "," + std::to_string(figures.within.seconds) + "," +
             CsvField(SignDegreesText(figures.within, SIGN_NAMES[figures.within.sign])) + "," +
             Shortest(figures.dailyMotion) + "," + std::string(Boolean(figures.retrograde)) + "," +
-            std::string(MotionMethod(ephemeris)) + "\n";
+            std::string(MotionMethod(ephemeris));
+    rows += circumstances;
+    rows += '\n';
   }
   return rows;
 }
@@ -117,7 +177,8 @@ std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) 
       HoroscopeJsonStart(horoscope.birth) + ",\"julian_day\":" + Shortest(ephemeris.julianDay) +
       ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) + ",\"sky\":" + JsonString(sky) +
       ",\"ephemeris\":" + JsonStringOrNull(EphemerisField(ephemeris)) +
-      ",\"motion_by\":" + JsonString(MotionMethod(ephemeris)) + ",\"bodies\":[";
+      ",\"motion_by\":" + JsonString(MotionMethod(ephemeris)) + JsonCircumstances(horoscope) +
+      ",\"bodies\":[";
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
     if (index != BODY_ORDER.front()) line += ",";

@@ -31,7 +31,7 @@ constexpr std::string_view JOBS_OPTION = "--jobs";
 constexpr std::string_view END_OF_OPTIONS = "--";
 constexpr std::string_view FORMAT_OPTION = "--format";
 constexpr std::array<std::string_view, 5> DATA_FORMATS = {"csv", "json", "svg", "png", "pdf"};
-constexpr std::array<ValueOption, 8> OPTIONAL_VALUE_OPTIONS = {{
+constexpr std::array<ValueOption, 10> OPTIONAL_VALUE_OPTIONS = {{
     {"--keys", "FILE", &CommandLine::keys},
     {"--screen-log", "FILE", &CommandLine::screenLog},
     {"--birth", "date (YYYY-MM-DD)", &CommandLine::birth, false, true},
@@ -39,14 +39,17 @@ constexpr std::array<ValueOption, 8> OPTIONAL_VALUE_OPTIONS = {{
     {"--report", "report kind", &CommandLine::report, false, true},
     {"--batch", "FILE", &CommandLine::batch},
     {"--time", "time (HH:MM, HH:MMZ or HH:MM+HH:MM)", &CommandLine::time, false, true},
+    {"--zone", "time zone (such as Europe/Paris)", &CommandLine::zone, false, true},
+    {"--place", "place (a town, such as \"Ulm, DE\", or coordinates such as 48.4,9.99)",
+     &CommandLine::place, false, true},
     {"--output", "FILE", &CommandLine::output},
 }};
 
 constexpr std::string_view USAGE_LINE =
     "Usage: zenithgram [--sky SKY] [--printer DEST] [--paper a4|letter] [--keys FILE]\n"
     "                  [--screen-log FILE]\n"
-    "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] --name NAME\n"
-    "                  --report KIND [OPTIONS]\n"
+    "       zenithgram [--sky SKY] --birth YYYY-MM-DD [--time HH:MM] [--zone ZONE]\n"
+    "                  [--place PLACE] --name NAME --report KIND [OPTIONS]\n"
     "       zenithgram [--sky SKY] --batch FILE [--from-row N] [--jobs N] [OPTIONS]\n"
     "       zenithgram -h | --help | -V | --version\n";
 
@@ -76,9 +79,19 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      the birth date, 1900-01-01 to 2000-12-31 (29 February is
                      taken in every year, as the dialogue takes it); with
                      --sky true 1800-01-01 to 2399-12-31, Gregorian calendar
-  --time HH:MM       with --sky true only: the time of birth in Universal Time,
-                     or on a clock with its offset (HH:MM+01:00, HH:MM-05:00,
-                     HH:MMZ); without it the instant is 0 h UT
+  --time HH:MM       with --sky true only: the time of birth in Universal Time
+                     (8:17 or 08:17), or on a clock with its offset
+                     (HH:MM+01:00, HH:MM-05:00, HH:MM+00:19:32, HH:MMZ), or on
+                     the clock of --zone or of the place; without it the
+                     instant is 0 h UT
+  --zone ZONE        the time zone whose clock showed --time, such as
+                     Europe/Paris, with the rules it had on the birth date (from
+                     the system's time-zone database); a time that happened
+                     twice or never there is refused with both readings
+  --place PLACE      where the birth was: a town from the offline atlas
+                     ("Ulm", "Ulm, DE", "Paris, FR") or coordinates (48.4,9.99
+                     or 48n24 9e59); a town also gives the zone.  With a time
+                     the ascendant page names the real ascendant
   --name NAME        the name as the name field holds it: in capitals, at most
                      30 characters; letters with diacritics become their base
                      letters (é to E, ß to SS, ø to O, æ to AE) and characters
@@ -284,15 +297,23 @@ void CheckForms(const CommandLine& line) {
         "--keys and --screen-log belong to the dialogue; they do not go with --birth, --name, "
         "--report or --batch, which print without it");
   }
-  if (line.time && !line.birth) {
-    throw UsageError(
-        "--time goes with --birth (a batch file gives each row's time in its "
-        "time column)");
-  }
-  if (line.time && !line.TrueSky()) {
-    throw UsageError(
-        "--time needs --sky true: the classic theory is defined at 0 h UT of the "
-        "date and takes no time of birth");
+  struct PlaceOption {
+    bool given;
+    std::string_view option;
+    std::string_view column;
+  };
+  for (auto [given, option, column] : {PlaceOption{line.time.has_value(), "--time", "time"},
+                                       PlaceOption{line.zone.has_value(), "--zone", "zone"},
+                                       PlaceOption{line.place.has_value(), "--place", "place"}}) {
+    if (given && !line.birth) {
+      throw UsageError(std::string(option) + " goes with --birth (a batch file gives each row's " +
+                       std::string(column) + " in its " + std::string(column) + " column)");
+    }
+    if (given && !line.TrueSky()) {
+      throw UsageError(std::string(option) +
+                       " needs --sky true: the classic theory is defined at 0 h UT of the "
+                       "date and takes no time or place of birth");
+    }
   }
   if (oneHoroscope && !(line.birth && line.name && line.report)) {
     std::vector<std::string> missing;

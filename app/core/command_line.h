@@ -30,6 +30,10 @@ struct CommandLine {
   // (HH:MM, HH:MMZ, HH:MM+HH:MM) only with the true sky and --birth.
   std::string sky = "classic";
   std::optional<std::string> time;
+  // The zone whose clock showed the time ("Europe/Paris"), and the place of
+  // birth (a town of the atlas, or coordinates); both with the true sky only.
+  std::optional<std::string> zone;
+  std::optional<std::string> place;
   // The positions as data: "csv" or "json", to standard output or to output.
   std::optional<std::string> format;
   std::optional<std::string> output;

@@ -3,6 +3,8 @@
 // read it.  Angles in degrees unless marked radians, distances in astronomical
 // units.  A float field is single precision because its printed digits show it.
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zg {
@@ -46,6 +48,21 @@ struct Body {
   double inclination = 0;
   double ascendingNode = 0;
   double meanAnomaly = 0;  // [0, 360)
+};
+
+inline constexpr int HOUSE_COUNT = 12;
+
+// The houses and angles of an instant at a place.  The ascendant and the
+// midheaven do not depend on the house system; the cusps do, and near the poles,
+// where a system cannot be drawn, the library draws another: the one named.
+struct Houses {
+  double ascendant = 0;  // the ecliptic's degree rising in the east, [0, 360)
+  double midheaven = 0;  // the ecliptic's degree on the meridian, [0, 360)
+  std::array<double, HOUSE_COUNT + 1> cusps{};  // entry 1..12; entry 0 unused
+  char requested = 'P';                         // the house system asked for by its library letter
+  char drawn = 'P';                             // the one the cusps are of
+  std::string drawnName;                        // "Placidus", "Porphyry"
+  bool FellBack() const { return drawn != requested; }
 };
 
 // Where the figures came from: the classic theory, or the Swiss Ephemeris with
@@ -93,6 +110,8 @@ struct Ephemeris {
 
   // Index 1..10 in BodyIndex order; entry 0 is unused.
   std::array<Body, BODY_COUNT + 1> bodies{};
+  // With a time and a place of birth only: the true sky's houses (Placidus).
+  std::optional<Houses> houses{};
   // chartSlots[sign][slot]: sign 1..12, slot 1..10, empty or one body code.
   std::array<std::array<std::string_view, SLOTS_PER_SIGN + 1>, SIGN_COUNT + 1> chartSlots{};
 };

@@ -1,12 +1,15 @@
 #include "report/ascendant_page.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "astro/ascendant_table.h"
 #include "numbers/date_text.h"
 #include "numbers/number_format.h"
+#include "numbers/sign_degrees.h"
 #include "numbers/sky_mark.h"
 #include "report/aspect_section.h"
 #include "ui/centered_text.h"
@@ -19,6 +22,16 @@ constexpr int LINES_BEFORE_TABLE = 2;
 constexpr int LINE_ENDS_AFTER_COLUMN_HEADINGS = 2;
 constexpr std::string_view COLUMN_HEADINGS =
     "    TIME OF BIRTH       ASCENDANT SIGN        INTERPRETATION";
+
+// With a time and a place the true ascendant stands above the table, and the
+// note says where it came from instead of the table's latitude alone.
+constexpr std::array<std::string_view, 4> TRUE_ASCENDANT_NOTE = {
+    "NOTE: The ascendant and midheaven above are the Swiss Ephemeris's for the time",
+    "      and place of birth. The table's signs are based on latitude 40 degrees",
+    "      and a longitude centrally located within a time zone.",
+    "",
+};
+constexpr std::size_t TABLE_NOTE_LINES_KEPT = 4;  // the notes above the NOTE
 
 constexpr std::array<std::string_view, 8> TABLE_NOTES = {
     "Ascendant signs are commonly referred to as Rising Signs and influence many",
@@ -46,14 +59,57 @@ constexpr int END_MINUTE_COLUMN = 18;
 constexpr int SIGN_COLUMN = 28;
 constexpr int TEXT_COLUMN = 44;
 
-void PrintHeading(Printer& printer, const ReportInput& input) {
+constexpr char DEGREE_SIGN = '\xF8';  // code page 437's, as the printer takes it
+
+// "Ascendant 11\xF838' Cancer": a longitude by the degree and minute in its sign.
+std::string AngleText(std::string_view name, double longitude) {
+  const SignDegrees at = SignDegreesOf(longitude);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d%c%02d'", at.degrees, DEGREE_SIGN, at.minutes);
+  return std::string(name) + " " + text + " " + std::string(SIGN_NAMES[at.sign]);
+}
+
+// "48.3984N 9.9916E": a place's coordinates to 1/10000 degree.
+std::string CoordinatesText(double latitude, double longitude) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f%c %.4f%c", std::fabs(latitude), latitude < 0 ? 'S' : 'N',
+                std::fabs(longitude), longitude < 0 ? 'W' : 'E');
+  return text;
+}
+
+// The place, and the ascendant and midheaven of the instant there, with the
+// rising sign's text.
+void PrintTrueAscendant(Printer& printer, const ReportInput& input, const Houses& houses,
+                        const AscendantTexts& texts) {
+  const BirthPlace& place = *input.birth.place;
+  const std::string coordinates = CoordinatesText(place.latitude, place.longitude);
+  PrintCenteredOnPrinter(printer, place.name.empty()
+                                      ? "Born at " + coordinates
+                                      : "Born in " + place.name + " (" + coordinates + ")");
+  printer.EndLine();
+  PrintCenteredOnPrinter(printer, AngleText("Ascendant", houses.ascendant) + "     " +
+                                      AngleText("Midheaven", houses.midheaven));
+  PrintCenteredOnPrinter(printer, texts[SignDegreesOf(houses.ascendant).sign]);
+  if (houses.FellBack()) {
+    // Within the polar circles the library draws another system's houses.
+    PrintCenteredOnPrinter(printer, "(no Placidus houses at this latitude: the library drew " +
+                                        houses.drawnName + " houses)");
+  }
+  printer.EndLine();
+}
+
+void PrintHeading(Printer& printer, const ReportInput& input, const AscendantTexts& texts) {
   PrinterBlankLines(printer, LINES_BEFORE_HEADING);
   PrintCenteredOnPrinter(
       printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " + input.birth.personName);
   PrintCenteredOnPrinter(printer,
                          BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
                              SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
-  printer.EndLine();
+  if (input.ephemeris.houses && input.birth.place) {
+    PrintTrueAscendant(printer, input, *input.ephemeris.houses, texts);
+  } else {
+    printer.EndLine();
+  }
   PrintCenteredOnPrinter(
       printer, "USING YOUR TIME OF BIRTH, OBTAIN YOUR ASCENDANT (RISING) SIGN FROM THIS TABLE");
   PrinterBlankLines(printer, LINES_BEFORE_TABLE);
@@ -125,16 +181,23 @@ void PrintTable(Printer& printer, const AscendantTable& table, const AscendantTe
   PrintLastRow(printer, table.rows.back(), minute, texts);
 }
 
-void PrintNotes(Printer& printer) {
-  for (std::string_view note : TABLE_NOTES) PrintLineOnPrinter(printer, note);
+void PrintNotes(Printer& printer, bool trueAscendant) {
+  if (!trueAscendant) {
+    for (std::string_view note : TABLE_NOTES) PrintLineOnPrinter(printer, note);
+    return;
+  }
+  for (std::size_t line = 0; line < TABLE_NOTE_LINES_KEPT; ++line) {
+    PrintLineOnPrinter(printer, TABLE_NOTES[line]);
+  }
+  for (std::string_view note : TRUE_ASCENDANT_NOTE) PrintLineOnPrinter(printer, note);
 }
 
 }  // namespace
 
 void PrintAscendantPage(Printer& printer, const ReportInput& input, const AscendantTexts& texts) {
-  PrintHeading(printer, input);
+  PrintHeading(printer, input, texts);
   PrintTable(printer, ComputeAscendantTable(input.ephemeris.sunLongitude), texts);
-  PrintNotes(printer);
+  PrintNotes(printer, input.ephemeris.houses && input.birth.place);
   PrintAspectSection(printer, input.ephemeris);
 }
 

@@ -55,9 +55,17 @@ void Speeds(double julianDayUt, double speeds[ZG_SKY_ENTRIES], ZgModuleError* er
   });
 }
 
+void Houses(double julianDayUt, double latitude, double longitude, int system,
+            ZgHouseFigures* houses, ZgModuleError* error) {
+  GuardedSkyCall(error, [&] {
+    if (!ephemeris) throw std::logic_error("the sky module was not opened");
+    *houses = ephemeris->HousesAt(julianDayUt, latitude, longitude, system);
+  });
+}
+
 }  // namespace
 
 extern "C" const ZgSkyModule* zenithgram_sky_module(void) {
-  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions, Speeds};
+  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions, Speeds, Houses};
   return &table;
 }

@@ -10,7 +10,7 @@ extern "C" {
 #endif
 
 /* Changes whenever the records or the table below change. */
-#define ZG_SKY_MODULE_VERSION 3
+#define ZG_SKY_MODULE_VERSION 4
 /* The one symbol the module exports: a function returning its table. */
 #define ZG_SKY_MODULE_ENTRY "zenithgram_sky_module"
 
@@ -50,6 +50,20 @@ typedef struct ZgSkyFiles {
   char moon[ZG_SKY_FILE_NAME_SIZE];
 } ZgSkyFiles;
 
+/* Cusps 1..12 of a house system, entry 0 unused. */
+enum { ZG_HOUSE_ENTRIES = 13, ZG_HOUSE_NAME_SIZE = 40 };
+
+/* The houses of an instant at a place.  Degrees on the ecliptic of date. */
+typedef struct ZgHouseFigures {
+  double cusps[ZG_HOUSE_ENTRIES];
+  double ascendant;
+  double midheaven;
+  /* The system the cusps are of, by the library's letter: the one asked for, or
+   * the library's fall-back (Porphyry) where that one cannot be drawn. */
+  int drawnSystem;
+  char drawnName[ZG_HOUSE_NAME_SIZE];
+} ZgHouseFigures;
+
 typedef struct ZgSkyModule {
   int version;
   /* Points the library at the folders of its files (a colon-separated list)
@@ -66,6 +80,11 @@ typedef struct ZgSkyModule {
    * a Julian day in UT, entries 1..10 as above.  A call of its own, since asking
    * the library for speeds changes the last bits of its positions. */
   void (*speeds)(double julianDayUt, double speeds[ZG_SKY_ENTRIES], ZgModuleError* error);
+  /* The houses at a Julian day in UT for a place (degrees north and east) in
+   * the house system of the library's letter ('P' Placidus, 'K' Koch, 'W' whole
+   * signs, ...; not 'G', whose 36 sectors are no twelve houses). */
+  void (*houses)(double julianDayUt, double latitude, double longitude, int system,
+                 ZgHouseFigures* houses, ZgModuleError* error);
 } ZgSkyModule;
 
 #ifdef __cplusplus

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 #include <string_view>
@@ -51,6 +52,14 @@ constexpr int ECCENTRICITY = 1;
 constexpr int ELEMENT_COUNT = 50;
 
 using Position = std::array<double, 6>;
+
+// Room for the cusps of the largest system (36 Gauquelin sectors and entry 0)
+// and for the library's ten angles.
+constexpr int HOUSE_CUSP_ROOM = 37;
+constexpr int ANGLE_ROOM = 10;
+// The house system the library draws where the one asked for fails.
+constexpr int FALL_BACK_SYSTEM = 'O';
+constexpr int GAUQUELIN_SECTORS = 'G';
 
 [[noreturn]] void Fail(const char* what, const char (&message)[AS_MAXCH]) {
   throw std::runtime_error(std::string("the Swiss Ephemeris cannot compute ") + what + ": " +
@@ -221,6 +230,36 @@ std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::SpeedsAt(double julianDayUt) 
     speeds[entry] = position[LONGITUDE_SPEED];
   }
   return speeds;
+}
+
+ZgHouseFigures SwissEphemeris::HousesAt(double julianDayUt, double latitude, double longitude,
+                                        int system) const {
+  UseOnThisThread();
+  // The library takes an unknown letter for Placidus without a word; Gauquelin's
+  // 36 sectors are no twelve houses.
+  const std::string named = swe_house_name(system);
+  if ((system != 'P' && named == swe_house_name('P')) || system == GAUQUELIN_SECTORS) {
+    throw std::runtime_error("the Swiss Ephemeris has no twelve houses of the system '" +
+                             std::string(1, static_cast<char>(system)) + "'");
+  }
+  std::array<double, HOUSE_CUSP_ROOM> cusps{};
+  std::array<double, HOUSE_CUSP_ROOM> cuspSpeeds{};
+  std::array<double, ANGLE_ROOM> angles{};
+  std::array<double, ANGLE_ROOM> angleSpeeds{};
+  char message[AS_MAXCH] = "";
+  const int result =
+      swe_houses_ex2(julianDayUt, flags_ & SEFLG_MOSEPH, latitude, longitude, system, cusps.data(),
+                     angles.data(), cuspSpeeds.data(), angleSpeeds.data(), message);
+  ZgHouseFigures houses{};
+  houses.drawnSystem = system;
+  // Within a polar circle the library draws Porphyry's houses instead and says so.
+  if (result < 0) houses.drawnSystem = FALL_BACK_SYSTEM;
+  for (int cusp = 1; cusp < ZG_HOUSE_ENTRIES; ++cusp) houses.cusps[cusp] = cusps[cusp];
+  houses.ascendant = angles[SE_ASC];
+  houses.midheaven = angles[SE_MC];
+  std::snprintf(houses.drawnName, sizeof houses.drawnName, "%s",
+                swe_house_name(houses.drawnSystem));
+  return houses;
 }
 
 std::string SwissEphemeris::Version() {

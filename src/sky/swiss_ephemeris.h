@@ -43,6 +43,12 @@ class SwissEphemeris {
   // figures' order.
   std::array<double, ZG_SKY_ENTRIES> SpeedsAt(double julianDayUt) const;
 
+  // The houses of the system (the library's letter) at a Julian day in UT for a
+  // place in degrees north and east; where the system cannot be drawn (within
+  // the polar circles) the library's fall-back.  Throws std::runtime_error for
+  // a system letter the library does not know.
+  ZgHouseFigures HousesAt(double julianDayUt, double latitude, double longitude, int system) const;
+
   // "2.10.03", the library's version.
   static std::string Version();
 

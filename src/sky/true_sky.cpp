@@ -56,6 +56,7 @@ Ephemeris TrueSky::PositionsAt(const BirthData& birth, Figures needed) const {
       figures, julianDay,
       hasFiles_ ? SkyKind::SWISS_EPHEMERIS_FILES : SkyKind::SWISS_EPHEMERIS_ANALYTICAL);
   if (hasFiles_) ephemeris.files = {planetsFile_, moonFile_};
+  ephemeris.houses = HousesOf(birth, DEFAULT_HOUSE_SYSTEM);
   return ephemeris;
 }
 
@@ -67,12 +68,29 @@ void TrueSky::AddDailyMotion(const BirthData& birth, Ephemeris& eph) const {
   for (int index = 1; index <= BODY_COUNT; ++index) eph.bodies[index].dailyMotion = speeds[index];
 }
 
+std::optional<Houses> TrueSky::HousesOf(const BirthData& birth, char system) const {
+  if (!birth.time || !birth.place) return std::nullopt;
+  ZgHouseFigures figures{};
+  ZgModuleError error;
+  module_.houses(JulianDayOfBirth(birth), birth.place->latitude, birth.place->longitude, system,
+                 &figures, &error);
+  ThrowIfFailed<DeviceFailure>(error);
+  Houses houses;
+  houses.ascendant = figures.ascendant;
+  houses.midheaven = figures.midheaven;
+  for (int cusp = 1; cusp <= HOUSE_COUNT; ++cusp) houses.cusps[cusp] = figures.cusps[cusp];
+  houses.requested = system;
+  houses.drawn = static_cast<char>(figures.drawnSystem);
+  houses.drawnName = figures.drawnName;
+  return houses;
+}
+
 double JulianDayOfBirth(const BirthData& birth) {
   Ephemeris midnight;
   ComputeJulianDay(birth, midnight);
   if (!birth.time) return midnight.julianDay;
-  return midnight.julianDay + static_cast<double>(MinutesFromMidnightUt(*birth.time)) /
-                                  static_cast<double>(MINUTES_PER_DAY);
+  return midnight.julianDay + static_cast<double>(SecondsFromMidnightUt(*birth.time)) /
+                                  static_cast<double>(SECONDS_PER_DAY);
 }
 
 Ephemeris EphemerisOfFigures(const ZgSkyFigures& figures, double julianDayUt, SkyKind sky) {

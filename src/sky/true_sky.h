@@ -3,6 +3,7 @@
 // every section reads, so that nothing after the positions knows which sky made
 // them.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "astro/positions_source.h"
@@ -19,10 +20,20 @@ class TrueSky : public PositionsSource {
   std::string_view Name() const override { return "true"; }
   bool TakesTime() const override { return true; }
   DateSpan Dates() const override { return TRUE_SKY_DATES; }
-  // Throws DeviceFailure when the library cannot compute the instant.
+  // With a time and a place, the Placidus houses too.  Throws DeviceFailure
+  // when the library cannot compute the instant.
   Ephemeris PositionsAt(const BirthData& birth, Figures needed) const override;
   // The library's speeds at the same instant; throws DeviceFailure.
   void AddDailyMotion(const BirthData& birth, Ephemeris& eph) const override;
+
+  // The houses of a birth with a time and a place in a house system, by the
+  // library's letter ('P' Placidus, 'K' Koch, 'O' Porphyry, 'R' Regiomontanus,
+  // 'C' Campanus, 'E' equal, 'W' whole signs, ...); nothing without a time or a
+  // place.  Throws DeviceFailure for a letter the library does not know.
+  std::optional<Houses> HousesOf(const BirthData& birth, char system) const;
+
+  // The house system of the pages when none is asked for.
+  static constexpr char DEFAULT_HOUSE_SYSTEM = 'P';
 
   // Whether the library found its files; without them it uses its analytical theory.
   bool HasFiles() const { return hasFiles_; }

@@ -84,12 +84,17 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
       {{"--sky="}, "option --sky needs a sky (classic or true)"},
       {{"--birth=1969-07-20", "--time=20:17", "--name=", "--report=full"},
        "--time needs --sky true: the classic theory is defined at 0 h UT of the date and takes "
-       "no time of birth"},
+       "no time or place of birth"},
       {{"--sky=classic", "--birth=1969-07-20", "--time=20:17+01:00", "--name=", "--report=full"},
        "--time needs --sky true: the classic theory is defined at 0 h UT of the date and takes "
-       "no time of birth"},
+       "no time or place of birth"},
       {{"--sky=true", "--batch=p.csv", "--time=20:17"},
        "--time goes with --birth (a batch file gives each row's time in its time column)"},
+      {{"--sky=true", "--batch=p.csv", "--zone=Europe/Paris"},
+       "--zone goes with --birth (a batch file gives each row's zone in its zone column)"},
+      {{"--birth=2010-07-20", "--place=Ulm", "--name=", "--report=full"},
+       "--place needs --sky true: the classic theory is defined at 0 h UT of the date and takes "
+       "no time or place of birth"},
       {{"--paper", "b5"}, "option --paper takes a4 or letter, not \"b5\""},
       {{"--sky=true", "--birth=1969-07-20", "--time", " ", "--name=", "--report=full"},
        "option --time needs a time (HH:MM, HH:MMZ or HH:MM+HH:MM)"},

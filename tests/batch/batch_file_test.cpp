@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_contents.h"
+#include "support/small_atlas.h"
 #include "support/temporary_folder.h"
 
 namespace zg {
@@ -206,6 +207,39 @@ TEST_F(BatchFileTest, AFileThatCannotBeOpenedOrReadIsNamed) {
       EXPECT_TRUE(message.starts_with("cannot read the batch file \"" + path + "\": ")) << message;
     }
   }
+}
+
+// The true sky's columns: each checked in the first pass, with the line of its row.
+TEST_F(BatchFileTest, TimeZoneAndPlaceColumnsAreCheckedWithTheirRows) {
+  const testing::SmallAtlas atlas;
+  const std::string path = Write(
+      "date,name,report,time,zone,place,latitude,longitude\n"
+      "2010-07-20,ann,full,14:30,,Ulm,,\n"                   // 2: the town's zone
+      "2010-07-20,bo,full,14:30,Europe/Paris,,48.85,2.35\n"  // 3: a zone and coordinates
+      "1983-09-25,cy,full,02:30,Europe/Paris,,,\n"           // 4: twice
+      "2010-07-20,di,full,14:30,,Paris,,\n"                  // 5: two towns
+      "2010-07-20,ed,full,,,,48.4,\n");                      // 6: no longitude
+  BatchFile file(path, SkyRules{TRUE_SKY_DATES, true, &atlas});
+  std::vector<std::string> found;
+  while (std::optional<BatchRow> row = file.NextRow()) {
+    std::string text = std::to_string(row->line) + " ";
+    if (row->checked.request) {
+      const BirthData& birth = row->checked.request->birth;
+      text += birth.personName + " " + birth.time->abbreviation + " " +
+              std::to_string(birth.place->latitude).substr(0, 5);
+    } else {
+      text += row->checked.errors.at(0).substr(0, 60);
+    }
+    found.push_back(text);
+  }
+  const std::vector<std::string> expected = {
+      "2 ANN CEST 48.39",
+      "3 BO CEST 48.85",
+      "4 02:30 on 1983-09-25 in Europe/Paris happened twice: 02:30+02",
+      "5 place \"Paris\": 2 towns have this name: Paris, \xC3\x8Ele-de-France",
+      "6 latitude and longitude: the longitude is no number of degree",
+  };
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace

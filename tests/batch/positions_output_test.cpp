@@ -12,6 +12,7 @@
 #include "numbers/sign_degrees.h"
 #include "session/report_without_dialogue.h"
 #include "support/memory_printer_destination.h"
+#include "zones/zone_clock.h"
 
 namespace zg {
 namespace {
@@ -150,7 +151,8 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
   EXPECT_EQ(PositionsCsvHeader(),
             "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
             "helio_longitude,helio_distance,sign_degree,sign_minute,sign_second,sign_position,"
-            "daily_motion,retrograde,motion_by\n");
+            "daily_motion,retrograde,motion_by,zone,utc_offset,tz_version,place,latitude,"
+            "longitude_east,ascendant,midheaven\n");
   for (const Date& date : DATES) {
     const Horoscope horoscope = HoroscopeOf(date);
     const auto page = PageGeocentricFigures(horoscope);
@@ -160,7 +162,10 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
     for (std::size_t at = 0; at < PAGE_ORDER.size(); ++at) {
       ASSERT_TRUE(std::getline(rows, row));
       const std::vector<std::string> fields = Fields(row);
-      ASSERT_EQ(fields.size(), 20U) << row;
+      ASSERT_EQ(fields.size(), 28U) << row;
+      // A classic birth has no zone, place or houses.
+      EXPECT_EQ(std::vector<std::string>(fields.begin() + 20, fields.end()),
+                std::vector<std::string>(8, ""));
       const BodyIndex index = PAGE_ORDER[at];
       EXPECT_EQ(fields[1], "");  // no time of birth
       EXPECT_EQ(fields[2], "ADA, \"THE\" BYRON");
@@ -241,9 +246,10 @@ TEST(PositionsOutputTest, TheTimeOfBirthAndTheSkyAreNamed) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {{20 * 60 + 17, 60}, "20:17+01:00"},
-      {{0, 0}, "00:00+00:00"},
-      {{23 * 60 + 59, -(9 * 60 + 30)}, "23:59-09:30"},
+      {{20 * 60 + 17, 3600, "", ""}, "20:17+01:00"},
+      {{0, 0, "", ""}, "00:00+00:00"},
+      {{23 * 60 + 59, -(9 * 3600 + 30 * 60), "", ""}, "23:59-09:30"},
+      {{12 * 60, 1172, "Europe/Amsterdam", "AMT"}, "12:00+00:19:32"},
   };
   for (const Case& c : cases) {
     Horoscope horoscope = HoroscopeOf(DATES[0]);
@@ -282,6 +288,32 @@ TEST(PositionsOutputTest, TheEphemerisTellsTheFilesFromTheAnalyticalTheory) {
     EXPECT_EQ(Fields(PositionsCsvRows(horoscope, "true"))[6], c.csv);
     EXPECT_NE(PositionsJsonLine(horoscope, "true").find(c.json), std::string::npos) << c.json;
   }
+}
+
+// A birth with a zone and a place carries them, the database's version and the
+// ascendant and midheaven the sky found there.
+TEST(PositionsOutputTest, TheZoneThePlaceAndTheAnglesAreCarried) {
+  Horoscope horoscope = HoroscopeOf(DATES[0]);
+  horoscope.birth.time = BirthTime{14 * 60 + 30, 7200, "Europe/Berlin", "CEST"};
+  horoscope.birth.place = BirthPlace{"Ulm, Baden-Wurttemberg, DE", 48.39841, 9.99155, ""};
+  Houses houses;
+  houses.ascendant = 213.25;
+  houses.midheaven = 133.5;
+  horoscope.ephemeris.houses = houses;
+  const std::string rows = PositionsCsvRows(horoscope, "true");
+  const std::vector<std::string> fields = Fields(rows.substr(0, rows.find('\n')));
+  const std::string version = ZoneDatabaseVersion();
+  EXPECT_EQ(
+      std::vector<std::string>(fields.begin() + 20, fields.begin() + 28),
+      (std::vector<std::string>{"Europe/Berlin", "+02:00", version, "Ulm, Baden-Wurttemberg, DE",
+                                "48.39841", "9.99155", "213.25", "133.5"}));
+  const std::string line = PositionsJsonLine(horoscope, "true");
+  EXPECT_NE(
+      line.find("\"zone\":\"Europe/Berlin\",\"utc_offset\":\"+02:00\",\"tz_version\":\"" + version +
+                "\",\"place\":\"Ulm, Baden-Wurttemberg, DE\",\"latitude\":48.39841,"
+                "\"longitude\":9.99155,\"ascendant\":213.25,\"midheaven\":133.5"),
+      std::string::npos)
+      << line;
 }
 
 }  // namespace

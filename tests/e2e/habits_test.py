@@ -29,7 +29,8 @@ BASH = shutil.which("bash") or "/bin/bash"
 BODIES = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"]
 CSV_COLUMNS = ["date", "time", "name", "julian_day", "moon_phase", "sky", "ephemeris", "body", "sign", "longitude",
                "distance", "helio_longitude", "helio_distance", "sign_degree", "sign_minute", "sign_second",
-               "sign_position", "daily_motion", "retrograde", "motion_by"]
+               "sign_position", "daily_motion", "retrograde", "motion_by", "zone", "utc_offset",
+               "tz_version", "place", "latitude", "longitude_east", "ascendant", "midheaven"]
 DATES = [("1955-03-05", "Ada Byron"), ("1900-01-01", "Zo\u00eb"), ("2000-12-31", "")]
 # Select Graphic Rendition: the sequences that set colours or attributes.
 SGR = re.compile(rb"\x1b\[([0-9;]*)m")

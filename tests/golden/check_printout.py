@@ -10,7 +10,8 @@ as typed: a line end is the Enter key, and a field that is full (the four digits
 of the year, two of the month or the day, a Y/N answer, the menu choice, thirty
 letters of a name) needs none.  The run is headless: no terminal is needed.
 A case may also have FOLDER/CASE.args: more arguments of the program, one a line
-(for example --sky and true).
+(for example --sky and true); a case of the forms without the dialogue has its
+arguments alone (--birth ... --report full) and no key script.
 """
 import difflib
 import os
@@ -36,7 +37,8 @@ def printed_bytes(binary, keys):
     """The printer bytes of one headless session, or exits with its complaint."""
     with tempfile.TemporaryDirectory() as scratch:
         printout = os.path.join(scratch, "printout")
-        command = [binary, "--keys", keys, "--printer", printout] + case_arguments(keys)
+        keyed = ["--keys", keys] if os.path.exists(keys) else []
+        command = [binary] + keyed + ["--printer", printout] + case_arguments(keys)
         result = subprocess.run(command, cwd=scratch,
                                 capture_output=True, timeout=TIMEOUT_SECONDS,
                                 stdin=subprocess.DEVNULL)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,50 @@ TEST_F(AscendantPageTest, OppositionsAreListedBeforeConjunctions) {
       std::vector<std::string>(lines.begin() + firstPairLine, lines.end() - CLOSING_NOTE.size()),
       pairLines);
   EXPECT_EQ(std::vector<std::string>(lines.end() - CLOSING_NOTE.size(), lines.end()), CLOSING_NOTE);
+}
+
+// With a time and a place the page names the place, the true ascendant and the
+// midheaven by sign and degree (code page 437's degree sign) and the rising
+// sign's text; within the polar circles it names the houses the library drew.
+TEST_F(AscendantPageTest, ATimeAndAPlaceNameTheTrueAscendantAndMidheaven) {
+  birth.time = BirthTime{14 * 60 + 30, 7200, "Europe/Berlin", "CEST"};
+  birth.place = BirthPlace{"Ulm, Baden-Wurttemberg, DE", 48.39841, 9.99155, "Europe/Berlin"};
+  ephemeris.sky = SkyKind::SWISS_EPHEMERIS_FILES;
+  Houses houses;
+  houses.ascendant = 213.30145;  // 3 degrees 18 minutes into Scorpio
+  houses.midheaven = 149.99999;  // a hair below Virgo: the minutes are cut, never rounded up
+  houses.drawnName = "Placidus";
+  ephemeris.houses = houses;
+  std::vector<std::string> lines = Print(100);
+  EXPECT_EQ(lines[3], Centred("Birthdate:  5 March  1955 at 14:30 CEST (UT+02:00), true sky"));
+  EXPECT_EQ(lines[4], Centred("Born in Ulm, Baden-Wurttemberg, DE (48.3984N 9.9916E)"));
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[6], Centred("Ascendant 3\xF8"
+                              "18' Scorpio     Midheaven 29\xF8"
+                              "59' Leo"));
+  EXPECT_EQ(lines[7], Centred(std::string(ASCENDANT_TEXTS[8])));
+  EXPECT_EQ(lines[8], "");
+  const auto note = std::find(lines.begin(), lines.end(),
+                              "NOTE: The ascendant and midheaven above are the Swiss Ephemeris's "
+                              "for the time");
+  ASSERT_NE(note, lines.end());
+  EXPECT_EQ(*(note + 1),
+            "      and place of birth. The table's signs are based on latitude 40 "
+            "degrees");
+}
+
+TEST_F(AscendantPageTest, WithinThePolarCirclesTheHousesDrawnAreNamed) {
+  birth.time = BirthTime{12 * 60, 3600, "Arctic/Longyearbyen", "CET"};
+  birth.place = BirthPlace{"", 78.22, 15.65, ""};  // Longyearbyen, by its coordinates
+  ephemeris.sky = SkyKind::SWISS_EPHEMERIS_FILES;
+  Houses houses;
+  houses.drawn = 'O';
+  houses.drawnName = "Porphyry";
+  ephemeris.houses = houses;
+  const std::vector<std::string> lines = Print(100);
+  EXPECT_EQ(lines[4], Centred("Born at 78.2200N 15.6500E"));
+  EXPECT_EQ(lines[8], Centred("(no Placidus houses at this latitude: the library drew Porphyry "
+                              "houses)"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ double Wrapped(double degrees) { return std::remainder(degrees, 360.0); }
 
 BirthData At(int year, int month, int day, int hour, int minute) {
   BirthData birth{static_cast<float>(year), static_cast<float>(month), static_cast<float>(day), ""};
-  birth.time = BirthTime{hour * 60 + minute, 0};
+  birth.time = BirthTime{hour * 60 + minute, 0, "", ""};
   return birth;
 }
 
@@ -82,9 +82,9 @@ TEST(TrueSky, WithoutItsFilesTheLibraryUsesItsAnalyticalTheory) {
 TEST(TrueSky, TheDayNumberCarriesTheFractionOfTheDay) {
   BirthData birth{1969, 7, 20, ""};
   EXPECT_DOUBLE_EQ(JulianDayOfBirth(birth), 2440422.5);
-  birth.time = BirthTime{21 * 60 + 17, 60};
+  birth.time = BirthTime{21 * 60 + 17, 3600, "", ""};
   EXPECT_NEAR(JulianDayOfBirth(birth), 2440422.5 + (20 * 60 + 17) / 1440.0, 1e-9);
-  birth.time = BirthTime{1 * 60, 5 * 60};
+  birth.time = BirthTime{1 * 60, 5 * 3600, "", ""};
   EXPECT_NEAR(JulianDayOfBirth(birth), 2440422.5 - 4.0 / 24, 1e-9);
 }
 
