@@ -135,8 +135,9 @@ std::string CsvCircumstances(const BirthCircumstances& of) {
 
 std::string JsonCircumstances(const Horoscope& horoscope) {
   const BirthCircumstances of = CircumstancesOf(horoscope);
-  return ",\"zone\":" + JsonStringOrNull(of.zone) + ",\"utc_offset\":" +
-         JsonStringOrNull(of.offset) + ",\"tz_version\":" + JsonStringOrNull(of.version) +
+  return ",\"zone\":" + JsonStringOrNull(of.zone) +
+         ",\"utc_offset\":" + JsonStringOrNull(of.offset) +
+         ",\"tz_version\":" + JsonStringOrNull(of.version) +
          ",\"place\":" + JsonStringOrNull(of.place) +
          ",\"latitude\":" + Optional(of.latitude, "null") +
          ",\"longitude\":" + Optional(of.longitude, "null") +

@@ -44,8 +44,7 @@ std::string OffsetText(int utcOffsetSeconds) {
 std::string SkyMark(bool trueSky, int minuteOfDay, int utcOffsetSeconds,
                     std::string_view abbreviation) {
   if (!trueSky) return {};
-  return " at " + BirthInstant(trueSky, minuteOfDay, utcOffsetSeconds, abbreviation) +
-         ", true sky";
+  return " at " + BirthInstant(trueSky, minuteOfDay, utcOffsetSeconds, abbreviation) + ", true sky";
 }
 
 std::string BirthInstant(bool trueSky, int minuteOfDay, int utcOffsetSeconds,

@@ -30,8 +30,7 @@ std::string BirthInstant(bool trueSky, int minuteOfDay, int utcOffsetSeconds,
 
 template <typename Time>
 std::string BirthInstant(bool trueSky, const std::optional<Time>& time) {
-  return time ? BirthInstant(trueSky, time->minuteOfDay, time->utcOffsetSeconds,
-                             time->abbreviation)
+  return time ? BirthInstant(trueSky, time->minuteOfDay, time->utcOffsetSeconds, time->abbreviation)
               : BirthInstant(trueSky, 0, 0);
 }
 
