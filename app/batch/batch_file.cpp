@@ -184,9 +184,8 @@ BatchRow BatchFile::Checked(const CsvRecord& record) const {
                      OptionalField(record, LONGITUDE)},
                     rules_.takesTime, rules_.atlas != nullptr ? *rules_.atlas : noTowns,
                     row.checked);
-    CheckBirthTime(
-        {OptionalField(record, TIME), OptionalField(record, ZONE), "in the time column"},
-        rules_.takesTime, row.checked);
+    CheckBirthTime({OptionalField(record, TIME), OptionalField(record, ZONE), "in the time column"},
+                   rules_.takesTime, row.checked);
   }
   return row;
 }
