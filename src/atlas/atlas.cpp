@@ -1,6 +1,7 @@
 #include "atlas/atlas.h"
 
 #include "atlas/atlas_module_interface.h"
+#include "atlas/name_folding.h"
 #include "modules/module_loader.h"
 
 namespace zg {
@@ -21,7 +22,8 @@ class ModuleAtlas : public Atlas {
       module.place(index, &place, &error);
       ThrowIfFailed<AtlasFailure>(error);
       places_.push_back({place.name, place.region, place.country, place.countryCode, place.zone,
-                         place.latitude, place.longitude, place.population});
+                         place.latitude, place.longitude, place.population,
+                         FoldedName(place.name)});
     }
   }
   const std::vector<AtlasPlace>& Places() const override { return places_; }

@@ -19,6 +19,9 @@ struct AtlasPlace {
   double latitude = 0;      // degrees north
   double longitude = 0;     // degrees east
   unsigned long population = 0;
+  // The name folded as searches compare it, made once when the atlas is read;
+  // empty: folded at each search.
+  std::string foldedName;
 };
 
 class Atlas {

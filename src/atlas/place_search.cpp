@@ -44,7 +44,7 @@ PlaceSearch SearchPlace(const Atlas& atlas, std::string_view text) {
   PlaceSearch found;
   if (parts.front().empty()) return found;
   for (const AtlasPlace& place : atlas.Places()) {
-    const std::string name = FoldedName(place.name);
+    const std::string name = place.foldedName.empty() ? FoldedName(place.name) : place.foldedName;
     if (name == parts.front()) {
       if (std::all_of(parts.begin() + 1, parts.end(),
                       [&](const std::string& part) { return Qualifies(place, part); })) {

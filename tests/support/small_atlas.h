@@ -15,16 +15,17 @@ class SmallAtlas : public Atlas {
  private:
   std::vector<AtlasPlace> places_ = {
       {"Ulm", "Baden-W\xC3\xBCrttemberg", "Germany", "DE", "Europe/Berlin", 48.39841, 9.99155,
-       120451},
-      {"Neu-Ulm", "Bavaria", "Germany", "DE", "Europe/Berlin", 48.39279, 10.01112, 51389},
-      {"Paris", "Texas", "United States of America", "US", "America/Chicago", 33.66, -95.55, 24782},
+       120451, ""},
+      {"Neu-Ulm", "Bavaria", "Germany", "DE", "Europe/Berlin", 48.39279, 10.01112, 51389, ""},
+      {"Paris", "Texas", "United States of America", "US", "America/Chicago", 33.66, -95.55, 24782,
+       ""},
       {"Paris", "\xC3\x8Ele-de-France Region", "France", "FR", "Europe/Paris", 48.85341, 2.3488,
-       2138551},
-      {"Z\xC3\xBCrich", "Zurich", "Switzerland", "CH", "Europe/Zurich", 47.36667, 8.55, 341730},
+       2138551, ""},
+      {"Z\xC3\xBCrich", "Zurich", "Switzerland", "CH", "Europe/Zurich", 47.36667, 8.55, 341730, ""},
       {"Springfield", "Illinois", "United States of America", "US", "America/Chicago", 39.8, -89.64,
-       116565},
+       116565, ""},
       {"Springfield", "Missouri", "United States of America", "US", "America/Chicago", 37.21,
-       -93.29, 166810},
+       -93.29, 166810, ""},
   };
 };
 
