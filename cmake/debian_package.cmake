@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_CONTACT "Zenithgram maintainers <maintainers@zenithgram.invali
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive natal horoscope generator for the text console")
 # The summary is the description's first line; this is the text below it.
 set(CPACK_PACKAGE_DESCRIPTION "On an 80 x 25 colour text screen you type a birth date
-(1900 to 2000) and a name, pick one of five outputs, and get a printed star
+(1900 to 2000, or 1800 to 2399 with the true sky) and a name, pick one of five outputs, and get a printed star
 chart, a page of precision astronomical data, an astrological reading and an
 ascendant page.  The positions come from the program's classic theory or,
 on request, from the Swiss Ephemeris.  Printed pages go to a file, a PDF, a
