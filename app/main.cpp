@@ -34,9 +34,12 @@ Ending RunMode(const zg::CommandLine& line, zg::PrintedRecord& printed) {
             {}};
   } catch (const zg::DeviceFailure& failure) {
     // A signal also ends a printer command (the program ends it), which then
-    // fails: the signal that came first is the reason the program ends.
+    // fails: the signal that came first is the reason the program ends, told
+    // with what it stopped when the failure is the signal's own.
     if (int signalNumber = zg::PendingSignal()) {
-      return {zg::SignalExitStatus(signalNumber), zg::SignalMessage(signalNumber)};
+      const int status = zg::SignalExitStatus(signalNumber);
+      if (failure.ExitStatus() == status) return {status, failure.what()};
+      return {status, zg::SignalMessage(signalNumber)};
     }
     return {failure.ExitStatus(), failure.what()};
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -28,6 +29,14 @@ std::string PrinterName(const CommandLine& line) {
   return line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION) : line.printer;
 }
 
+// While the screen is drawn, a destination's notices wait with the command's
+// output to be shown once the terminal is given back; otherwise they go to
+// standard error at once.
+std::function<void(const std::string&)> KeptNotices(std::string* kept) {
+  if (kept == nullptr) return {};
+  return [kept](const std::string& notice) { *kept += "zenithgram: warning: " + notice + "\n"; };
+}
+
 // The destination, counted.  Only a destination the user named is checked at
 // once: the default file must not keep a session that prints nothing from
 // running in a folder that cannot be written.
@@ -37,7 +46,8 @@ class CountedPrinter {
       : destination_(
             OpenPrinterDestination(PrinterName(line), {.checkAtStart = !line.printer.empty(),
                                                        .keptCommandOutput = keptCommandOutput,
-                                                       .paper = line.paper})),
+                                                       .paper = line.paper,
+                                                       .notice = KeptNotices(keptCommandOutput)})),
         counted_(*destination_, PrinterName(line), printed) {}
   PrinterDestination& Destination() { return counted_; }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/posix/own_streams.h"
 #include "backends/posix/posix_io.h"
 #include "backends/posix/signal_events.h"
 #include "backends/printing/printer_destinations.h"
@@ -47,7 +48,8 @@ class Producer {
         sky_(sky),
         paper_(line.paper),
         continuePdf_(line.firstRow > 1),
-        positions_(line.format, line.output, line.quiet),
+        quiet_(line.quiet),
+        positions_(line.format, line.output, line.firstRow, line.quiet),
         wheels_(line.format, line.output.value_or(""), line.batch.has_value()),
         wheelPages_(line.wheel) {}
 
@@ -120,7 +122,7 @@ class Producer {
     std::vector<std::string> parts;
     if (printed_.reports > 0) parts.push_back(PrintedSummary(printed_));
     if (shown_ > 0) parts.push_back(CountOf(shown_, "reading") + " written to standard output");
-    if (positions_.Count() > 0 && !PositionsHeldBack()) {
+    if (positions_.Count() > 0 && finished_ && !positions_.Lost()) {
       parts.push_back("the " + std::string(DataName()) + " of " +
                       CountOf(positions_.Count(), "horoscope") + " written to " +
                       positions_.Describe());
@@ -131,16 +133,17 @@ class Producer {
     return parts.empty() ? "nothing" : ListOf(parts);
   }
 
-  // The positions file takes its name once every row is done.
+  // The positions file takes its name once the rows are done, or where the batch
+  // stops; throws DeviceFailure.
   void Finish() {
-    positions_.Finish();
     finished_ = true;
+    positions_.Finish();
   }
-  // Positions not written yet: a file is replaced only when every row is done.
-  bool PositionsHeldBack() const {
-    return !finished_ && positions_.Count() > 0 && positions_.ToFile();
+  // The positions file that none of this run's positions went into.
+  std::optional<std::string> PositionsLost() const {
+    if (!positions_.Lost()) return std::nullopt;
+    return positions_.Describe();
   }
-  std::string PositionsFile() const { return positions_.Describe(); }
   // What the data output holds, "positions" or "aspects".
   std::string_view DataName() const { return dataName_; }
 
@@ -160,6 +163,8 @@ class Producer {
           return WheelPageContent(*printedWheel_, sheet.width, sheet.height);
         };
       }
+      if (!quiet_)
+        settings.notice = [](const std::string& text) { PrintMessage("warning: " + text); };
       destination_ = OpenPrinterDestination(destinationName_, settings);
       counted_.emplace(*destination_, destinationName_, printed_);
       printer_.emplace(*counted_, PrinterHandOver::WHOLE_REPORTS);
@@ -185,6 +190,7 @@ class Producer {
   // which holds this many reports (-1: there was none).
   bool continuePdf_;
   int reportsFound_ = -1;
+  bool quiet_;
   std::unique_ptr<PrinterDestination> destination_;
   // Counts a report once the destination has completed it, as the dialogue does.
   std::optional<CountingDestination> counted_;
@@ -305,15 +311,27 @@ void ForEachRow(BatchFile& file, const Survey& survey, Position& at, Action acti
   }
 }
 
-// The reports counted are made durable before any message names them complete;
-// the failure to, if any, as a message.
-std::string DurabilityFailure(Producer& producer) {
-  try {
-    producer.MakeDurable();
-  } catch (const DeviceFailure& failure) {
-    return failure.what();
+// Whether a failure is the signal that stopped the batch, told as the signal's
+// own message or with what it stopped.
+bool TellsTheSignal(const DeviceFailure& failure) {
+  const int signalNumber = PendingSignal();
+  return signalNumber != 0 && failure.ExitStatus() == SignalExitStatus(signalNumber);
+}
+
+// The reports counted are made durable, and the positions file takes its name,
+// before any message names them complete; the failures to, as messages, unless
+// one is only the signal again.
+std::vector<std::string> KeepingFailures(Producer& producer) {
+  std::vector<std::string> failures;
+  for (void (Producer::*keep)() : {&Producer::MakeDurable, &Producer::Finish}) {
+    try {
+      (producer.*keep)();
+    } catch (const DeviceFailure& failure) {
+      if (!TellsTheSignal(failure) || failure.what() != std::string(SignalMessage(PendingSignal())))
+        failures.emplace_back(failure.what());
+    }
   }
-  return {};
+  return failures;
 }
 
 // The message after a stop: what was complete, and how to go on from the row
@@ -323,11 +341,9 @@ void SayWhereItStopped(const BatchFile& file, const Position& at, const Survey& 
   PrintMessage("stopped at " + (at.line > 0 ? file.Where(at.line) : file.Name()) + " (row " +
                std::to_string(at.index) + " of " + std::to_string(survey.rows) +
                "); complete before it: " + producer.Tally());
-  if (producer.PositionsHeldBack()) {
-    PrintMessage(producer.PositionsFile() +
-                 " is left as it was: it is replaced only when every row is done, and with "
-                 "--from-row it holds the " +
-                 std::string(producer.DataName()) + " of the rows from there on");
+  if (std::optional<std::string> lost = producer.PositionsLost()) {
+    PrintMessage(Escaped(*lost) + " is left as it was: none of the " +
+                 std::string(producer.DataName()) + " of this run went into it");
   }
   PrintMessage("to go on from there, give the same command with --from-row " +
                std::to_string(at.index));
@@ -345,15 +361,25 @@ class HeldRows {
     rows_.push_back(at);
     while (static_cast<int>(rows_.size()) > producer.Held()) rows_.pop_front();
   }
+  // Before each row: a positions file that loses this run's positions loses
+  // them from its first positions row on.
+  void RowStarts(const Position& at, const HoroscopeRequest& request) {
+    if (request.data != DataReport::NONE && !firstPositions_) firstPositions_ = at;
+  }
   // Where the batch goes on from, once the reports that were lost are no longer counted.
   Position GoOnFrom(const Position& at, const Producer& producer) const {
     const int lost = std::min(printed_ - producer.Printed(), static_cast<int>(rows_.size()));
-    return lost > 0 ? rows_[rows_.size() - static_cast<std::size_t>(lost)] : at;
+    Position from = lost > 0 ? rows_[rows_.size() - static_cast<std::size_t>(lost)] : at;
+    if (producer.PositionsLost() && firstPositions_ && firstPositions_->index < from.index) {
+      from = *firstPositions_;
+    }
+    return from;
   }
 
  private:
   std::deque<Position> rows_;
   int printed_ = 0;  // the reports counted when the last row was done
+  std::optional<Position> firstPositions_;
 };
 
 // A PDF gone on with holds the reports of the printing rows before the first row
@@ -374,6 +400,23 @@ std::optional<std::string> PdfMismatch(const BatchFile& file, const Survey& surv
   return holds + "those of the rows before row " + std::to_string(next) +
          "; to go on after them, give the same command with --from-row " + std::to_string(next) +
          "; nothing printed";
+}
+
+// The batch stopped at a row: the reports and positions before it are kept, and
+// the messages say why, what was complete and how to go on; the exit status.
+int StopAt(Position at, const std::runtime_error& error, Producer& producer, const HeldRows& held,
+           const BatchFile& file, const Survey& survey) {
+  const std::vector<std::string> keeping = KeepingFailures(producer);
+  at = held.GoOnFrom(at, producer);
+  const int signalNumber = PendingSignal();
+  const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
+  // A signal that stopped a write says so with what it stopped.
+  const bool toldBySignal = failure != nullptr && TellsTheSignal(*failure);
+  PrintMessage(signalNumber != 0 && !toldBySignal ? SignalMessage(signalNumber) : error.what());
+  for (const std::string& message : keeping) PrintMessage(message);
+  SayWhereItStopped(file, at, survey, producer);
+  if (signalNumber != 0) return SignalExitStatus(signalNumber);
+  return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
 }
 
 // Produces the rows from the first one asked for; a failure or a signal stops
@@ -405,6 +448,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
           pass, jobs, [&] { return RowMaker(sky, producer.Destination()); }, at,
           [&](const MadeRow& made) {
             ThrowIfSignalled();
+            held.RowStarts(at, made.request);
             showProgress(made.request);
             producer.Hand(made);
             held.RowDone(at, producer);
@@ -413,6 +457,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
       ForEachRow(file, survey, at, [&](const PlannedRow& row) {
         if (at.index < line.firstRow) return;
         ThrowIfSignalled();
+        held.RowStarts(at, row.request);
         showProgress(row.request);
         producer.Produce(row.request);
         held.RowDone(at, producer);
@@ -422,15 +467,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
     producer.Finish();
   } catch (const std::runtime_error& error) {  // DeviceFailure, BatchFileError
     progress.Clear();
-    const std::string durability = DurabilityFailure(producer);
-    at = held.GoOnFrom(at, producer);
-    const int signalNumber = PendingSignal();
-    const auto* failure = dynamic_cast<const DeviceFailure*>(&error);
-    PrintMessage(signalNumber != 0 ? SignalMessage(signalNumber) : error.what());
-    if (!durability.empty()) PrintMessage(durability);
-    SayWhereItStopped(file, at, survey, producer);
-    if (signalNumber != 0) return SignalExitStatus(signalNumber);
-    return failure ? failure->ExitStatus() : EXIT_DEVICE_FAILURE;
+    return StopAt(at, error, producer, held, file, survey);
   }
   progress.Clear();
   if (progress.Shown()) PrintMessage(producer.Tally());
@@ -438,17 +475,25 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
 }
 
 // Two kinds of output on standard output would be mixed into one stream.
+// Standard output by its own name ("-") or by another, such as /dev/stdout or
+// the file the shell sent it to.
+bool NamesStandardOutput(const std::string& path) {
+  return path == STANDARD_OUTPUT_DESTINATION || OwnStreamNamedBy(path) == STDOUT_FILENO;
+}
+
 std::optional<std::string> StandardOutputShared(const CommandLine& line, const Survey& survey) {
   std::vector<std::string> kinds;
   if (survey.readings) kinds.emplace_back("the readings of report screen");
-  const bool toStandardOutput = !line.output || *line.output == "-";
+  const bool toStandardOutput = !line.output || NamesStandardOutput(*line.output);
   if (survey.positions && toStandardOutput) {
     kinds.emplace_back("the positions (--output FILE puts them in a file)");
   }
   if (survey.aspects && toStandardOutput) {
     kinds.emplace_back("the aspects (--output FILE puts them in a file)");
   }
-  if (survey.printed && line.printer == STANDARD_OUTPUT_DESTINATION) {
+  // A PDF is never written through a stream.
+  const bool pdf = PrinterDestinationLockFile(line.printer).has_value();
+  if (survey.printed && !pdf && NamesStandardOutput(line.printer)) {
     kinds.emplace_back("the printer bytes of --printer -");
   }
   if (kinds.size() < 2) return std::nullopt;

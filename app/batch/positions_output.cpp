@@ -1,13 +1,19 @@
 #include "batch/positions_output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 #include "astro/body_table.h"
 #include "astro/daily_motion.h"
+#include "backends/posix/file_modes.h"
+#include "backends/posix/own_streams.h"
 #include "backends/posix/posix_io.h"
 #include "backends/posix/replacing_file.h"
+#include "backends/posix/signal_events.h"
 #include "batch/aspects_output.h"
 #include "batch/data_fields.h"
 #include "core/program_messages.h"
@@ -199,24 +205,104 @@ std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) 
 }
 
 PositionsOutput::PositionsOutput(const std::optional<std::string>& format,
-                                 const std::optional<std::string>& file, bool quiet)
-    : format_(format == "json" ? PositionsFormat::JSON : PositionsFormat::CSV), quiet_(quiet) {
-  if (file && *file != STANDARD_OUTPUT) path_ = *file;
+                                 const std::optional<std::string>& file, int firstRow, bool quiet)
+    : format_(format == "json" ? PositionsFormat::JSON : PositionsFormat::CSV),
+      stream_(STDOUT_FILENO),
+      headerDue_(firstRow <= 1),
+      quiet_(quiet) {
+  if (!file || *file == STANDARD_OUTPUT) return;
+  path_ = *file;
+  if (std::optional<int> stream = OwnStreamNamedBy(*file)) {
+    stream_ = *stream;
+  } else {
+    way_ = firstRow <= 1 ? Way::REPLACED : Way::APPENDED;
+  }
 }
 
-PositionsOutput::~PositionsOutput() = default;
+PositionsOutput::~PositionsOutput() {
+  if (appendFd_.IsOpen()) appender_.Done(appendFd_.Get());
+}
+
+void PositionsOutput::Fail(std::string_view what, int error, std::string_view after) const {
+  throw DeviceFailure(EXIT_DEVICE_FAILURE, std::string(what) + " " + Quoted(*path_) + ": " +
+                                               ErrorText(error) + std::string(after));
+}
 
 void PositionsOutput::Write(const std::string& text) {
-  if (path_) {
+  switch (way_) {
+    case Way::STREAM:
+      WriteToStream(text);
+      break;
+    case Way::REPLACED:
+      Replace(text);
+      break;
+    case Way::APPENDED:
+      Append(text);
+      break;
+  }
+}
+
+void PositionsOutput::WriteToStream(const std::string& text) {
+  const int error = WriteAll(stream_, text);
+  if (error == 0) return;
+  if (path_) Fail("cannot write to", error);
+  readerClosed_ = error == EPIPE;
+  throw DeviceFailure(EXIT_DEVICE_FAILURE,
+                      "cannot write to standard output: " +
+                          (readerClosed_ ? std::string(READER_CLOSED) : ErrorText(error)));
+}
+
+// Until the file takes its name none of the run's horoscopes are in it; a write
+// that fails leaves the old file as it was.
+void PositionsOutput::Replace(const std::string& text) {
+  try {
     if (!file_) {
       file_ = std::make_unique<ReplacingFile>(*path_, [this] { SayWaitingForReader(); });
     }
     file_->Write(text);
-  } else if (int error = WriteAll(STDOUT_FILENO, text); error != 0) {
-    readerClosed_ = error == EPIPE;
-    throw DeviceFailure(EXIT_DEVICE_FAILURE,
-                        "cannot write to standard output: " +
-                            (readerClosed_ ? std::string(READER_CLOSED) : ErrorText(error)));
+  } catch (const DeviceFailure&) {
+    lost_ = true;
+    file_.reset();
+    throw;
+  }
+}
+
+// A run that goes on with the file: its earlier rows are kept, and a new or
+// empty file gets the header first.
+void PositionsOutput::OpenToGoOn() {
+  appendFd_.Reset(open(path_->c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  // Made only where the path itself names it, never through a link.
+  if (!appendFd_.IsOpen() && errno == ENOENT) {
+    appendFd_.Reset(open(path_->c_str(),
+                         O_WRONLY | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW,
+                         NEW_FILE_MODE));
+  }
+  if (!appendFd_.IsOpen()) Fail("cannot open the output file", errno);
+  struct stat status {};
+  headerDue_ = fstat(appendFd_.Get(), &status) == 0 && status.st_size == 0;
+}
+
+// Each horoscope is one append under the file's lock, cut off again when it does
+// not go in whole.
+void PositionsOutput::Append(const std::string& text) {
+  const std::array<std::size_t, 1> end = {text.size()};
+  const AppendResult append = appender_.Append(appendFd_.Get(), text, end);
+  if (append.repaired && !quiet_) {
+    PrintMessage("warning: " + Quoted(*path_) + " ended in the first " +
+                 std::to_string(append.repaired->written) + " of the " +
+                 std::to_string(append.repaired->length) +
+                 " bytes of a horoscope's data that a run killed while writing had begun; they "
+                 "were taken out, and the file ends in whole horoscopes again");
+  }
+  if (append.signalled) {
+    const int number = PendingSignal();
+    throw DeviceFailure(SignalExitStatus(number), std::string(SignalMessage(number)) +
+                                                      " while another program held the lock on " +
+                                                      Quoted(*path_));
+  }
+  if (append.error != 0) {
+    Fail("cannot write the output file", append.error,
+         append.cutBack ? "; the data of the horoscope being written were taken out of it" : "");
   }
 }
 
@@ -228,19 +314,30 @@ void PositionsOutput::SayWaitingForReader() const {
 }
 
 void PositionsOutput::Add(const Horoscope& horoscope, std::string_view sky, DataReport kind) {
+  if (way_ == Way::APPENDED && !appendFd_.IsOpen()) OpenToGoOn();
   const bool aspects = kind == DataReport::ASPECTS;
   if (format_ == PositionsFormat::JSON) {
     Write(aspects ? AspectsJsonLine(horoscope, sky) : PositionsJsonLine(horoscope, sky));
   } else {
-    const std::string header =
-        count_ > 0 ? std::string() : (aspects ? AspectsCsvHeader() : PositionsCsvHeader());
+    const std::string header = !headerDue_ || count_ > 0
+                                   ? std::string()
+                                   : (aspects ? AspectsCsvHeader() : PositionsCsvHeader());
     Write(header + (aspects ? AspectsCsvRows(horoscope, sky) : PositionsCsvRows(horoscope, sky)));
   }
   ++count_;
 }
 
 void PositionsOutput::Finish() {
-  if (file_) file_->Commit();
+  if (appendFd_.IsOpen()) appender_.Done(appendFd_.Get());
+  appendFd_.Reset();
+  const std::unique_ptr<ReplacingFile> file = std::move(file_);
+  if (!file) return;
+  try {
+    file->Commit();
+  } catch (const DeviceFailure&) {
+    lost_ = true;
+    throw;
+  }
 }
 
 std::string PositionsOutput::Describe() const {

@@ -20,11 +20,6 @@ void CountingDestination::ReportComplete() {
   Counted();
 }
 
-void CountingDestination::CompleteReportWith(std::string_view lastBytes) {
-  CountingLosses([this, lastBytes] { destination_.CompleteReportWith(lastBytes); });
-  Counted();
-}
-
 void CountingDestination::CompletePreparedReport(std::string_view reportBytes,
                                                  const PreparedReport* prepared) {
   CountingLosses([this, reportBytes, prepared] {

@@ -29,7 +29,6 @@ class CountingDestination : public PrinterDestination {
   void Write(std::string_view bytes) override { destination_.Write(bytes); }
   void ReportStarts(const ReportHeading& heading) override { destination_.ReportStarts(heading); }
   void ReportComplete() override;
-  void CompleteReportWith(std::string_view lastBytes) override;
   std::shared_ptr<const PreparedReport> Prepare(std::string_view reportBytes) const override {
     return destination_.Prepare(reportBytes);
   }

@@ -79,8 +79,8 @@ void Printer::ReportStarts(const ReportHeading& heading) {
 }
 
 void Printer::ReportComplete() {
-  const Emptied emptied{pending_};
-  destination_.CompleteReportWith(pending_.View());
+  Flush();
+  destination_.ReportComplete();
 }
 
 }  // namespace zg

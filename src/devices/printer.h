@@ -36,12 +36,6 @@ class PrinterDestination {
   // A report has ended with its last page break: whatever it printed must now be
   // complete at the destination.
   virtual void ReportComplete() {}
-  // The report's last bytes and its end in one call, so that a destination that
-  // gathers a report can write them out without copying them first.
-  virtual void CompleteReportWith(std::string_view lastBytes) {
-    if (!lastBytes.empty()) Write(lastBytes);
-    ReportComplete();
-  }
   // The work on a whole report's bytes that needs nothing of what the destination
   // holds (a PDF's pages typeset and compressed), so that a batch's workers can
   // do it on their threads while the destination takes other reports: any
@@ -49,10 +43,11 @@ class PrinterDestination {
   virtual std::shared_ptr<const PreparedReport> Prepare(std::string_view /*reportBytes*/) const {
     return nullptr;
   }
-  // CompleteReportWith for a whole report, with what Prepare made of its bytes.
+  // A whole report's bytes and its end in one call, with what Prepare made of them.
   virtual void CompletePreparedReport(std::string_view reportBytes,
                                       const PreparedReport* /*prepared*/) {
-    CompleteReportWith(reportBytes);
+    if (!reportBytes.empty()) Write(reportBytes);
+    ReportComplete();
   }
   // The completed reports are on disk when it returns: a destination that syncs
   // in groups syncs now.  Throws DeviceFailure when they cannot be.

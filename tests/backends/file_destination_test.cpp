@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -165,6 +166,7 @@ TEST(FileDestinationTest, AFullDiskLeavesOnlyWholeReportsInTheFile) {
   EXPECT_THAT(
       [&] {
         for (int i = 0; i < 1000; ++i) destination.Write(line + "\r\n");
+        destination.ReportComplete();
       },
       ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
                           "cannot write to printer destination \"" + path +
@@ -267,6 +269,100 @@ TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
   read.reset();
   EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0) << "bytes of a report cut short";
   close(reader);
+}
+
+// A link to a file that is there is followed, and the file it names gets the
+// report; a link to nothing is refused, at the start and when it is planted
+// later, and no file is made where it points.
+TEST(FileDestinationTest, APrinterPathThatIsALinkIsFollowedOnlyToAFileThatIsThere) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> target;  // what the file the link names holds, if it is there
+    bool plantedAfterStart;
+  };
+  const Case cases[] = {
+      {"to a printout", "earlier\f\r\n", false},
+      {"to nothing", std::nullopt, false},
+      {"to nothing, planted after the start", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.Path("printout.txt");
+    const std::string target = folder.Path("elsewhere.txt");
+    if (c.target) WriteFile(target, *c.target);
+    auto plant = [&] { std::filesystem::create_symlink(target, path); };
+    if (!c.plantedAfterStart) plant();
+    const std::string refusal = "cannot open printer destination \"" + path +
+                                "\": it is a symbolic link to a file that does not exist, and a "
+                                "printout is never created through a link";
+    if (!c.target && !c.plantedAfterStart) {
+      EXPECT_THAT([&] { OpenPrinterDestination(path); },
+                  ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, refusal));
+    }
+    FileDestination destination(path);
+    if (c.plantedAfterStart) plant();
+    if (c.target) {
+      PrintReport(destination, "chart");
+      EXPECT_EQ(ReadFile(target), *c.target + "chart\f\r\n");
+    } else {
+      EXPECT_THAT([&] { PrintReport(destination, "chart"); },
+                  ThrowsDeviceFailure(EXIT_DEVICE_FAILURE, refusal));
+      EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+  }
+}
+
+// A run killed in the middle of an append leaves the note it made on the file:
+// where the append began and how long each of its reports is.  The next append
+// keeps the reports that went in whole, cuts off the one that did not, and says so.
+TEST(FileDestinationTest, AnAppendCutsBackTheReportAKilledRunLeftHalfWritten) {
+  const std::string whole = "first\f\r\n";
+  const std::string killedRun =
+      std::string(100, 'K') + std::string(100, 'L') + std::string(100, 'M');
+  struct Case {
+    const char* name;
+    std::size_t killedRunWrote;  // of its three reports of 100 bytes
+    std::size_t kept;
+    std::string notice;
+  };
+  const std::vector<Case> cases = {
+      {"in its first report", 40, 0,
+       "ended in the first 40 of the 100 bytes of a report that a run killed while printing had "
+       "begun; they were taken out"},
+      {"in its third report", 220, 200, "ended in the first 20 of the 100 bytes of a report"},
+      {"between two reports", 100, 100, ""},
+      {"once all was in", 300, 300, ""},
+      {"before anything went in", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string path = folder.Path("printout.txt");
+    WriteFile(path, whole + killedRun.substr(0, c.killedRunWrote));
+    // Where the append began, then the length of each report, as base-128 numbers.
+    const std::string note = {static_cast<char>(whole.size()), 100, 100, 100};
+    if (setxattr(path.c_str(), "user.zg.appending", note.data(), note.size(), 0) != 0) {
+      GTEST_SKIP() << "the file system keeps no extended attributes";
+    }
+    std::vector<std::string> notices;
+    {
+      FileDestination destination(path, false,
+                                  [&](const std::string& text) { notices.push_back(text); });
+      PrintReport(destination, "second");
+    }
+    EXPECT_EQ(ReadFile(path), whole + killedRun.substr(0, c.kept) + "second\f\r\n");
+    if (c.notice.empty()) {
+      EXPECT_TRUE(notices.empty());
+    } else {
+      ASSERT_EQ(notices.size(), 1U);
+      EXPECT_THAT(notices[0], ::testing::HasSubstr(c.notice));
+    }
+    char value[8];
+    EXPECT_LT(getxattr(path.c_str(), "user.zg.appending", value, sizeof value), 0)
+        << "the note outlived the run";
+  }
 }
 
 TEST(FileDestinationTest, AWriteThatFailsNamesTheDestinationAndTheReason) {

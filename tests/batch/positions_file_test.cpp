@@ -52,6 +52,25 @@ TEST(PositionsFileTest, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
   EXPECT_EQ(FilesIn(diskFolder), (std::set<std::string>{"filler", "positions.json"}));
 }
 
+// No positions went in: the row to go on from is the first, whatever row the
+// disk filled at.
+TEST(PositionsFileTest, AStopThatLeavesTheFileAsItWasNamesTheFirstRow) {
+  SmallTmpfs disk(64);
+  if (!disk.Refusal().empty()) GTEST_SKIP() << disk.Refusal();
+  TemporaryFolder folder;
+  const std::string rows = folder.Path("rows.csv");
+  WriteFile(rows, ManyRows(200));
+  const std::string output = disk.Path("positions.csv");
+  ASSERT_TRUE(FillDiskLeaving(disk.Path("filler"), 2L * 4096));
+  testing::internal::CaptureStderr();
+  const int status = RunWithoutDialogue(ParseCommandLine({"--batch", rows, "--output", output}));
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, EXIT_DEVICE_FAILURE);
+  EXPECT_NE(errors.find("none of the positions of this run went into it"), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("give the same command with --from-row 1\n"), std::string::npos) << errors;
+}
+
 TEST(PositionsFileTest, AWrittenFileReplacesTheOldOneWithItsPermissions) {
   TemporaryFolder folder;
   const std::string output = folder.Path("positions.csv");

@@ -359,7 +359,10 @@ class PrinterSignalsTest(FolderTest):
                     break
             time.sleep(0.02)
         program.send_signal(signal.SIGTERM)
-        self.assertEndsWithin(program, 128 + signal.SIGTERM, "zenithgram: terminated (SIGTERM)\n")
+        # The FIFO took what it holds of the report, and cannot give it back.
+        self.assertEndsWithin(program, 128 + signal.SIGTERM,
+                              "zenithgram: terminated (SIGTERM); printer destination \"%s\" ends in a "
+                              "cut report (%d of its 11167 bytes)\n" % (fifo, SMALL_PIPE))
 
     def test_a_fifo_that_no_program_reads_fails_at_once(self):
         fifo = os.path.join(self.path, "printer")

@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "backends/posix/signal_events.h"
@@ -32,6 +36,28 @@ int PollWithSignals(int fd, short& events, int timeoutMs) {
   int ready = PollWatchingSignals(std::span<pollfd>(&watched, 1), timeoutMs);
   events = watched.revents;
   return ready;
+}
+
+// A pipe, a socket or a terminal with room takes PIPE_BUF bytes without blocking;
+// a file or another device takes any amount.
+std::size_t ChunkFor(int fd) {
+  struct stat status {};
+  if (fstat(fd, &status) != 0) return PIPE_BUF;
+  const bool mayBlock = S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || isatty(fd) == 1;
+  return mayBlock ? PIPE_BUF : SIZE_MAX;
+}
+
+enum class Room { READY, NOT_YET, FAILED };
+
+// Waits until fd has room (or has failed, which the write then tells), the
+// deadline passes or a signal comes; FAILED with errno when the wait failed.
+Room AwaitRoom(int fd, std::optional<SteadyClock::time_point> deadline) {
+  std::array<pollfd, 2> fds = {{{fd, POLLOUT, 0}, {SignalEventFd(), POLLIN, 0}}};
+  const int timeout = deadline ? MillisecondsLeft(*deadline) : WAIT_FOR_EVER;
+  const int ready = poll(fds.data(), fds[1].fd >= 0 ? 2 : 1, timeout);
+  if (ready < 0) return errno == EINTR ? Room::NOT_YET : Room::FAILED;
+  if ((fds[1].revents & POLLIN) != 0) DrainSignalEvents();
+  return fds[0].revents != 0 ? Room::READY : Room::NOT_YET;
 }
 
 }  // namespace
@@ -90,6 +116,65 @@ int WriteAllWatchingSignals(int fd, std::string_view bytes) {
     }
   }
   return 0;
+}
+
+StreamWrite WriteReportToStream(int fd, std::string_view report) {
+  StreamWrite result;
+  if (PendingSignal() != 0) {
+    result.signalled = true;  // nothing of the report goes out
+    return result;
+  }
+  // Most streams take a report at once; a blocking one that waits is woken by
+  // the signal, and the rest goes out in the careful way below.
+  const ssize_t first = write(fd, report.data(), report.size());
+  if (first > 0) result.written = static_cast<std::size_t>(first);
+  if (first < 0 && errno != EAGAIN && errno != EINTR) {
+    result.error = errno;
+    return result;
+  }
+  if (result.written == report.size()) return result;
+  const std::size_t chunk = ChunkFor(fd);
+  std::optional<SteadyClock::time_point> deadline;
+  while (result.written < report.size()) {
+    if (PendingSignal() != 0) {
+      if (result.written == 0) {
+        result.signalled = true;  // nothing of the report has gone out
+        return result;
+      }
+      if (!deadline) deadline = SteadyClock::now() + GRACE_AFTER_SIGNAL;
+      if (MillisecondsLeft(*deadline) == 0) {
+        result.signalled = true;
+        return result;
+      }
+    }
+    const Room room = AwaitRoom(fd, deadline);
+    if (room == Room::FAILED) {
+      result.error = errno;
+      return result;
+    }
+    // A blocking stream is written only when it has room, so that no write waits.
+    if (room == Room::NOT_YET) continue;
+    const std::string_view rest = report.substr(result.written, chunk);
+    const ssize_t written = write(fd, rest.data(), rest.size());
+    if (written >= 0) {
+      result.written += static_cast<std::size_t>(written);
+    } else if (errno != EAGAIN && errno != EINTR) {
+      result.error = errno;
+      return result;
+    }
+  }
+  return result;
+}
+
+DeviceFailure SignalStoppedWrite(const StreamWrite& write, std::size_t reportBytes,
+                                 std::string_view stream) {
+  const int number = PendingSignal();
+  std::string message = SignalMessage(number);
+  if (write.written > 0) {
+    message += "; " + std::string(stream) + " ends in a cut report (" +
+               std::to_string(write.written) + " of its " + std::to_string(reportBytes) + " bytes)";
+  }
+  return DeviceFailure(SignalExitStatus(number), message);
 }
 
 WaitResult WaitForInput(int fd, std::chrono::milliseconds timeout) {

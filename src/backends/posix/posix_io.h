@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "devices/device_failure.h"
+
 namespace zg {
 
 // Writes every byte, retrying after interruptions; returns 0 or the errno of the
@@ -32,6 +34,28 @@ int PollWatchingSignals(std::span<pollfd> fds, int timeoutMs);
 // waiting for room without blocking signals; returns 0 or the errno of the failure.
 // A terminating signal throws DeviceFailure.
 int WriteAllWatchingSignals(int fd, std::string_view bytes);
+
+// How a report went to a stream that may be slow to take it.
+struct StreamWrite {
+  int error = 0;            // the errno of a failure
+  std::size_t written = 0;  // the bytes that went out
+  // A terminating signal stopped it: before its first byte, or once the grace
+  // time after the signal was over.
+  bool signalled = false;
+};
+
+// Writes a report to a descriptor that may be slow to take it (a pipe, a FIFO, a
+// terminal), blocking or not: a terminating signal that has come before the first
+// byte writes nothing, and one that comes while the report goes out leaves it
+// GRACE_AFTER_SIGNAL to finish.  Never waits in write() itself, so that the grace
+// time holds.
+StreamWrite WriteReportToStream(int fd, std::string_view report);
+
+// The failure a signal that stopped a report's write ends the program with: the
+// signal's message, and when part of the report went out, that the stream
+// (named as the user knows it) ends in a cut report.
+DeviceFailure SignalStoppedWrite(const StreamWrite& write, std::size_t reportBytes,
+                                 std::string_view stream);
 
 // open(), which waits for the other end when the path is a FIFO: a terminating
 // signal meanwhile throws DeviceFailure.  Returns the descriptor, or -1 with errno.

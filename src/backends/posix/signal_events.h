@@ -2,9 +2,16 @@
 // Signals that end the program (Ctrl-C from outside the terminal, SIGTERM,
 // SIGHUP) become events the waiting loops see, so that the terminal is restored by
 // ordinary code and never inside a signal handler.
+#include <chrono>
 #include <functional>
 
 namespace zg {
+
+// How long a printer operation under way when a terminating signal comes (a
+// report half way into a pipe, a command that has its whole report, a wait for
+// another run's lock) may go on before it is given up: short enough that every
+// wait ends within a second of the signal.
+inline constexpr std::chrono::milliseconds GRACE_AFTER_SIGNAL{250};
 
 // Installs the handlers; SIGPIPE is ignored so that a closed pipe shows as EPIPE.
 // Call before the terminal is set up, so that ncurses keeps its hands off them.

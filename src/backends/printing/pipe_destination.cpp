@@ -28,7 +28,7 @@ constexpr std::size_t READ_CHUNK = 4096;
 // A command that talks more than this is not quoted further; the rest is counted.
 constexpr std::size_t MAX_KEPT_OUTPUT = 1 << 20;
 // How long an ended command's processes get to go after SIGTERM before SIGKILL.
-constexpr int GRACE_MS = 250;
+constexpr int GRACE_MS = static_cast<int>(GRACE_AFTER_SIGNAL.count());
 // Without a pidfd (an old kernel) the command's end is looked for this often.
 constexpr int EXIT_CHECK_MS = 50;
 constexpr int WAIT_FOR_EVER = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backends/posix/own_streams.h"
 #include "backends/printing/file_destination.h"
 #include "backends/printing/module_destination.h"
 #include "backends/printing/pdf/pdf_destination.h"
@@ -53,6 +54,11 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
   // The system's paper is looked up only by the destinations that lay out sheets.
   auto paper = [&settings] { return settings.paper ? *settings.paper : SystemPaperSize(); };
   if (!NamesAFile(name)) return OpenCups(name, paper());
+  if (!HasPdfSuffix(name)) {
+    if (std::optional<int> stream = OwnStreamNamedBy(destination)) {
+      return std::make_unique<StandardOutputDestination>(*stream, destination);
+    }
+  }
   if (settings.checkAtStart) CheckWritablePath(destination);
   if (HasPdfSuffix(name)) {
     auto pdf = std::make_unique<PdfDestination>(
@@ -63,7 +69,7 @@ std::unique_ptr<PrinterDestination> OpenPrinterDestination(const std::string& de
     if (settings.frontPage) pdf->SetFrontPage(settings.frontPage);
     return pdf;
   }
-  return std::make_unique<FileDestination>(destination, settings.groupedSync);
+  return std::make_unique<FileDestination>(destination, settings.groupedSync, settings.notice);
 }
 
 std::optional<std::string> PrinterDestinationFile(const std::string& destination) {

@@ -36,10 +36,14 @@ struct DestinationSettings {
   std::optional<PaperSize> paper;
   // A PDF's page before each report's pages; none when empty.
   std::function<std::string(SheetSize sheet)> frontPage{};
+  // Where a text file's notices go (what a killed run left in it, taken out);
+  // null: standard error.
+  std::function<void(const std::string&)> notice;
 };
 
 // "-" is standard output, "|COMMAND" pipes to a shell command, "cups" or "cups:QUEUE" prints
-// through CUPS, a path ending in ".pdf" makes a PDF, any other path takes the raw bytes.  A file is
+// through CUPS, a path ending in ".pdf" makes a PDF, any other path takes the raw bytes (through
+// the stream itself when it names one of the program's own, such as /dev/stdout).  A file is
 // created only when the first report prints, but checked now; a CUPS queue is looked up now. Throws
 // DeviceFailure naming the destination and the reason.
 std::unique_ptr<PrinterDestination> OpenPrinterDestination(

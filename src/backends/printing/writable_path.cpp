@@ -30,7 +30,17 @@ int WriteProblem(const std::string& path) {
 
 }  // namespace
 
+bool IsLinkToNothing(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+         stat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 void CheckWritablePath(const std::string& path) {
+  if (IsLinkToNothing(path)) {
+    throw DeviceFailure(EXIT_DEVICE_FAILURE, "cannot open printer destination \"" + path +
+                                                 "\": " + std::string(LINK_TO_NOTHING));
+  }
   if (int error = WriteProblem(path); error != 0) {
     throw DeviceFailure(EXIT_DEVICE_FAILURE,
                         "cannot open printer destination \"" + path + "\": " + ErrorText(error));
