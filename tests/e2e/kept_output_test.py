@@ -112,7 +112,21 @@ class KilledBatchTest(FolderTest):
     ROWS = 400
     KILLS = 24
 
+    def skip_without_user_attributes(self):
+        """The note of an append under way is a user attribute of the file, which some
+        file systems (tmpfs before Linux 6.6, NFS, vfat) do not keep."""
+        probe = os.path.join(self.path, "probe")
+        with open(probe, "wb"):
+            pass
+        try:
+            os.setxattr(probe, "user.zg.probe", b"1")
+        except OSError as error:
+            self.skipTest("the test folder's file system keeps no user attributes: " + error.strerror)
+        finally:
+            os.remove(probe)
+
     def test_a_batch_killed_anywhere_and_resumed_makes_the_uninterrupted_file(self):
+        self.skip_without_user_attributes()
         batch = batch_file(os.path.join(self.path, "people.csv"), self.ROWS)
         whole = os.path.join(self.path, "whole.txt")
         self.assertEqual(run(["--batch", batch, "--printer", whole]).returncode, 0)
