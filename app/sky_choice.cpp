@@ -7,6 +7,7 @@ namespace zg {
 SkyChoice::SkyChoice(const CommandLine& line) {
   if (!line.TrueSky()) return;
   trueSky_ = LoadTrueSky();
+  if (line.houses) trueSky_->ChooseHouseSystem(*line.houses);
   if (!trueSky_->HasFiles() && !line.quiet) PrintMessage(MissingFilesNotice(*trueSky_));
 }
 

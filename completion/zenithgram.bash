@@ -1,5 +1,5 @@
 # Bash completion for zenithgram: its options, the report kinds, the values of
-# --sky, --paper and --format, file names where a path goes, and the CUPS queues (from
+# --sky, --paper, --format and --houses, file names where a path goes, and the CUPS queues (from
 # lpstat -e) after cups:.
 
 _zenithgram_queues() {
@@ -37,6 +37,9 @@ _zenithgram() {
         --paper)
             COMPREPLY=($(compgen -W "a4 letter" -- "$cur"))
             return ;;
+        --houses)
+            COMPREPLY=($(compgen -W "P K O R C E W" -- "$cur"))
+            return ;;
         --printer)
             local queue queues=(cups -)
             for queue in $(_zenithgram_queues); do
@@ -64,7 +67,7 @@ _zenithgram() {
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "--printer --paper --keys --screen-log --birth --time --zone
-            --place --name --report --batch --from-row --jobs --sky --format --output --wheel --quiet -q --help -h --version -V
+            --place --houses --name --report --batch --from-row --jobs --sky --format --output --wheel --quiet -q --help -h --version -V
             --" \
             -- "$cur"))
     fi

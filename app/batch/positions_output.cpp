@@ -9,6 +9,7 @@
 
 #include "astro/body_table.h"
 #include "astro/daily_motion.h"
+#include "astro/house_placement.h"
 #include "backends/posix/file_modes.h"
 #include "backends/posix/own_streams.h"
 #include "backends/posix/posix_io.h"
@@ -33,7 +34,8 @@ constexpr std::string_view CSV_HEADER =
     "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
     "helio_longitude,helio_distance,sign_degree,sign_minute,sign_second,sign_position,"
     "daily_motion,retrograde,motion_by,zone,utc_offset,tz_version,place,latitude,longitude_east,"
-    "ascendant,midheaven\n";
+    "ascendant,midheaven,house_system,cusp_1,cusp_2,cusp_3,cusp_4,cusp_5,cusp_6,cusp_7,cusp_8,"
+    "cusp_9,cusp_10,cusp_11,cusp_12,house\n";
 
 // One body's figures as the data page prints them.
 struct BodyFigures {
@@ -151,6 +153,31 @@ std::string JsonCircumstances(const Horoscope& horoscope) {
          ",\"midheaven\":" + Optional(of.midheaven, "null");
 }
 
+// The system the cusps were drawn in and the twelve cusps, each empty without houses.
+std::string CsvCusps(const std::optional<Houses>& houses) {
+  std::string fields = "," + (houses ? CsvField(HouseSystemName(houses->drawn)) : std::string());
+  for (int cusp = 1; cusp <= HOUSE_COUNT; ++cusp) {
+    fields += "," + (houses ? Shortest(houses->cusps[cusp]) : std::string());
+  }
+  return fields;
+}
+
+std::string JsonCusps(const std::optional<Houses>& houses) {
+  if (!houses) return ",\"house_system\":null,\"house_cusps\":null";
+  std::string cusps;
+  for (int cusp = 1; cusp <= HOUSE_COUNT; ++cusp) {
+    cusps += (cusp == 1 ? "" : ",") + Shortest(houses->cusps[cusp]);
+  }
+  return ",\"house_system\":" + JsonString(HouseSystemName(houses->drawn)) + ",\"house_cusps\":[" +
+         cusps + "]";
+}
+
+// The house a body is in, or nothing without houses.
+std::string HouseField(const Ephemeris& ephemeris, BodyIndex index, std::string_view none) {
+  if (!ephemeris.houses) return std::string(none);
+  return std::to_string(HouseOf(*ephemeris.houses, ephemeris.bodies[index].geoLongitude));
+}
+
 }  // namespace
 
 std::string PositionsCsvHeader() { return std::string(CSV_HEADER); }
@@ -160,7 +187,8 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
   const std::string common = HoroscopeCsvStart(horoscope.birth) + Shortest(ephemeris.julianDay) +
                              "," + Shortest(ephemeris.moonPhaseAngle) + "," + CsvField(sky) + "," +
                              CsvField(EphemerisField(ephemeris).value_or("")) + ",";
-  const std::string circumstances = CsvCircumstances(CircumstancesOf(horoscope));
+  const std::string circumstances =
+      CsvCircumstances(CircumstancesOf(horoscope)) + CsvCusps(ephemeris.houses);
   std::string rows;
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
@@ -173,7 +201,7 @@ std::string PositionsCsvRows(const Horoscope& horoscope, std::string_view sky) {
             Shortest(figures.dailyMotion) + "," + std::string(Boolean(figures.retrograde)) + "," +
             std::string(MotionMethod(ephemeris));
     rows += circumstances;
-    rows += '\n';
+    rows += "," + HouseField(ephemeris, index, "") + '\n';
   }
   return rows;
 }
@@ -185,7 +213,7 @@ std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) 
       ",\"moon_phase\":" + Shortest(ephemeris.moonPhaseAngle) + ",\"sky\":" + JsonString(sky) +
       ",\"ephemeris\":" + JsonStringOrNull(EphemerisField(ephemeris)) +
       ",\"motion_by\":" + JsonString(MotionMethod(ephemeris)) + JsonCircumstances(horoscope) +
-      ",\"bodies\":[";
+      JsonCusps(ephemeris.houses) + ",\"bodies\":[";
   for (BodyIndex index : BODY_ORDER) {
     const BodyFigures figures = FiguresOf(ephemeris, index);
     if (index != BODY_ORDER.front()) line += ",";
@@ -199,7 +227,8 @@ std::string PositionsJsonLine(const Horoscope& horoscope, std::string_view sky) 
             ",\"sign_second\":" + std::to_string(figures.within.seconds) + ",\"sign_position\":" +
             JsonString(SignDegreesText(figures.within, SIGN_NAMES[figures.within.sign])) +
             ",\"daily_motion\":" + Shortest(figures.dailyMotion) +
-            ",\"retrograde\":" + std::string(Boolean(figures.retrograde)) + "}";
+            ",\"retrograde\":" + std::string(Boolean(figures.retrograde)) +
+            ",\"house\":" + HouseField(ephemeris, index, "null") + "}";
   }
   return line + "]}\n";
 }

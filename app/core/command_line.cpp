@@ -26,6 +26,8 @@ constexpr std::string_view SKY_OPTION = "--sky";
 constexpr std::array<std::string_view, 2> SKY_NAMES = {"classic", CommandLine::TRUE_SKY_NAME};
 constexpr std::string_view PAPER_OPTION = "--paper";
 constexpr std::array<std::string_view, 2> PAPER_NAMES = {"a4", "letter"};
+constexpr std::string_view HOUSES_OPTION = "--houses";
+constexpr std::array<std::string_view, 7> HOUSE_LETTERS = {"P", "K", "O", "R", "C", "E", "W"};
 constexpr std::string_view FROM_ROW_OPTION = "--from-row";
 constexpr std::string_view JOBS_OPTION = "--jobs";
 constexpr std::string_view END_OF_OPTIONS = "--";
@@ -92,6 +94,11 @@ One horoscope, or many, without the dialogue (no screen is needed):
                      ("Ulm", "Ulm, DE", "Paris, FR") or coordinates (48.4,9.99
                      or 48n24 9e59); a town also gives the zone.  With a time
                      the ascendant page names the real ascendant
+  --houses SYSTEM    with --sky true, a time and a place (or a batch's rows
+                     with them): the house cusps of the positions in P
+                     Placidus (the default), K Koch, O Porphyry, R
+                     Regiomontanus, C Campanus, E equal or W whole signs,
+                     and the house of each body
   --name NAME        the name as the name field holds it: in capitals, at most
                      30 characters; letters with diacritics become their base
                      letters (é to E, ß to SS, ø to O, æ to AE) and characters
@@ -231,6 +238,14 @@ bool TakeValueOption(const std::vector<std::string>& arguments, std::size_t& ind
                DATA_FORMATS);
     return true;
   }
+  if (Names(argument, HOUSES_OPTION)) {
+    line.houses =
+        Choice(HOUSES_OPTION,
+               TakeValue(arguments, index, HOUSES_OPTION, "house system (P, K, O, R, C, E or W)"),
+               HOUSE_LETTERS)
+            .front();
+    return true;
+  }
   if (Names(argument, FROM_ROW_OPTION)) {
     line.firstRow = CountFromOne(TakeValue(arguments, index, FROM_ROW_OPTION, "row number"),
                                  FROM_ROW_OPTION, "row number");
@@ -264,6 +279,24 @@ void CheckDataOptions(const CommandLine& line, bool oneHoroscope) {
     throw UsageError(
         "--format and --output are for the positions, aspects and wheel reports of --birth or "
         "--batch; the dialogue prints pages only");
+  }
+}
+
+// House cusps are drawn for a moment at a place, which only the true sky takes.
+void CheckHouseSystem(const CommandLine& line, bool oneHoroscope) {
+  if (!line.houses) return;
+  if (!oneHoroscope && !line.batch) {
+    throw UsageError("--houses goes with --birth or --batch; the dialogue prints its pages only");
+  }
+  if (!line.TrueSky()) {
+    throw UsageError(
+        "--houses needs --sky true: the classic theory is defined at 0 h UT of the date and "
+        "takes no time or place of birth");
+  }
+  if (oneHoroscope && !(line.time && line.place)) {
+    throw UsageError(
+        "--houses needs --time and --place: house cusps are drawn for a moment at a "
+        "place");
   }
 }
 
@@ -327,6 +360,7 @@ void CheckForms(const CommandLine& line) {
                      (line.name ? "" : " (--name \"\" gives no name)"));
   }
   CheckDataOptions(line, oneHoroscope);
+  CheckHouseSystem(line, oneHoroscope);
   CheckWheelPage(line, oneHoroscope);
 }
 

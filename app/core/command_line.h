@@ -34,6 +34,9 @@ struct CommandLine {
   // birth (a town of the atlas, or coordinates); both with the true sky only.
   std::optional<std::string> zone;
   std::optional<std::string> place;
+  // The house system of the positions' cusps by its library letter (P, K, O,
+  // R, C, E, W); empty: Placidus.  With the true sky and a place only.
+  std::optional<char> houses;
   // The positions as data: "csv" or "json", to standard output or to output.
   std::optional<std::string> format;
   std::optional<std::string> output;

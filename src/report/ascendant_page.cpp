@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "astro/ascendant_table.h"
+#include "astro/house_placement.h"
 #include "numbers/date_text.h"
 #include "numbers/number_format.h"
 #include "numbers/sign_degrees.h"
@@ -92,7 +93,8 @@ void PrintTrueAscendant(Printer& printer, const ReportInput& input, const Houses
   PrintCenteredOnPrinter(printer, texts[SignDegreesOf(houses.ascendant).sign]);
   if (houses.FellBack()) {
     // Within the polar circles the library draws another system's houses.
-    PrintCenteredOnPrinter(printer, "(no Placidus houses at this latitude: the library drew " +
+    PrintCenteredOnPrinter(printer, "(no " + std::string(HouseSystemName(houses.requested)) +
+                                        " houses at this latitude: the library drew " +
                                         houses.drawnName + " houses)");
   }
   printer.EndLine();

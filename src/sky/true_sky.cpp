@@ -56,7 +56,7 @@ Ephemeris TrueSky::PositionsAt(const BirthData& birth, Figures needed) const {
       figures, julianDay,
       hasFiles_ ? SkyKind::SWISS_EPHEMERIS_FILES : SkyKind::SWISS_EPHEMERIS_ANALYTICAL);
   if (hasFiles_) ephemeris.files = {planetsFile_, moonFile_};
-  ephemeris.houses = HousesOf(birth, DEFAULT_HOUSE_SYSTEM);
+  ephemeris.houses = HousesOf(birth, houseSystem_);
   return ephemeris;
 }
 

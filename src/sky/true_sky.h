@@ -20,7 +20,7 @@ class TrueSky : public PositionsSource {
   std::string_view Name() const override { return "true"; }
   bool TakesTime() const override { return true; }
   DateSpan Dates() const override { return TRUE_SKY_DATES; }
-  // With a time and a place, the Placidus houses too.  Throws DeviceFailure
+  // With a time and a place, the houses of the chosen system too.  Throws DeviceFailure
   // when the library cannot compute the instant.
   Ephemeris PositionsAt(const BirthData& birth, Figures needed) const override;
   // The library's speeds at the same instant; throws DeviceFailure.
@@ -34,6 +34,8 @@ class TrueSky : public PositionsSource {
 
   // The house system of the pages when none is asked for.
   static constexpr char DEFAULT_HOUSE_SYSTEM = 'P';
+  // The system PositionsAt draws the houses in, by the library's letter.
+  void ChooseHouseSystem(char system) { houseSystem_ = system; }
 
   // Whether the library found its files; without them it uses its analytical theory.
   bool HasFiles() const { return hasFiles_; }
@@ -48,6 +50,7 @@ class TrueSky : public PositionsSource {
   bool hasFiles_ = false;
   std::string planetsFile_;
   std::string moonFile_;
+  char houseSystem_ = DEFAULT_HOUSE_SYSTEM;
 };
 
 // The ephemeris of the figures for a Julian day (UT), the sky named as given,

@@ -96,6 +96,18 @@ TEST(CommandLineTest, MistakesAreUsageErrorsThatSayWhat) {
        "--place needs --sky true: the classic theory is defined at 0 h UT of the date and takes "
        "no time or place of birth"},
       {{"--paper", "b5"}, "option --paper takes a4 or letter, not \"b5\""},
+      {{"--sky=true", "--batch=p.csv", "--houses=G"},
+       "option --houses takes P, K, O, R, C, E or W, not \"G\""},
+      {{"--sky=true", "--batch=p.csv", "--houses="},
+       "option --houses needs a house system (P, K, O, R, C, E or W)"},
+      {{"--batch=p.csv", "--houses=K"},
+       "--houses needs --sky true: the classic theory is defined at 0 h UT of the date and "
+       "takes no time or place of birth"},
+      {{"--sky=true", "--birth=1969-07-20", "--place=Ulm", "--name=", "--report=positions",
+        "--houses=K"},
+       "--houses needs --time and --place: house cusps are drawn for a moment at a place"},
+      {{"--sky=true", "--houses=K"},
+       "--houses goes with --birth or --batch; the dialogue prints its pages only"},
       {{"--sky=true", "--birth=1969-07-20", "--time", " ", "--name=", "--report=full"},
        "option --time needs a time (HH:MM, HH:MMZ or HH:MM+HH:MM)"},
       {{"--sky=true", "--birth=1969-07-20", "--time=\t", "--name=", "--report=full"},
@@ -131,6 +143,14 @@ TEST(CommandLineTest, TheFormsWithoutTheDialogueTakeTheirOptions) {
                                         "20:17Z", "--name=", "--report", "full"});
   EXPECT_TRUE(timed.TrueSky());
   EXPECT_EQ(timed.time, "20:17Z");
+  EXPECT_FALSE(timed.houses);  // Placidus, the sky's own default
+  // The house system is a letter in either case.
+  EXPECT_EQ(
+      ParseCommandLine({"--sky=true", "--birth=1969-07-20", "--time=20:17Z", "--place=28.57,-80.65",
+                        "--name=", "--report=positions", "--houses", "w"})
+          .houses,
+      'W');
+  EXPECT_EQ(ParseCommandLine({"--sky=true", "--batch=-", "--houses=R"}).houses, 'R');
   EXPECT_TRUE(ParseCommandLine({"--sky=true", "--keys", "k"}).TrueSky());
   CommandLine data = ParseCommandLine({"-q", "--batch", "-", "--from-row=12", "--jobs", "7",
                                        "--format", "json", "--output", "p.json", "--"});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "astro/body_table.h"
@@ -152,7 +153,8 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
             "date,time,name,julian_day,moon_phase,sky,ephemeris,body,sign,longitude,distance,"
             "helio_longitude,helio_distance,sign_degree,sign_minute,sign_second,sign_position,"
             "daily_motion,retrograde,motion_by,zone,utc_offset,tz_version,place,latitude,"
-            "longitude_east,ascendant,midheaven\n");
+            "longitude_east,ascendant,midheaven,house_system,cusp_1,cusp_2,cusp_3,cusp_4,cusp_5,"
+            "cusp_6,cusp_7,cusp_8,cusp_9,cusp_10,cusp_11,cusp_12,house\n");
   for (const Date& date : DATES) {
     const Horoscope horoscope = HoroscopeOf(date);
     const auto page = PageGeocentricFigures(horoscope);
@@ -162,10 +164,10 @@ TEST(PositionsOutputTest, CsvRowsHoldTheFiguresOfTheDataPage) {
     for (std::size_t at = 0; at < PAGE_ORDER.size(); ++at) {
       ASSERT_TRUE(std::getline(rows, row));
       const std::vector<std::string> fields = Fields(row);
-      ASSERT_EQ(fields.size(), 28U) << row;
+      ASSERT_EQ(fields.size(), 42U) << row;
       // A classic birth has no zone, place or houses.
       EXPECT_EQ(std::vector<std::string>(fields.begin() + 20, fields.end()),
-                std::vector<std::string>(8, ""));
+                std::vector<std::string>(22, ""));
       const BodyIndex index = PAGE_ORDER[at];
       EXPECT_EQ(fields[1], "");  // no time of birth
       EXPECT_EQ(fields[2], "ADA, \"THE\" BYRON");
@@ -235,6 +237,10 @@ TEST(PositionsOutputTest, AJsonLineHoldsTheFiguresOfTheDataPage) {
     }
     EXPECT_EQ(at, PAGE_ORDER.size());
     EXPECT_TRUE(line.ends_with("}]}\n")) << line;
+    EXPECT_NE(line.find(R"re("house_system":null,"house_cusps":null,"bodies")re"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find(R"re("retrograde":false,"house":null})re"), std::string::npos) << line;
   }
 }
 
@@ -314,6 +320,46 @@ TEST(PositionsOutputTest, TheZoneThePlaceAndTheAnglesAreCarried) {
                 "\"longitude\":9.99155,\"ascendant\":213.25,\"midheaven\":133.5"),
       std::string::npos)
       << line;
+}
+
+// With houses, each row carries the system drawn, the twelve cusps and the
+// house its body is in; the JSON line the same, the house in each body.
+TEST(PositionsOutputTest, TheCuspsAndEachBodysHouseAreCarried) {
+  Horoscope horoscope = HoroscopeOf(DATES[0]);
+  horoscope.birth.place = BirthPlace{"", -60, 10, ""};
+  Houses houses;
+  // Houses of 30 degrees from 15 Aries, so that a body's house is plain from its longitude.
+  for (int cusp = 1; cusp <= HOUSE_COUNT; ++cusp) houses.cusps[cusp] = 15 + 30 * (cusp - 1);
+  houses.requested = 'P';
+  houses.drawn = 'O';
+  houses.drawnName = "Porphyry";
+  horoscope.ephemeris.houses = houses;
+  const auto expectedHouse = [&](BodyIndex index) {
+    const double longitude = horoscope.ephemeris.bodies[index].geoLongitude;
+    return std::to_string(static_cast<int>(std::fmod(longitude + 345, 360) / 30) + 1);
+  };
+  std::istringstream rows(PositionsCsvRows(horoscope, "true"));
+  std::string row;
+  for (BodyIndex index : PAGE_ORDER) {
+    ASSERT_TRUE(std::getline(rows, row));
+    const std::vector<std::string> fields = Fields(row);
+    ASSERT_EQ(fields.size(), 42U) << row;
+    EXPECT_EQ(std::vector<std::string>(fields.begin() + 28, fields.begin() + 32),
+              (std::vector<std::string>{"Porphyry", "15", "45", "75"}));
+    EXPECT_EQ(fields[40], "345");
+    EXPECT_EQ(fields[41], expectedHouse(index)) << BODY_TABLE[index].name;
+  }
+  const std::string line = PositionsJsonLine(horoscope, "true");
+  EXPECT_NE(line.find(R"re("house_system":"Porphyry","house_cusps":[15,45,75,105,135,165,195,)re"
+                      R"re(225,255,285,315,345],"bodies")re"),
+            std::string::npos)
+      << line;
+  for (BodyIndex index : PAGE_ORDER) {
+    const std::string body = "{\"body\":\"" + std::string(BODY_TABLE[index].name) + "\"";
+    const std::string object =
+        line.substr(line.find(body), line.find('}', line.find(body)) - line.find(body) + 1);
+    EXPECT_EQ(JsonValue(object, "house"), expectedHouse(index)) << object;
+  }
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ BODIES = ["Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranu
 CSV_COLUMNS = ["date", "time", "name", "julian_day", "moon_phase", "sky", "ephemeris", "body", "sign", "longitude",
                "distance", "helio_longitude", "helio_distance", "sign_degree", "sign_minute", "sign_second",
                "sign_position", "daily_motion", "retrograde", "motion_by", "zone", "utc_offset",
-               "tz_version", "place", "latitude", "longitude_east", "ascendant", "midheaven"]
+               "tz_version", "place", "latitude", "longitude_east", "ascendant", "midheaven", "house_system"] + [
+                   "cusp_%d" % k for k in range(1, 13)] + ["house"]
 DATES = [("1955-03-05", "Ada Byron"), ("1900-01-01", "Zo\u00eb"), ("2000-12-31", "")]
 # Select Graphic Rendition: the sequences that set colours or attributes.
 SGR = re.compile(rb"\x1b\[([0-9;]*)m")
@@ -382,6 +383,7 @@ class CompletionTest(FolderTest):
         self.assertEqual(self.complete("--sky", ""), ["classic", "true"])
         self.assertEqual(self.complete("--paper", ""), ["a4", "letter"])
         self.assertEqual(self.complete("--paper", "=", "l"), ["letter"])
+        self.assertEqual(self.complete("--houses", "=", ""), ["C", "E", "K", "O", "P", "R", "W"])
         open(os.path.join(self.path, "people.csv"), "w").close()
         self.assertEqual(self.complete("--batch", "pe"), ["people.csv"])
         self.assertEqual(self.complete("--birth", ""), [])

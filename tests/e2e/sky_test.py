@@ -1,10 +1,13 @@
 """The true sky from outside: the notice when the library's files are missing, a
 missing module named while a classic run needs none, a module file cut short,
-and the time of birth of a batch row."""
+the time of birth of a batch row, and the houses of --houses against swetest's."""
+import csv
+import io
 import json
 import os
 import shutil
 import subprocess
+import unittest
 
 from e2e_support import BINARY, main, FolderTest, one_line
 
@@ -183,6 +186,58 @@ class TrueSkyTest(FolderTest):
                              self.path).returncode, 0)
         self.assertEqual(printed(batch), printed(one))
         self.assertIn("at 20:17 UT, true sky", printed(one))
+
+
+# Ulm at noon, and Tromso within the Arctic circle, where Placidus and Koch fail.
+ULM = ["--sky=true", "--birth=2010-07-20", "--time=12:15Z", "--place=48.39841,9.99155", "--name=x"]
+TROMSO = ["--sky=true", "--birth=2010-07-20", "--time=12:15Z", "--place=69.6496,18.956", "--name=x"]
+
+
+def swetest_cusps(longitude, latitude, system):
+    out = subprocess.run(["swetest", "-b20.7.2010", "-ut12:15", "-house%s,%s,%s" % (longitude, latitude, system),
+                          "-p", "-fPl", "-head"], capture_output=True, check=True, text=True).stdout
+    return [float(words[2]) for words in map(str.split, out.splitlines())
+            if len(words) == 3 and words[0] == "house"]
+
+
+class HousesTest(FolderTest):
+    def positions(self, arguments, data_format):
+        result = run(BINARY, [*arguments, "--report=positions", "--format", data_format], self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.decode()
+
+    @unittest.skipUnless(shutil.which("swetest"), "Debian's swetest is not installed")
+    def test_each_system_gives_the_cusps_swetest_gives_and_each_body_its_house(self):
+        for place, (latitude, longitude) in ((ULM, (48.39841, 9.99155)), (TROMSO, (69.6496, 18.956))):
+            for system, drawn in (("p", "Placidus"), ("K", "Koch"), ("O", "Porphyry"), ("R", "Regiomontanus"),
+                                  ("C", "Campanus"), ("E", "equal"), ("w", "whole sign")):
+                if latitude > 66.56 and system.upper() in "PK":
+                    drawn = "Porphyry"  # the library's fall-back, named
+                with self.subTest(latitude=latitude, system=system):
+                    rows = list(csv.DictReader(io.StringIO(self.positions([*place, "--houses", system], "csv"))))
+                    horoscope = json.loads(self.positions([*place, "--houses=" + system], "json"))
+                    cusps = [float(rows[0]["cusp_%d" % k]) for k in range(1, 13)]
+                    self.assertEqual(horoscope["house_cusps"], cusps)
+                    self.assertEqual({row["house_system"] for row in rows} | {horoscope["house_system"]}, {drawn})
+                    expected = swetest_cusps(longitude, latitude, system.upper())
+                    for ours, theirs in zip(cusps, expected, strict=True):
+                        self.assertLess(abs((ours - theirs + 180) % 360 - 180), 0.001, (cusps, expected))
+                    for row, body in zip(rows, horoscope["bodies"], strict=True):
+                        into = [k for k in range(12)
+                                if (float(row["longitude"]) - cusps[k]) % 360 < (cusps[(k + 1) % 12] - cusps[k]) % 360]
+                        self.assertEqual((int(row["house"]), body["house"]), (into[0] + 1, into[0] + 1), row)
+
+    def test_without_houses_the_fields_are_empty_and_the_page_names_the_system_that_failed(self):
+        rows = list(csv.DictReader(io.StringIO(self.positions(ULM[:3] + ["--name=x"], "csv"))))
+        self.assertEqual({row["house_system"] + row["cusp_1"] + row["house"] for row in rows}, {""})
+        horoscope = json.loads(self.positions(ULM[:3] + ["--name=x"], "json"))
+        self.assertEqual((horoscope["house_system"], horoscope["house_cusps"], horoscope["bodies"][0]["house"]),
+                         (None, None, None))
+        out = os.path.join(self.path, "page.txt")
+        result = run(BINARY, [*TROMSO, "--houses=K", "--report=full", "--printer", out], self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(out, encoding="latin-1") as page:
+            self.assertIn("(no Koch houses at this latitude: the library drew Porphyry houses)", page.read())
 
 
 if __name__ == "__main__":

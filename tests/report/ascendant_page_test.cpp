@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reading/interpretation_texts.h"
@@ -186,14 +187,18 @@ TEST_F(AscendantPageTest, WithinThePolarCirclesTheHousesDrawnAreNamed) {
   birth.time = BirthTime{12 * 60, 3600, "Arctic/Longyearbyen", "CET"};
   birth.place = BirthPlace{"", 78.22, 15.65, ""};  // Longyearbyen, by its coordinates
   ephemeris.sky = SkyKind::SWISS_EPHEMERIS_FILES;
-  Houses houses;
-  houses.drawn = 'O';
-  houses.drawnName = "Porphyry";
-  ephemeris.houses = houses;
-  const std::vector<std::string> lines = Print(100);
-  EXPECT_EQ(lines[4], Centred("Born at 78.2200N 15.6500E"));
-  EXPECT_EQ(lines[8], Centred("(no Placidus houses at this latitude: the library drew Porphyry "
-                              "houses)"));
+  // The system asked for is named, whichever of those that fail near the poles it was.
+  for (const auto& [asked, name] : {std::pair{'P', "Placidus"}, std::pair{'K', "Koch"}}) {
+    Houses houses;
+    houses.requested = asked;
+    houses.drawn = 'O';
+    houses.drawnName = "Porphyry";
+    ephemeris.houses = houses;
+    const std::vector<std::string> lines = Print(100);
+    EXPECT_EQ(lines[4], Centred("Born at 78.2200N 15.6500E"));
+    EXPECT_EQ(lines[8], Centred("(no " + std::string(name) +
+                                " houses at this latitude: the library drew Porphyry houses)"));
+  }
 }
 
 }  // namespace
