@@ -194,7 +194,9 @@ TEST_F(AscendantPageTest, WithinThePolarCirclesTheHousesDrawnAreNamed) {
     houses.drawn = 'O';
     houses.drawnName = "Porphyry";
     ephemeris.houses = houses;
-    const std::vector<std::string> lines = Print(100);
+    testing::PrintedReport report;  // a page of its own for each system
+    PrintAscendantPage(report.printer, ReportInput{birth, ephemeris}, ASCENDANT_TEXTS);
+    const std::vector<std::string> lines = report.Lines();
     EXPECT_EQ(lines[4], Centred("Born at 78.2200N 15.6500E"));
     EXPECT_EQ(lines[8], Centred("(no " + std::string(name) +
                                 " houses at this latitude: the library drew Porphyry houses)"));
