@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "astro/daily_motion.h"
 #include "astro/major_aspects.h"
@@ -88,6 +91,27 @@ void AspectLines(WheelDrawing& drawing, const Ephemeris& eph, double left) {
   }
 }
 
+// The house cusps across the bodies' ring, each house's number inside the aspects'
+// circle, and the ascendant and midheaven marked beyond the signs.
+void HouseLines(WheelDrawing& drawing, const Houses& houses, double left) {
+  for (int house = 1; house <= HOUSE_COUNT; ++house) {
+    const double cusp = houses.cusps[house];
+    const double next = houses.cusps[house % HOUSE_COUNT + 1];
+    drawing.lines.push_back(
+        {WheelPoint(cusp, L::INNER, left), WheelPoint(cusp, L::SIGN_INNER, left), THIN, FAINT_INK});
+    const double middle = cusp + std::fmod(next - cusp + 2 * 180.0, 360.0) * HALF;
+    drawing.texts.push_back({WheelPoint(middle, L::HOUSE_NUMBER, left), std::to_string(house),
+                             L::LABEL_SIZE, FAINT_INK});
+  }
+  for (const auto& [longitude, name] :
+       {std::pair{houses.ascendant, "AC"}, std::pair{houses.midheaven, "MC"}}) {
+    drawing.lines.push_back({WheelPoint(longitude, L::INNER, left),
+                             WheelPoint(longitude, L::OUTER + L::ANGLE_MARK, left), MEDIUM, INK});
+    drawing.texts.push_back(
+        {WheelPoint(longitude, L::OUTER + L::ANGLE_LABEL, left), name, L::LABEL_SIZE, INK});
+  }
+}
+
 void Corner(WheelDrawing& drawing, const std::vector<std::string>& lines) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     drawing.texts.push_back(
@@ -111,9 +135,12 @@ WheelDrawing ChartWheel(const WheelInput& input) {
   WheelDrawing drawing;
   drawing.width = L::WIDTH;
   drawing.height = L::HEIGHT;
-  const double left = LEFT_LONGITUDE;
+  const std::optional<Houses>& houses = input.ephemeris->houses;
+  // With a place the ascendant is on the left, where the eastern horizon is drawn.
+  const double left = houses ? houses->ascendant : LEFT_LONGITUDE;
   Rings(drawing);
   SignRing(drawing, left);
+  if (houses) HouseLines(drawing, *houses, left);
   AspectLines(drawing, *input.ephemeris, left);
   Bodies(drawing, *input.ephemeris, left);
   Corner(drawing, input.corner);

@@ -27,6 +27,7 @@ CENTRE = (440.0, 360.0)
 TICK_OUTER, TICK_INNER = 285.0, 271.0
 BODY_TICK_WIDTH = "stroke-width:1.6;"
 TICK_TOLERANCE = 0.1  # degrees
+ANGLE_LINE_OUTER = 342.0  # the ascendant's and the midheaven's lines end past the signs' ring
 # Crowded skies: seven bodies within 10 degrees; six; the seven in Aquarius of
 # February 1962; two bodies either side of 0 Aries; and the true sky's crowd in
 # Taurus of May 2000.
@@ -81,6 +82,14 @@ def svg_geometry(path):
     return ticks, boxes
 
 
+def svg_lines(path):
+    """The end points of every straight line of the drawing."""
+    root = ElementTree.parse(path).getroot()
+    surface = next(g for g in root.iter(SVG + "g") if g.get("id") == "surface1")
+    return [ends for element in surface if element.tag == SVG + "path"
+            for ends in [numbers(element.get("d"))] if len(ends) == 2]
+
+
 def longitude_of(point):
     """The longitude a point of the wheel stands for, with 0 Aries on the left."""
     angle = math.degrees(math.atan2(CENTRE[1] - point[1], point[0] - CENTRE[0]))
@@ -124,6 +133,37 @@ class GeometryTest(WheelCase):
                     self.assertLess(apart(tick, longitude), TICK_TOLERANCE, (drawn, expected))
                 # The signs, the bodies, their degrees and the corner: 12 + 10 + 10 + 3 at least.
                 self.assertGreaterEqual(len(boxes), 35)
+                for i, a in enumerate(boxes):
+                    for b in boxes[i + 1:]:
+                        self.assertFalse(overlapping(a, b), (a, b))
+
+    def test_with_a_place_the_ascendant_is_on_the_left_and_the_houses_are_drawn(self):
+        # Ulm at noon, and Tromso within the Arctic circle, where the library draws Porphyry houses.
+        for place in ("48.39841,9.99155", "69.6496,18.956"):
+            sky = ["--sky", "true", "--birth", "2010-07-20", "--time", "12:15Z", "--place", place]
+            with self.subTest(place=place):
+                path = self.wheel(sky, "wheel.svg", "svg")
+                figures = run([*sky, "--name", "Crowd", "--report", "positions"])
+                rows = list(csv.DictReader(io.StringIO(figures.stdout.decode())))
+                ascendant, midheaven = float(rows[0]["ascendant"]), float(rows[0]["midheaven"])
+                ticks, boxes = svg_geometry(path)
+                # Longitudes read back with the ascendant, not 0 Aries, on the left.
+                drawn = sorted((longitude_of(max(ends, key=lambda p: math.dist(CENTRE, p))) + ascendant) % 360
+                               for ends in ticks)
+                expected = sorted(float(row["longitude"]) for row in rows)
+                self.assertEqual(len(drawn), 10)
+                for tick, longitude in zip(drawn, expected):
+                    self.assertLess(apart(tick, longitude), TICK_TOLERANCE, (drawn, expected))
+                # The angles' lines reach past the signs' ring: the ascendant's points left.
+                angles = [max(ends, key=lambda p: math.dist(CENTRE, p)) for ends in svg_lines(path)
+                          if max(math.dist(CENTRE, p) for p in ends) > ANGLE_LINE_OUTER - 0.5]
+                self.assertEqual(len(angles), 2, angles)
+                leftmost = min(angles, key=lambda p: p[0])
+                self.assertLess(apart(longitude_of(leftmost), 0), TICK_TOLERANCE, leftmost)
+                other = max(angles, key=lambda p: p[0])
+                self.assertLess(apart(longitude_of(other) + ascendant, midheaven), TICK_TOLERANCE)
+                # The twelve house numbers are drawn among the rest, and nothing overlaps.
+                self.assertGreaterEqual(len(boxes), 35 + 12 + 2)
                 for i, a in enumerate(boxes):
                     for b in boxes[i + 1:]:
                         self.assertFalse(overlapping(a, b), (a, b))
