@@ -9,6 +9,7 @@
 #include "batch/data_fields.h"
 #include "core/english_text.h"
 #include "devices/device_failure.h"
+#include "report/ascendant_page.h"
 #include "wheel/chart_wheel.h"
 
 namespace zg {
@@ -49,6 +50,10 @@ WheelDrawing HoroscopeWheel(const Horoscope& horoscope, std::string_view sky) {
   if (!horoscope.birth.personName.empty()) input.corner.push_back(horoscope.birth.personName);
   const std::optional<std::string> time = ClockTime(horoscope.birth);
   input.corner.push_back(IsoDate(horoscope.birth) + (time ? " " + *time : std::string()));
+  if (const std::optional<BirthPlace>& place = horoscope.birth.place) {
+    input.corner.push_back(place->name.empty() ? CoordinatesText(place->latitude, place->longitude)
+                                               : place->name);
+  }
   input.corner.push_back(SkyLine(horoscope, sky));
   return ChartWheel(input);
 }

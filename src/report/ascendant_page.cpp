@@ -70,14 +70,6 @@ std::string AngleText(std::string_view name, double longitude) {
   return std::string(name) + " " + text + " " + std::string(SIGN_NAMES[at.sign]);
 }
 
-// "48.3984N 9.9916E": a place's coordinates to 1/10000 degree.
-std::string CoordinatesText(double latitude, double longitude) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4f%c %.4f%c", std::fabs(latitude), latitude < 0 ? 'S' : 'N',
-                std::fabs(longitude), longitude < 0 ? 'W' : 'E');
-  return text;
-}
-
 // The place, and the ascendant and midheaven of the instant there, with the
 // rising sign's text.
 void PrintTrueAscendant(Printer& printer, const ReportInput& input, const Houses& houses,
@@ -195,6 +187,13 @@ void PrintNotes(Printer& printer, bool trueAscendant) {
 }
 
 }  // namespace
+
+std::string CoordinatesText(double latitude, double longitude) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f%c %.4f%c", std::fabs(latitude), latitude < 0 ? 'S' : 'N',
+                std::fabs(longitude), longitude < 0 ? 'W' : 'E');
+  return text;
+}
 
 void PrintAscendantPage(Printer& printer, const ReportInput& input, const AscendantTexts& texts) {
   PrintHeading(printer, input, texts);
