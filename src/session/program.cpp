@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "session/birth_entry.h"
+#include "session/birth_time_place_entry.h"
 #include "session/horoscope.h"
 #include "session/options_menu.h"
 #include "session/report_sections.h"
@@ -35,10 +36,12 @@ bool AskAnotherHoroscope(Devices& devices, ReportOption option) {
 }
 
 // One pass: title, dates, name, menu, report.  Returns the chosen option.
-ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope, const PositionsSource& sky) {
+ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope, const PositionsSource& sky,
+                           const Atlas& atlas) {
   ShowTitleScreen(devices);
   EnterBirthDate(devices, horoscope.birth, sky.Dates());
   EnterPersonName(devices, horoscope.birth);
+  if (sky.TakesTime()) EnterBirthTimeAndPlace(devices, horoscope.birth, atlas);
   horoscope.option = ChooseReportOption(devices);
   ProduceReport(devices, horoscope, sky);
   return horoscope.option;
@@ -46,11 +49,14 @@ ReportOption MakeHoroscope(Devices& devices, Horoscope& horoscope, const Positio
 
 }  // namespace
 
-void RunProgram(Devices& devices, const PositionsSource& sky) {
+void RunProgram(Devices& devices, const PositionsSource& sky, const Atlas* atlas) {
+  // The atlas module is loaded at the first town typed, so a classic run never maps it.
+  const AtlasOnDemand onDemand;
+  const Atlas& towns = atlas != nullptr ? *atlas : onDemand;
   for (;;) {
     // Every start and every restart begins from a fresh value: zero or empty.
     Horoscope horoscope;
-    ReportOption option = MakeHoroscope(devices, horoscope, sky);
+    ReportOption option = MakeHoroscope(devices, horoscope, sky, towns);
     if (!AskAnotherHoroscope(devices, option)) break;
   }
   ShowClosingScreens(devices);

@@ -76,6 +76,12 @@ std::string LineInput(Devices& devices, int maximumLength) {
   return EditField(devices, maximumLength, AcceptedByLineInput);
 }
 
+std::string PlaceInput(Devices& devices, int maximumLength) {
+  return EditField(devices, maximumLength, [](unsigned char ch) {
+    return AcceptedByLineInput(ch) || ch == ',' || ch == '-';
+  });
+}
+
 std::string DigitInput(Devices& devices, int maximumLength) {
   return EditField(devices, maximumLength, AcceptedByDigitInput);
 }

@@ -21,6 +21,10 @@ bool AcceptedByLineInput(unsigned char ch);
 // The text editor: the keys AcceptedByLineInput takes, Backspace and Enter.
 std::string LineInput(Devices& devices, int maximumLength);
 
+// The place editor: the text editor's keys with the comma and the minus sign,
+// for "Ulm, DE" and "-33.87,151.21".
+std::string PlaceInput(Devices& devices, int maximumLength);
+
 // The digits-only editor.
 std::string DigitInput(Devices& devices, int maximumLength);
 

@@ -1,5 +1,5 @@
 #pragma once
-// A clock that also notes what row 11 showed during each pause of a second or more,
+// A clock that also notes what a row (11, the year's error) showed during each pause of a second or more,
 // so that a test sees the message that stood there while the program waited.
 #include <chrono>
 #include <string>
@@ -12,15 +12,16 @@ namespace zg {
 
 class WatchingClock : public FakeClock {
  public:
-  explicit WatchingClock(const Screen& screen) : screen_(screen) {}
+  explicit WatchingClock(const Screen& screen, int row = 11) : screen_(screen), row_(row) {}
   void Pause(std::chrono::milliseconds length) override {
     FakeClock::Pause(length);
-    if (length >= std::chrono::seconds(1)) seenDuringPause_.push_back(screen_.RowText(11));
+    if (length >= std::chrono::seconds(1)) seenDuringPause_.push_back(screen_.RowText(row_));
   }
   std::vector<std::string> seenDuringPause_;
 
  private:
   const Screen& screen_;
+  int row_;
 };
 
 }  // namespace zg
