@@ -76,8 +76,9 @@ std::optional<BirthPlace> FindPlace(const Atlas& atlas, const std::string& typed
   }
   const AtlasPlace& first = *found.matches.front();
   if (found.matches.size() > 1) {
-    error = std::to_string(found.matches.size()) + " Towns Have This Name - Add the Country: " +
-            BaseLetters(first.name) + ", " + first.countryCode;
+    error = std::to_string(found.matches.size()) +
+            " Towns Have This Name - Add the Country: " + BaseLetters(first.name) + ", " +
+            first.countryCode;
     return std::nullopt;
   }
   // The pages print the name in ASCII.
@@ -85,14 +86,13 @@ std::optional<BirthPlace> FindPlace(const Atlas& atlas, const std::string& typed
 }
 
 std::string TwoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) +
-         static_cast<char>('0' + value % 10);
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
 }
 
 // The clock time read by the town's zone on the birth date, or the short reason
 // it cannot be; coordinates have no zone, so their clock is UT.
-std::optional<BirthTime> ReadClock(const BirthData& birth, const BirthPlace& place,
-                                   int minuteOfDay, std::string& error) {
+std::optional<BirthTime> ReadClock(const BirthData& birth, const BirthPlace& place, int minuteOfDay,
+                                   std::string& error) {
   if (place.zone.empty()) return BirthTime{minuteOfDay, 0, "", "", false};
   const CivilTime civil{static_cast<int>(birth.year), static_cast<int>(birth.month),
                         static_cast<int>(birth.day), minuteOfDay * SECONDS_PER_MINUTE};
@@ -104,8 +104,8 @@ std::optional<BirthTime> ReadClock(const BirthData& birth, const BirthPlace& pla
     error = failure.what();
     return std::nullopt;
   }
-  const std::string when = TwoDigits(minuteOfDay / MINUTES_PER_HOUR) + ":" +
-                           TwoDigits(minuteOfDay % MINUTES_PER_HOUR);
+  const std::string when =
+      TwoDigits(minuteOfDay / MINUTES_PER_HOUR) + ":" + TwoDigits(minuteOfDay % MINUTES_PER_HOUR);
   if (clock.kind == ClockKind::TWICE) {
     error = when + " Happened Twice There (" + clock.readings[0].abbreviation + ", then " +
             clock.readings[1].abbreviation + ") - Type Another Time";
@@ -127,8 +127,8 @@ std::optional<BirthTime> ReadClock(const BirthData& birth, const BirthPlace& pla
 
 // One round of the three fields; false when something typed was refused.
 bool AskTimeAndPlace(Devices& devices, BirthData& birth, const Atlas& atlas) {
-  const int hour = AskClockNumber(devices, HOUR_ROW, "Hour of Birth on the Local Clock (0-23) ",
-                                  LAST_HOUR);
+  const int hour =
+      AskClockNumber(devices, HOUR_ROW, "Hour of Birth on the Local Clock (0-23) ", LAST_HOUR);
   const int minute = AskClockNumber(devices, MINUTE_ROW, "Minute of Birth (0-59) ", LAST_MINUTE);
   devices.screen.MoveCursor(PLACE_ROW, PROMPT_COLUMN);
   devices.screen.SetForeground(colour::GREEN);

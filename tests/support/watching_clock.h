@@ -1,6 +1,7 @@
 #pragma once
-// A clock that also notes what a row (11, the year's error) showed during each pause of a second or more,
-// so that a test sees the message that stood there while the program waited.
+// A clock that also notes what a row (11, the year's error) showed during each
+// pause of a second or more, so that a test sees the message that stood there
+// while the program waited.
 #include <chrono>
 #include <string>
 #include <vector>
