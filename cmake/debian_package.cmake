@@ -1,5 +1,6 @@
 # The Debian package, made by CPack from the install rules: the program, its
-# printer and sky modules, the manual page, the changelog and the copyright file.
+# printer, sky, atlas and drawing modules, the manual page, the changelog and the
+# copyright file.
 # scripts/package.sh builds it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenithgram)
@@ -8,11 +9,12 @@ set(CPACK_PACKAGE_CONTACT "Zenithgram maintainers <maintainers@zenithgram.invali
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive natal horoscope generator for the text console")
 # The summary is the description's first line; this is the text below it.
 set(CPACK_PACKAGE_DESCRIPTION "On an 80 x 25 colour text screen you type a birth date
-(1900 to 2000, or 1800 to 2399 with the true sky) and a name, pick one of five outputs, and get a printed star
-chart, a page of precision astronomical data, an astrological reading and an
-ascendant page.  The positions come from the program's classic theory or,
-on request, from the Swiss Ephemeris.  Printed pages go to a file, a PDF, a
-shell command or a CUPS printer.")
+(1900 to 2000, or 1800 to 2399 with the true sky) and a name, pick one of five
+outputs, and get a printed star chart, a page of precision astronomical data,
+an astrological reading and an ascendant page.  The positions come from the
+program's classic theory or, on request, from the Swiss Ephemeris, for the
+local clock time and the place of birth.  Printed pages go to a file, a PDF, a
+shell command or a CUPS printer; the chart wheel is drawn as SVG, PNG or PDF.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

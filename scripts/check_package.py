@@ -20,6 +20,7 @@ EXPECTED_FILES = {
     "CUPS module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-cups\.so"),
     "sky module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-sky\.so"),
     "atlas module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-atlas\.so"),
+    "drawing module": re.compile(r"usr/lib/(?:[^/]+/)?zenithgram/zenithgram-drawing\.so"),
     "copyright file": re.compile(r"usr/share/doc/zenithgram/copyright"),
     "changelog": re.compile(r"usr/share/doc/zenithgram/changelog\.gz"),
     "manual page": re.compile(r"usr/share/man/man1/zenithgram\.1\.gz"),
@@ -27,7 +28,7 @@ EXPECTED_FILES = {
 }
 # Debian packages every run or destination needs.
 EXPECTED_DEPENDENCIES = ["libc6", "libstdc++6", "libncursesw6", "libdeflate0", "libcups2", "libswe2.0",
-                         "tzdata", "libgeonames0"]
+                         "tzdata", "libgeonames0", "libcairo2"]
 # The Swiss Ephemeris's files, without which the true sky is the analytical one.
 EXPECTED_RECOMMENDATIONS = ["swe-basic-data"]
 # Title key, 5 March 1955, the name ann, option 2 (the star chart), the
