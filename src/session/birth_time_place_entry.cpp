@@ -31,6 +31,8 @@ constexpr int MESSAGE_BLANKS = 79;
 constexpr int MINUTES_PER_HOUR = 60;
 
 const std::string BLANK_MESSAGE(MESSAGE_BLANKS, ' ');
+constexpr std::string_view SHORT_COORDINATES_PROBLEM =
+    "Coordinates Are Typed as 48.4,9.99 or 48n24 9e59";
 
 // The error stands in red for a second, as the year's does, then goes.
 void ShowError(Devices& devices, const std::string& message) {
@@ -60,7 +62,10 @@ std::optional<BirthPlace> FindPlace(const Atlas& atlas, const std::string& typed
                                     std::string& error) {
   if (LooksLikeCoordinates(typed)) {
     const ParsedCoordinates parsed = ParseCoordinates(typed);
-    error = parsed.problem;
+    // The command line's reason is kept where it fits the screen's line.
+    error = ("ERROR: " + parsed.problem).size() <= MESSAGE_WIDTH
+                ? parsed.problem
+                : std::string(SHORT_COORDINATES_PROBLEM);
     if (!parsed.coordinates) return std::nullopt;
     return BirthPlace{"", parsed.coordinates->latitude, parsed.coordinates->longitude, ""};
   }
