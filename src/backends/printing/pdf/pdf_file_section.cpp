@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "backends/printing/pdf/pdf_file_markers.h"
 #include "backends/printing/pdf/pdf_syntax.h"
 
 namespace zg {
 namespace {
 
-// The version, and a comment of bytes above 127 that tells file tools the file
-// holds binary data (the compressed streams).
-constexpr std::string_view HEADER = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 // The free head of the list of deleted objects, which the first section lists.
 constexpr std::string_view FREE_OBJECT_ZERO = "0000000000 65535 f\r\n";
 
@@ -41,7 +39,7 @@ void AppendInUseEntry(std::string& table, long offset) {
 }  // namespace
 
 PdfFileSection::PdfFileSection(long startOffset) : startOffset_(startOffset) {
-  if (startOffset_ == 0) bytes_ = HEADER;
+  if (startOffset_ == 0) bytes_ = PDF_HEADER;
 }
 
 void PdfFileSection::AddObject(int object, std::string_view body) {
@@ -68,7 +66,7 @@ std::string PdfFileSection::CrossReferences() const {
   std::vector<std::pair<int, long>> entries = offsets_;
   std::sort(entries.begin(), entries.end());
   if (startOffset_ == 0) entries.insert(entries.begin(), {0, -1});
-  std::string table = "xref\n";
+  std::string table(PDF_XREF);
   for (size_t first = 0; first < entries.size();) {
     size_t end = first + 1;
     while (end < entries.size() && entries[end].first == entries[end - 1].first + 1) ++end;
@@ -89,10 +87,14 @@ std::string PdfFileSection::Finish(int objectCount, std::string_view trailerEntr
                                    long previousXref) {
   xrefOffset_ = startOffset_ + static_cast<long>(bytes_.size());
   bytes_ += CrossReferences();
-  bytes_ += "trailer\n<< /Size " + std::to_string(objectCount) + " ";
+  bytes_ += PDF_TRAILER;
+  bytes_ += "<< /Size " + std::to_string(objectCount) + " ";
   bytes_ += trailerEntries;
   if (previousXref >= 0) bytes_ += " /Prev " + std::to_string(previousXref);
-  bytes_ += " >>\nstartxref\n" + std::to_string(xrefOffset_) + "\n%%EOF\n";
+  bytes_ += " >>";
+  bytes_ += PDF_START_XREF;
+  bytes_ += std::to_string(xrefOffset_) + "\n";
+  bytes_ += PDF_END_OF_UPDATE;
   return std::move(bytes_);
 }
 

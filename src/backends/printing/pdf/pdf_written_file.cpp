@@ -8,16 +8,12 @@
 #include <stdexcept>
 
 #include "backends/posix/posix_io.h"
+#include "backends/printing/pdf/pdf_file_markers.h"
 #include "backends/printing/pdf/pdf_read_back.h"
 
 namespace zg {
 namespace {
 
-constexpr std::string_view HEADER = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-constexpr std::string_view END_OF_UPDATE = "%%EOF\n";
-constexpr std::string_view XREF = "xref\n";
-constexpr std::string_view TRAILER = "trailer\n";
-constexpr std::string_view START_XREF = "\nstartxref\n";
 constexpr std::string_view END_OF_OBJECT = "\nendobj\n";
 constexpr std::size_t ENTRY_BYTES = 20;
 // Reads go in blocks of this size; an object or a section longer than the
@@ -67,11 +63,11 @@ std::string PdfWrittenFile::Read(off_t offset, size_t length) const {
 // it lists, its trailer entries, and where its "%%EOF" line ends.
 PdfWrittenFile::Section PdfWrittenFile::ReadSection(long xref) const {
   std::string text = Read(xref, SECTION_ROOM);
-  if (!std::string_view(text).starts_with(XREF))
+  if (!std::string_view(text).starts_with(PDF_XREF))
     NotOurs("no cross-reference section where one should start");
   Section section;
-  std::size_t at = XREF.size();
-  while (!std::string_view(text).substr(at).starts_with(TRAILER)) {
+  std::size_t at = PDF_XREF.size();
+  while (!std::string_view(text).substr(at).starts_with(PDF_TRAILER)) {
     const std::size_t lineEnd = LineEnd(text, at);
     const auto [first, count] = SubsectionHead(std::string_view(text).substr(at, lineEnd - at));
     at = lineEnd + 1;
@@ -90,13 +86,13 @@ PdfWrittenFile::Section PdfWrittenFile::ReadSection(long xref) const {
       section.offsets.emplace(static_cast<int>(object), *offset);
     }
   }
-  at += TRAILER.size();
-  const std::size_t startXref = text.find(START_XREF, at);
+  at += PDF_TRAILER.size();
+  const std::size_t startXref = text.find(PDF_START_XREF, at);
   if (startXref == std::string::npos) NotOurs("a trailer is cut short");
   std::optional<std::map<std::string, std::string, std::less<>>> trailer =
       PdfDictionaryEntries(std::string_view(text).substr(at, startXref - at));
   const std::string ending =
-      std::string(START_XREF) + std::to_string(xref) + "\n" + std::string(END_OF_UPDATE);
+      std::string(PDF_START_XREF) + std::to_string(xref) + "\n" + std::string(PDF_END_OF_UPDATE);
   if (!trailer || text.compare(startXref, ending.size(), ending) != 0) {
     NotOurs("a trailer is not in the writer's form");
   }
@@ -111,10 +107,11 @@ std::optional<off_t> PdfWrittenFile::EndOfUpdateBefore(off_t limit) const {
   while (limit > 0) {
     const off_t start = std::max<off_t>(0, limit - static_cast<off_t>(READ_BLOCK));
     const std::string block = Read(start, static_cast<size_t>(limit - start));
-    const std::size_t found = block.rfind(END_OF_UPDATE);
-    if (found != std::string::npos) return start + static_cast<off_t>(found + END_OF_UPDATE.size());
+    const std::size_t found = block.rfind(PDF_END_OF_UPDATE);
+    if (found != std::string::npos)
+      return start + static_cast<off_t>(found + PDF_END_OF_UPDATE.size());
     if (start == 0) break;
-    limit = start + static_cast<off_t>(END_OF_UPDATE.size()) - 1;
+    limit = start + static_cast<off_t>(PDF_END_OF_UPDATE.size()) - 1;
   }
   return std::nullopt;
 }
@@ -125,11 +122,11 @@ std::optional<PdfWrittenFile::Section> PdfWrittenFile::WholeUpdateEndingAt(off_t
   constexpr off_t TAIL = 40;  // "startxref", the offset and "%%EOF", with room
   const off_t from = std::max<off_t>(0, end - TAIL);
   const std::string tail = Read(from, static_cast<size_t>(end - from));
-  const std::size_t startXref = tail.rfind(START_XREF);
+  const std::size_t startXref = tail.rfind(PDF_START_XREF);
   if (startXref == std::string::npos) return std::nullopt;
-  const std::size_t digits = startXref + START_XREF.size();
+  const std::size_t digits = startXref + PDF_START_XREF.size();
   const std::optional<long> xref = PdfWholeNumber(
-      std::string_view(tail).substr(digits, tail.size() - END_OF_UPDATE.size() - 1 - digits));
+      std::string_view(tail).substr(digits, tail.size() - PDF_END_OF_UPDATE.size() - 1 - digits));
   if (!xref || *xref >= end) return std::nullopt;
   try {
     Section section = ReadSection(*xref);
@@ -149,7 +146,8 @@ PdfWrittenFile::PdfWrittenFile(int fd) : fd_(fd) {
   struct stat status {};
   if (fstat(fd_, &status) != 0) throw std::runtime_error("cannot read it: " + ErrorText(errno));
   size_ = status.st_size;
-  if (Read(0, HEADER.size()) != HEADER) NotOurs("it does not start as the PDFs zenithgram writes");
+  if (Read(0, PDF_HEADER.size()) != PDF_HEADER)
+    NotOurs("it does not start as the PDFs zenithgram writes");
   std::optional<Section> last;
   for (std::optional<off_t> end = EndOfUpdateBefore(size_); end && !last;
        end = EndOfUpdateBefore(*end - 1)) {
