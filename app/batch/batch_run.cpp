@@ -246,13 +246,17 @@ struct Survey {
   bool aspects = false;
   bool wheels = false;
   bool printed = false;
-  std::vector<int> printingRows;  // the rows that print a report, from 1
+  // The rows that print a report, from 1, kept only for a run that goes on with
+  // a PDF from a later row, so that a batch's memory does not grow with its rows.
+  std::vector<int> printingRows;
   std::vector<PlannedRow> kept;   // only when the file cannot be read again
 };
 
 // Reads every row and reports each problem at once; keeps the small checked rows
 // only when the file cannot be read a second time (standard input, a pipe).
-Survey CheckRows(BatchFile& file, bool quiet, int jobs) {
+Survey CheckRows(BatchFile& file, const CommandLine& line, int jobs) {
+  const bool quiet = line.quiet;
+  const bool goingOn = line.firstRow > 1;
   Survey survey;
   ForEachCheckedRow(file, jobs, [&](const BatchRow& row) {
     ThrowIfSignalled();
@@ -279,7 +283,7 @@ Survey CheckRows(BatchFile& file, bool quiet, int jobs) {
     survey.wheels |= request.data == DataReport::WHEEL;
     survey.readings |= !data && onScreen;
     survey.printed |= !data && !onScreen;
-    if (!data && !onScreen) survey.printingRows.push_back(survey.rows);
+    if (!data && !onScreen && goingOn) survey.printingRows.push_back(survey.rows);
     if (!file.CanReadAgain()) survey.kept.push_back({row.line, request});
   });
   return survey;
@@ -505,7 +509,7 @@ int RunBatch(const CommandLine& line, const PositionsSource& sky) {
     const AtlasOnDemand atlas;
     BatchFile file(*line.batch, RulesOf(sky, &atlas));
     const int jobs = BatchJobs(line);
-    const Survey survey = CheckRows(file, line.quiet, jobs);
+    const Survey survey = CheckRows(file, line, jobs);
     if (survey.wrongRows > 0) {
       PrintMessage(file.Name() + ": " + std::to_string(survey.wrongRows) + " of " +
                    CountOf(survey.rows, "row") + (survey.wrongRows == 1 ? " is" : " are") +
