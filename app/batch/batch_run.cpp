@@ -249,7 +249,7 @@ struct Survey {
   // The rows that print a report, from 1, kept only for a run that goes on with
   // a PDF from a later row, so that a batch's memory does not grow with its rows.
   std::vector<int> printingRows;
-  std::vector<PlannedRow> kept;   // only when the file cannot be read again
+  std::vector<PlannedRow> kept;  // only when the file cannot be read again
 };
 
 // Reads every row and reports each problem at once; keeps the small checked rows
