@@ -42,7 +42,9 @@ namespace {
 // no printer.
 class Producer {
  public:
-  Producer(const CommandLine& line, const PositionsSource& sky)
+  // With workers, they draw the wheels: each row's page before its report, and
+  // each `wheel` row's file.
+  Producer(const CommandLine& line, const PositionsSource& sky, bool workersDraw = false)
       : destinationName_(line.printer.empty() ? std::string(DEFAULT_PRINTER_DESTINATION)
                                               : line.printer),
         sky_(sky),
@@ -51,7 +53,8 @@ class Producer {
         quiet_(line.quiet),
         positions_(line.format, line.output, line.firstRow, line.quiet),
         wheels_(line.format, line.output.value_or(""), line.batch.has_value()),
-        wheelPages_(line.wheel) {}
+        wheelPages_(line.wheel),
+        workersDraw_(workersDraw) {}
 
   // The destination, opened before the first row that prints: a PDF that another
   // run is writing stops the batch before anything is printed.  Throws DeviceFailure.
@@ -79,24 +82,18 @@ class Producer {
     } else if (SectionsOf(request.option).onScreen) {
       Show(ScreenReadingText(ReadingPages(horoscope)));
     } else {
-      if (wheelPages_) PrintedWheel(horoscope);
+      if (wheelPages_) printedWheel_ = PrintedWheel(horoscope, sky_);
       OpenedPrinter().Print(horoscope);
     }
   }
 
-  // The wheel the PDF's page before the report is drawn from, as the report is
-  // handed on: its bodies' motions give the retrograde marks and the aspects.
-  void PrintedWheel(Horoscope horoscope) {
-    sky_.AddDailyMotion(horoscope.birth, horoscope.ephemeris);
-    printedWheel_ = HoroscopeWheel(horoscope, sky_.Name());
-  }
-
-  // A row a worker made, handed on as Produce would have.  Throws DeviceFailure.
+  // A row a worker made, handed on as Produce would have: its wheel is drawn,
+  // its page before the report prepared.  Throws DeviceFailure.
   void Hand(const MadeRow& made) {
     switch (made.kind) {
       case MadeRow::Kind::DATA:
         if (made.request.data == DataReport::WHEEL) {
-          wheels_.Add(made.horoscope, sky_.Name());
+          wheels_.Write(made.horoscope.birth, made.bytes);
           break;
         }
         if (made.request.data == DataReport::ASPECTS) dataName_ = "aspects";
@@ -106,15 +103,16 @@ class Producer {
         Show(made.bytes);
         break;
       case MadeRow::Kind::PRINTED:
-        if (wheelPages_) PrintedWheel(made.horoscope);
         OpenedPrinter();
         counted_->ReportStarts(made.Heading());
         counted_->CompletePreparedReport(made.bytes, made.prepared.get());
         break;
     }
   }
-  // The destination the workers prepare reports for, once opened.
-  const PrinterDestination* Destination() const { return destination_.get(); }
+  // What the workers make rows for: the destination, once opened, and the wheels.
+  RowMaker Maker() const {
+    return {sky_, destination_.get(), RowDrawings{wheels_, wheelPages_ && workersDraw_}};
+  }
 
   // "2 reports printed to out.txt and 1 reading written to standard output", the
   // printed part as the dialogue's last line says it.
@@ -157,8 +155,9 @@ class Producer {
       settings.groupedSync = true;
       settings.continuePdf = continuePdf_;
       settings.pdfReportsFound = &reportsFound_;
-      // The page is drawn as the PDF takes the report, from the horoscope printed.
-      if (wheelPages_) {
+      // The page is drawn as the PDF takes the report, from the horoscope printed;
+      // workers draw it with the report instead.
+      if (wheelPages_ && !workersDraw_) {
         settings.frontPage = [this](SheetSize sheet) {
           return WheelPageContent(*printedWheel_, sheet.width, sheet.height);
         };
@@ -199,6 +198,7 @@ class Producer {
   PositionsOutput positions_;
   WheelOutput wheels_;
   bool wheelPages_;                           // --wheel: a drawn page before each report
+  bool workersDraw_;
   std::optional<WheelDrawing> printedWheel_;  // the wheel of the report being printed
   std::string_view dataName_ = "positions";
   PrintedRecord printed_;
@@ -428,7 +428,7 @@ int StopAt(Position at, const std::runtime_error& error, Producer& producer, con
 // was complete before it and how to go on.
 int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
                 const PositionsSource& sky, int jobs) {
-  Producer producer(line, sky);
+  Producer producer(line, sky, jobs > 1);
   if (survey.printed) producer.OpenPrinter();
   if (std::optional<std::string> mismatch = PdfMismatch(file, survey, line, producer)) {
     PrintMessage(*mismatch);
@@ -449,7 +449,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
     if (jobs > 1) {
       const SecondPass pass{file, survey.kept, survey.rows, line.firstRow};
       ForEachMadeRow(
-          pass, jobs, [&] { return RowMaker(sky, producer.Destination()); }, at,
+          pass, jobs, [&] { return producer.Maker(); }, at,
           [&](const MadeRow& made) {
             ThrowIfSignalled();
             held.RowStarts(at, made.request);

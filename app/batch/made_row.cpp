@@ -42,11 +42,22 @@ Horoscope HoroscopeOf(const HoroscopeRequest& request, const PositionsSource& sk
   return horoscope;
 }
 
-RowMaker::RowMaker(const PositionsSource& sky, const PrinterDestination* destination)
-    : sky_(sky), destination_(destination), laying_(std::make_unique<Laying>()) {}
+RowMaker::RowMaker(const PositionsSource& sky, const PrinterDestination* destination,
+                   const RowDrawings& drawings)
+    : sky_(sky),
+      destination_(destination),
+      drawings_(drawings),
+      laying_(std::make_unique<Laying>()) {}
 
 RowMaker::~RowMaker() = default;
 RowMaker::RowMaker(RowMaker&&) noexcept = default;
+
+FrontPageDrawing RowMaker::FrontPage(const MadeRow& made) const {
+  if (!drawings_.wheelPages) return {};
+  return [wheel = PrintedWheel(made.horoscope, sky_)](double width, double height) {
+    return WheelPageContent(wheel, width, height);
+  };
+}
 
 MadeRow RowMaker::Make(const HoroscopeRequest& request) {
   MadeRow made;
@@ -54,13 +65,16 @@ MadeRow RowMaker::Make(const HoroscopeRequest& request) {
   made.horoscope = HoroscopeOf(request, sky_);
   if (request.data != DataReport::NONE) {
     made.kind = MadeRow::Kind::DATA;
+    if (request.data == DataReport::WHEEL) {
+      made.bytes = drawings_.files.Drawn(made.horoscope, sky_.Name());
+    }
   } else if (SectionsOf(request.option).onScreen) {
     made.kind = MadeRow::Kind::SHOWN;
     made.bytes = ScreenReadingText(ReadingPages(made.horoscope));
   } else {
     laying_->gathered.Into(made);
     laying_->unwatched.Print(made.horoscope);
-    if (destination_ != nullptr) made.prepared = destination_->Prepare(made.bytes);
+    if (destination_ != nullptr) made.prepared = destination_->Prepare(made.bytes, FrontPage(made));
   }
   return made;
 }

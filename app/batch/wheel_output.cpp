@@ -58,6 +58,11 @@ WheelDrawing HoroscopeWheel(const Horoscope& horoscope, std::string_view sky) {
   return ChartWheel(input);
 }
 
+WheelDrawing PrintedWheel(Horoscope horoscope, const PositionsSource& sky) {
+  sky.AddDailyMotion(horoscope.birth, horoscope.ephemeris);
+  return HoroscopeWheel(horoscope, sky.Name());
+}
+
 DrawingRecords::DrawingRecords(const WheelDrawing& drawing) {
   for (const CircleShape& circle : drawing.circles) {
     circles_.push_back(
@@ -135,10 +140,16 @@ void WheelOutput::MakeFolder() const {
 }
 
 void WheelOutput::Add(const Horoscope& horoscope, std::string_view sky) {
+  Write(horoscope.birth, Drawn(horoscope, sky));
+}
+
+std::string WheelOutput::Drawn(const Horoscope& horoscope, std::string_view sky) const {
   const WheelDrawing drawing = HoroscopeWheel(horoscope, sky);
-  const std::string bytes =
-      DrawingModule::Loaded().Render(DrawingRecords(drawing).Records(), format_);
-  ReplacingFile file(PathFor(horoscope.birth));
+  return DrawingModule::Loaded().Render(DrawingRecords(drawing).Records(), format_);
+}
+
+void WheelOutput::Write(const BirthData& birth, std::string_view bytes) {
+  ReplacingFile file(PathFor(birth));
   file.Write(bytes);
   file.Commit();
   ++count_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/positions_source.h"
 #include "backends/drawing/drawing_module_interface.h"
 #include "session/horoscope.h"
 #include "wheel/wheel_shapes.h"
@@ -16,6 +17,11 @@ namespace zg {
 // The wheel of a horoscope whose ephemeris has its daily motions, with the
 // birth data and the sky in the corner.
 WheelDrawing HoroscopeWheel(const Horoscope& horoscope, std::string_view sky);
+
+// The wheel of the page before a printed report (--wheel): the report's own
+// horoscope has no daily motions, and the wheel's retrograde marks and aspects
+// need them.
+WheelDrawing PrintedWheel(Horoscope horoscope, const PositionsSource& sky);
 
 // The drawing as the module's records; they point into the drawing, which must
 // outlive them.
@@ -46,9 +52,15 @@ class WheelOutput {
   // SVG) and where: one file, or a folder for one file per horoscope.
   WheelOutput(const std::optional<std::string>& format, std::string output, bool intoFolder);
 
-  // Throws DeviceFailure when the module cannot be loaded or the file cannot be
-  // written.
+  // Drawn and written; throws DeviceFailure when the module cannot be loaded or
+  // the file cannot be written.
   void Add(const Horoscope& horoscope, std::string_view sky);
+  // The file's bytes, drawn on any thread; throws DeviceFailure when the module
+  // cannot be loaded or fails.
+  std::string Drawn(const Horoscope& horoscope, std::string_view sky) const;
+  // The bytes Drawn made, written whole under the name the birth gives; throws
+  // DeviceFailure when the file cannot be written.
+  void Write(const BirthData& birth, std::string_view bytes);
   int Count() const { return count_; }
   // "chart.svg", or "3 files in wheels/".
   std::string Describe() const;

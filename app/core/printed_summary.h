@@ -29,8 +29,9 @@ class CountingDestination : public PrinterDestination {
   void Write(std::string_view bytes) override { destination_.Write(bytes); }
   void ReportStarts(const ReportHeading& heading) override { destination_.ReportStarts(heading); }
   void ReportComplete() override;
-  std::shared_ptr<const PreparedReport> Prepare(std::string_view reportBytes) const override {
-    return destination_.Prepare(reportBytes);
+  std::shared_ptr<const PreparedReport> Prepare(std::string_view reportBytes,
+                                                const FrontPageDrawing& frontPage) const override {
+    return destination_.Prepare(reportBytes, frontPage);
   }
   void CompletePreparedReport(std::string_view reportBytes,
                               const PreparedReport* prepared) override;

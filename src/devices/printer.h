@@ -2,7 +2,9 @@
 // The line printer: 80-column lines, CR LF line ends, form feeds.  It counts its
 // own columns and hands the bytes to a destination (a file, a pipe, a PDF, CUPS,
 // or memory in tests).
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "devices/printed_bytes.h"
@@ -17,6 +19,10 @@ struct ReportHeading {
   std::string_view birthDate;
   std::string_view instant = {};
 };
+
+// The content of a page a destination puts before a report's pages (a PDF's
+// drawn wheel), drawn for the destination's sheet, its width and height in points.
+using FrontPageDrawing = std::function<std::string(double width, double height)>;
 
 // What a destination made of a whole report's bytes ahead of taking the report.
 class PreparedReport {
@@ -39,8 +45,12 @@ class PrinterDestination {
   // The work on a whole report's bytes that needs nothing of what the destination
   // holds (a PDF's pages typeset and compressed), so that a batch's workers can
   // do it on their threads while the destination takes other reports: any
-  // thread may call it at any time.  Nothing for a destination that has no such work.
-  virtual std::shared_ptr<const PreparedReport> Prepare(std::string_view /*reportBytes*/) const {
+  // thread may call it at any time.  A front page given is drawn and prepared there
+  // too, before the report's pages, by a destination that puts pages before
+  // reports; it replaces none that the destination adds of its own.  Nothing for a
+  // destination that has no such work.
+  virtual std::shared_ptr<const PreparedReport> Prepare(
+      std::string_view /*reportBytes*/, const FrontPageDrawing& /*frontPage*/) const {
     return nullptr;
   }
   // A whole report's bytes and its end in one call, with what Prepare made of them.

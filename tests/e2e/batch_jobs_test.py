@@ -2,13 +2,14 @@
 order of one worker, the first pass names the same wrong rows in the same order,
 and a stop counts exactly what the destination holds, from where --from-row goes
 on to the same bytes."""
+import json
 import os
 import re
 import signal
 import subprocess
 import time
 
-from e2e_support import BINARY, FolderTest, main, small_disk
+from e2e_support import BINARY, FolderTest, main, pdf_pages, small_disk
 
 TIMEOUT = 120
 JOBS = ("1", "2", "7")
@@ -104,6 +105,61 @@ class SameBytesForAnyJobsTest(FolderTest):
                              one, jobs)
 
 
+def wheel_rows(count, timed):
+    """Wheels of few names and dates, so that many rows share a file's name and
+    take numbered ones in row order."""
+    lines = ["date,name,report" + (",time" if timed else "")]
+    for n in range(1, count + 1):
+        line = "19%02d-03-05,Ada %d,wheel" % (n % 9, n % 2)
+        lines.append(line + (",%02d:30" % (n % 18) if timed else ""))
+    return "\n".join(lines) + "\n"
+
+
+class DrawnForAnyJobsTest(FolderTest):
+    """The workers draw the wheels: the pages before the reports and the files of
+    `wheel` rows are the same bytes, under the same names, for any number."""
+
+    def run_ok(self, jobs, sky, batch, destination):
+        result = run(["--sky", sky, "--jobs", jobs, "--batch", batch, *destination], self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout, result.stderr
+
+    def test_wheel_pages_of_a_pdf(self):
+        pdf = os.path.join(self.path, "out.pdf")
+        for sky in ("classic", "true"):
+            self.file("printed.csv", rows_text(80, PRINTED_KINDS, sky == "true"))
+            runs = {}
+            for jobs in JOBS:
+                if os.path.exists(pdf):
+                    os.remove(pdf)
+                said = self.run_ok(jobs, sky, "printed.csv", ["--wheel", "--printer", pdf])
+                runs[jobs] = said, without_dates(read(pdf))
+            with self.subTest(sky=sky):
+                self.assertEqual(runs["2"], runs["1"])
+                self.assertEqual(runs["7"], runs["1"])
+
+    def test_a_folder_of_wheel_files(self):
+        for sky in ("classic", "true"):
+            self.file("wheels.csv", wheel_rows(90, sky == "true"))
+            for format_ in ("svg", "png", "pdf"):
+                runs = {}
+                for jobs in JOBS:
+                    folder = os.path.join(self.path, "wheels-%s-%s-%s" % (sky, format_, jobs))
+                    said = self.run_ok(jobs, sky, "wheels.csv",
+                                       ["--format", format_, "--output", folder])
+                    runs[jobs] = said, {name: without_dates(read(os.path.join(folder, name)))
+                                        for name in os.listdir(folder)}
+                with self.subTest(sky=sky, format=format_):
+                    files = runs["1"][1]
+                    self.assertEqual(len(files), 90)
+                    # Rows of one name, date and time draw the same wheel, whatever
+                    # was drawn before them.
+                    first = "ada-1_1901-03-05." + format_
+                    self.assertEqual(files[first.replace(".", "-2.")], files[first])
+                    self.assertEqual(runs["2"], runs["1"])
+                    self.assertEqual(runs["7"], runs["1"])
+
+
 class StoppedWithJobsTest(FolderTest):
     """Stops of a batch on seven workers: the message's count is what the
     destination holds, and going on from the row it names completes the batch."""
@@ -150,6 +206,48 @@ class StoppedWithJobsTest(FolderTest):
                 complete, rest = self.go_on("people.csv", errors, "signal.txt")
                 self.assertEqual(printed.count(REPORT_START), complete, errors)
                 self.assertEqual(printed + rest, expected, errors)
+
+    def test_a_signal_in_a_batch_with_wheel_pages(self):
+        """The workers draw the pages before the reports: what the message counts
+        is in the PDF, each report with its page."""
+        self.file("people.csv", rows_text(1500, ("full",)))
+        out = os.path.join(self.path, "out.pdf")
+        for number, grown in ((signal.SIGTERM, 1), (signal.SIGINT, 2 << 20),
+                              (signal.SIGHUP, 8 << 20)):
+            with self.subTest(signal=number, grown=grown):
+                if os.path.exists(out):
+                    os.remove(out)
+                program = subprocess.Popen([BINARY, "--jobs", "7", "--batch", "people.csv",
+                                            "--wheel", "--printer", out], cwd=self.path,
+                                           stderr=subprocess.PIPE)
+                deadline = time.monotonic() + TIMEOUT
+                while time.monotonic() < deadline and program.poll() is None:
+                    if os.path.exists(out) and os.path.getsize(out) >= grown:
+                        break
+                program.send_signal(number)
+                errors = program.communicate(timeout=TIMEOUT)[1].decode()
+                if program.returncode == 0:
+                    continue  # the batch was done before the signal came
+                self.assertEqual(program.returncode, 128 + number, errors)
+                complete = said_complete(errors)
+                self.assertIn("--from-row %d" % (complete + 1), errors)
+                if complete == 0:
+                    continue
+                check = subprocess.run(["qpdf", "--check", out], capture_output=True)
+                self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+                # Each report's bookmark leads to its wheel, the page before its own.
+                outlines = subprocess.run(["qpdf", "--json", "--json-key=outlines", out],
+                                          capture_output=True, check=True)
+                starts = [entry["destpageposfrom1"]
+                          for entry in json.loads(outlines.stdout)["outlines"]]
+                self.assertEqual(len(starts), complete, errors)
+                texts = subprocess.run(["pdftotext", out, "-"], capture_output=True,
+                                       check=True).stdout.split(b"\f")[:pdf_pages(out)]
+                drawn = [page for page, text in enumerate(texts, 1) if not text.strip()]
+                self.assertEqual(drawn, starts)
+                self.assertEqual(b"".join(texts).count(REPORT_START), complete)
+                for page in starts:
+                    self.assertIn(REPORT_START, texts[page])
 
     def test_a_full_disk_at_several_points(self):
         self.file("people.csv", rows_text(200, ("full", "chart")))

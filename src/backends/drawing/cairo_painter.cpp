@@ -11,6 +11,7 @@
 #include <numbers>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace zg {
 namespace {
@@ -156,6 +157,20 @@ std::string PathOperators(cairo_t* context) {
   return operators;
 }
 
+// Cairo numbers an SVG's page group after a count of all the surfaces the
+// process has made, so that a file's bytes would depend on the drawings before
+// it and, in a batch on several threads, on which thread drew first: the group
+// takes the number a run's first drawing gets, and nothing refers to it.
+void NumberedAsFirst(std::string& svg) {
+  constexpr std::string_view GROUP = "<g id=\"surface";
+  const std::size_t start = svg.find(GROUP);
+  if (start == std::string::npos) return;
+  const std::size_t digits = start + GROUP.size();
+  const std::size_t end = svg.find('"', digits);
+  if (end == std::string::npos) return;
+  svg.replace(digits, end - digits, "1");
+}
+
 }  // namespace
 
 std::string RenderedDrawing(const ZgDrawing& drawing, int format) {
@@ -173,6 +188,7 @@ std::string RenderedDrawing(const ZgDrawing& drawing, int format) {
     // Pixels, so that a browser shows the drawing at the PNG's size.
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
     PaintOn(surface.get(), drawing);
+    NumberedAsFirst(bytes);
     return bytes;
   }
   if (format == ZG_DRAWING_PDF) {

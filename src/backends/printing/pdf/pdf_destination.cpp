@@ -99,9 +99,16 @@ void PdfDestination::MakeDurable() {
   }
 }
 
-std::shared_ptr<const PreparedReport> PdfDestination::Prepare(std::string_view reportBytes) const {
+std::shared_ptr<const PreparedReport> PdfDestination::Prepare(
+    std::string_view reportBytes, const FrontPageDrawing& frontPage) const {
   auto prepared = std::make_shared<PreparedPages>();
-  PdfTypesetter(GridOnSheet(SheetOf(paper_))).TypesetCompressed(reportBytes, prepared->streams);
+  const SheetSize sheet = SheetOf(paper_);
+  PdfTypesetter(GridOnSheet(sheet)).TypesetCompressed(reportBytes, prepared->streams);
+  // A report of no pages gets no front page, as Publish would give it none.
+  if (frontPage && !prepared->streams.empty()) {
+    prepared->streams.emplace(prepared->streams.begin(),
+                              FlateCompressed(frontPage(sheet.width, sheet.height)));
+  }
   return prepared;
 }
 

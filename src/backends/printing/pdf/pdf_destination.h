@@ -48,8 +48,11 @@ class PdfDestination : public PrinterDestination {
   // Throws DeviceFailure when the PDF cannot be written; the report's pages are
   // then dropped, and the file stays as the last report left it.
   void ReportComplete() override;
-  // The pages typeset and compressed, on any thread: only the paper is read.
-  std::shared_ptr<const PreparedReport> Prepare(std::string_view reportBytes) const override;
+  // The pages typeset and compressed, on any thread: only the paper is read.  The
+  // front page given, drawn and compressed there too, comes first; a batch gives
+  // it instead of SetFrontPage's, never with it.
+  std::shared_ptr<const PreparedReport> Prepare(std::string_view reportBytes,
+                                                const FrontPageDrawing& frontPage) const override;
   void CompletePreparedReport(std::string_view reportBytes,
                               const PreparedReport* prepared) override;
   void MakeDurable() override;
