@@ -198,7 +198,7 @@ class Producer {
   PositionsOutput positions_;
   WheelOutput wheels_;
   bool wheelPages_;                           // --wheel: a drawn page before each report
-  bool workersDraw_;
+  bool workersDraw_;                          // the workers draw the wheels, not this thread
   std::optional<WheelDrawing> printedWheel_;  // the wheel of the report being printed
   std::string_view dataName_ = "positions";
   PrintedRecord printed_;
