@@ -88,8 +88,9 @@ class Producer {
   }
 
   // A row a worker made, handed on as Produce would have: its wheel is drawn,
-  // its page before the report prepared.  Throws DeviceFailure.
-  void Hand(const MadeRow& made) {
+  // its page before the report prepared; the destination may keep the report's
+  // buffer and leave another in its place.  Throws DeviceFailure.
+  void Hand(MadeRow& made) {
     switch (made.kind) {
       case MadeRow::Kind::DATA:
         if (made.request.data == DataReport::WHEEL) {
@@ -105,7 +106,7 @@ class Producer {
       case MadeRow::Kind::PRINTED:
         OpenedPrinter();
         counted_->ReportStarts(made.Heading());
-        counted_->CompletePreparedReport(made.bytes, made.prepared.get());
+        counted_->CompleteReportTakingBuffer(made.bytes, made.prepared.get());
         break;
     }
   }
@@ -450,7 +451,7 @@ int ProduceRows(BatchFile& file, const Survey& survey, const CommandLine& line,
       const SecondPass pass{file, survey.kept, survey.rows, line.firstRow};
       ForEachMadeRow(
           pass, jobs, [&] { return producer.Maker(); }, at,
-          [&](const MadeRow& made) {
+          [&](MadeRow& made) {
             ThrowIfSignalled();
             held.RowStarts(at, made.request);
             showProgress(made.request);

@@ -79,10 +79,12 @@ class Grouped {
   Results spent_;  // the last group handed on, for a worker to free
 };
 
-// A worker's work on a group: the spent results freed, then the work on each task.
-template <typename Task, typename Result, typename Work>
-std::function<std::vector<Result>(TaskGroup<Task, Result>&)> OnEach(Work work) {
-  return [work](TaskGroup<Task, Result>& group) mutable {
+// A worker's work on a group: the spent results given to reclaim and freed,
+// then the work on each task.
+template <typename Task, typename Result, typename Work, typename Reclaim>
+std::function<std::vector<Result>(TaskGroup<Task, Result>&)> OnEach(Work work, Reclaim reclaim) {
+  return [work, reclaim](TaskGroup<Task, Result>& group) mutable {
+    for (Result& spent : group.spent) reclaim(spent);
     group.spent.clear();
     std::vector<Result> results;
     results.reserve(group.tasks.size());
@@ -180,7 +182,8 @@ void ForEachCheckedRow(BatchFile& file, int jobs,
   using Records = TaskGroup<CsvRecord, BatchRow>;
   using Rows = std::vector<BatchRow>;
   OrderedWorkers<Records, Rows> workers(jobs, WindowFor(jobs), [&file] {
-    return OnEach<CsvRecord, BatchRow>([&file](CsvRecord& record) { return file.Checked(record); });
+    return OnEach<CsvRecord, BatchRow>([&file](CsvRecord& record) { return file.Checked(record); },
+                                       [](BatchRow& /*spent*/) {});
   });
   Grouped<CsvRecord, BatchRow> grouped(workers, ROWS_CHECKED_TOGETHER,
                                        [&action](BatchRow& row) { action(row); });
@@ -207,7 +210,10 @@ void ForEachMadeRow(const SecondPass& pass, int jobs, const std::function<RowMak
   OrderedWorkers<Tasks, Turns> workers(jobs, WindowFor(jobs), [&pass, &makeMaker] {
     auto maker = std::make_shared<RowMaker>(makeMaker());
     return OnEach<RowTask, RowTurn>(
-        [&pass, maker](RowTask& task) { return Turn(pass, *maker, task); });
+        [&pass, maker](RowTask& task) { return Turn(pass, *maker, task); },
+        [maker](RowTurn& spent) {
+          if (spent.made) maker->Reuse(std::move(spent.made->bytes));
+        });
   });
   Grouped<RowTask, RowTurn> grouped(workers, ROWS_MADE_TOGETHER,
                                     [&at, &action](RowTurn& turn) { Hand(turn, at, action); });

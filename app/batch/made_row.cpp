@@ -7,6 +7,9 @@
 namespace zg {
 namespace {
 
+// Buffers a maker keeps for its next reports: more than a group of rows comes back at once.
+constexpr std::size_t MOST_KEPT_BUFFERS = 32;
+
 // The printer's bytes of one report at a time, gathered whole as the printer
 // hands them over at the report's end.
 class GatheredReport : public PrinterDestination {
@@ -72,11 +75,23 @@ MadeRow RowMaker::Make(const HoroscopeRequest& request) {
     made.kind = MadeRow::Kind::SHOWN;
     made.bytes = ScreenReadingText(ReadingPages(made.horoscope));
   } else {
+    if (!buffers_.empty()) {
+      made.bytes = std::move(buffers_.back());
+      buffers_.pop_back();
+    }
     laying_->gathered.Into(made);
     laying_->unwatched.Print(made.horoscope);
     if (destination_ != nullptr) made.prepared = destination_->Prepare(made.bytes, FrontPage(made));
   }
   return made;
+}
+
+void RowMaker::Reuse(std::string buffer) {
+  // As many as a worker hands back at a time is enough; any more are freed, and
+  // one that holds nothing on the heap is not worth keeping.
+  if (buffers_.size() >= MOST_KEPT_BUFFERS || buffer.capacity() <= std::string().capacity()) return;
+  buffer.clear();
+  buffers_.push_back(std::move(buffer));
 }
 
 }  // namespace zg

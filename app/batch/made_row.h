@@ -6,6 +6,7 @@
 // written as data, or its wheel drawn as the file's bytes.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "astro/positions_source.h"
 #include "batch/birth_arguments.h"
@@ -55,6 +56,9 @@ class RowMaker {
   RowMaker& operator=(const RowMaker&) = delete;
 
   MadeRow Make(const HoroscopeRequest& request);
+  // A report's buffer the writer is done with, kept for a later report's bytes
+  // so that they need no new allocation.
+  void Reuse(std::string buffer);
 
  private:
   struct Laying;
@@ -65,6 +69,7 @@ class RowMaker {
   const PrinterDestination* destination_;
   RowDrawings drawings_;
   std::unique_ptr<Laying> laying_;
+  std::vector<std::string> buffers_;  // emptied, for the next reports
 };
 
 }  // namespace zg

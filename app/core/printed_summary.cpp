@@ -28,6 +28,14 @@ void CountingDestination::CompletePreparedReport(std::string_view reportBytes,
   Counted();
 }
 
+void CountingDestination::CompleteReportTakingBuffer(std::string& reportBytes,
+                                                     const PreparedReport* prepared) {
+  CountingLosses([this, &reportBytes, prepared] {
+    destination_.CompleteReportTakingBuffer(reportBytes, prepared);
+  });
+  Counted();
+}
+
 void CountingDestination::MakeDurable() {
   CountingLosses([this] { destination_.MakeDurable(); });
 }

@@ -35,6 +35,8 @@ class CountingDestination : public PrinterDestination {
   }
   void CompletePreparedReport(std::string_view reportBytes,
                               const PreparedReport* prepared) override;
+  void CompleteReportTakingBuffer(std::string& reportBytes,
+                                  const PreparedReport* prepared) override;
   void MakeDurable() override;
   int ReportsHeld() const override { return destination_.ReportsHeld(); }
   std::string Describe() const override;

@@ -59,6 +59,14 @@ class PrinterDestination {
     if (!reportBytes.empty()) Write(reportBytes);
     ReportComplete();
   }
+  // The same for a report in a buffer the caller is done with: a destination
+  // that holds reports before it writes them may keep the buffer instead of a
+  // copy, and give back in its place an empty one it no longer needs.  Otherwise
+  // the buffer is left as it was.
+  virtual void CompleteReportTakingBuffer(std::string& reportBytes,
+                                          const PreparedReport* prepared) {
+    CompletePreparedReport(reportBytes, prepared);
+  }
   // The completed reports are on disk when it returns: a destination that syncs
   // in groups syncs now.  Throws DeviceFailure when they cannot be.
   virtual void MakeDurable() {}

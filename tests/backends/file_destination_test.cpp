@@ -245,6 +245,58 @@ TEST(FileDestinationTest, AFullDiskTakesOutTheWholeGroup) {
   EXPECT_EQ(ReadFile(path), std::string(3000, 'A') + "\f\r\nC\f\r\n");
 }
 
+// A batch hands whole reports over in their own buffers: the destination keeps
+// each buffer until its group is written, gives back an empty one, and the file
+// gets the same bytes in the same order as from reports written piece by piece.
+TEST(FileDestinationTest, AReportHandedOverInItsBufferGoesInWithTheGroup) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("printout.txt");
+  FileDestination destination(path, true);
+  std::string expected;
+  for (int i = 0; i < 40; ++i) {
+    std::string report = std::string(1000 + i, static_cast<char>('a' + i % 26)) + "\f\r\n";
+    expected += report;
+    if (i % 3 == 0) {
+      PrintReport(destination, report.substr(0, report.size() - 3));
+      continue;
+    }
+    destination.CompleteReportTakingBuffer(report, nullptr);
+    EXPECT_EQ(report, "");
+  }
+  EXPECT_EQ(destination.ReportsHeld(), 40);
+  EXPECT_EQ(ReadFile(path), "");
+  destination.MakeDurable();
+  EXPECT_EQ(ReadFile(path), expected);
+  // A written group's buffers are the ones given back.
+  std::string next = "next\f\r\n";
+  destination.CompleteReportTakingBuffer(next, nullptr);
+  EXPECT_EQ(next, "");
+  EXPECT_GE(next.capacity(), 1000U);
+}
+
+// The disk fills while a group of reports in buffers of their own is written:
+// every one of them is taken out again, those written whole before the last too.
+TEST(FileDestinationTest, AFullDiskTakesOutAGroupOfReportsInTheirOwnBuffers) {
+  SmallTmpfs disk(64);
+  if (!disk.Refusal().empty()) GTEST_SKIP() << disk.Refusal();
+  const std::string path = disk.Path("printout.txt");
+  FileDestination destination(path, true);
+  PrintReport(destination, std::string(3000, 'A'));
+  destination.MakeDurable();
+  ASSERT_TRUE(FillDiskLeaving(disk.Path("filler"), 3L * 4096));
+  for (int i = 0; i < 50; ++i) {
+    std::string report(700, 'B');
+    destination.CompleteReportTakingBuffer(report, nullptr);
+  }
+  EXPECT_THAT([&] { destination.MakeDurable(); },
+              ThrowsDeviceFailure(EXIT_DEVICE_FAILURE,
+                                  "cannot write to printer destination \"" + path +
+                                      "\": No space left on device; the 50 reports being "
+                                      "written were taken out of the file"));
+  EXPECT_EQ(destination.ReportsHeld(), 0);
+  EXPECT_EQ(ReadFile(path), std::string(3000, 'A') + "\f\r\n");
+}
+
 TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
   TemporaryFolder folder;
   const std::string fifo = folder.Path("printer");

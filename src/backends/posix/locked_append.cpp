@@ -3,12 +3,15 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,13 +63,31 @@ off_t SizeOf(int fd) {
   return fstat(fd, &status) == 0 ? status.st_size : -1;
 }
 
-int WriteEvery(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written >= 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    } else if (errno != EINTR) {
+// The records in as few writes as the system takes pieces in one; 0 or the errno.
+int WriteEvery(int fd, std::span<const std::string_view> records) {
+  std::vector<iovec> pieces;
+  pieces.reserve(records.size());
+  for (std::string_view record : records) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): writev only reads the pieces
+    if (!record.empty()) pieces.push_back({const_cast<char*>(record.data()), record.size()});
+  }
+  std::span<iovec> rest(pieces);
+  while (!rest.empty()) {
+    const ssize_t written =
+        writev(fd, rest.data(), static_cast<int>(std::min<std::size_t>(rest.size(), IOV_MAX)));
+    if (written < 0) {
+      if (errno == EINTR) continue;
       return errno;
+    }
+    // What went in is taken off the front, a piece that went in part way cut to its rest.
+    auto left = static_cast<std::size_t>(written);
+    while (!rest.empty() && left >= rest.front().iov_len) {
+      left -= rest.front().iov_len;
+      rest = rest.subspan(1);
+    }
+    if (left > 0) {
+      rest.front().iov_base = static_cast<char*>(rest.front().iov_base) + left;
+      rest.front().iov_len -= left;
     }
   }
   return 0;
@@ -152,30 +173,38 @@ std::size_t NoteRecords(int fd, off_t start, std::span<const std::size_t> length
 }
 
 // The records in writes of as many as a note holds; 0 or the errno.
-int WriteNoted(int fd, off_t start, std::string_view bytes, std::span<const std::size_t> ends) {
+int WriteNoted(int fd, off_t start, std::span<const std::string_view> records) {
   std::vector<std::size_t> lengths;
-  std::size_t previous = 0;
-  for (std::size_t end : ends) {
-    lengths.push_back(end - previous);
-    previous = end;
+  lengths.reserve(records.size());
+  for (std::string_view record : records) lengths.push_back(record.size());
+  off_t done = start;
+  while (!records.empty()) {
+    const std::size_t noted =
+        NoteRecords(fd, done, std::span<const std::size_t>(lengths).last(records.size()));
+    if (int error = WriteEvery(fd, records.first(noted)); error != 0) return error;
+    for (std::string_view record : records.first(noted)) done += static_cast<off_t>(record.size());
+    records = records.subspan(noted);
   }
-  std::size_t done = 0;
-  std::span<const std::size_t> rest(lengths);
-  while (!rest.empty()) {
-    const std::size_t noted = NoteRecords(fd, start + static_cast<off_t>(done), rest);
-    std::size_t size = 0;
-    for (std::size_t length : rest.first(noted)) size += length;
-    if (int error = WriteEvery(fd, bytes.substr(done, size)); error != 0) return error;
-    done += size;
-    rest = rest.subspan(noted);
-  }
-  return WriteEvery(fd, bytes.substr(done));
+  return 0;
 }
 
 }  // namespace
 
 AppendResult RecordAppender::Append(int fd, std::string_view bytes,
                                     std::span<const std::size_t> ends) {
+  std::vector<std::string_view> records;
+  records.reserve(ends.size() + 1);
+  std::size_t previous = 0;
+  for (std::size_t end : ends) {
+    records.push_back(bytes.substr(previous, end - previous));
+    previous = end;
+  }
+  // Bytes after the last end are a record of their own.
+  if (previous < bytes.size()) records.push_back(bytes.substr(previous));
+  return Append(fd, records);
+}
+
+AppendResult RecordAppender::Append(int fd, std::span<const std::string_view> records) {
   AppendResult result;
   const Lock lock = TakeLock(fd);
   if (lock == Lock::SIGNALLED) {
@@ -189,8 +218,10 @@ AppendResult RecordAppender::Append(int fd, std::string_view bytes,
   if (locked && SizeOf(fd) != lastEnd_) result.repaired = RepairTornAppend(fd);
   const off_t start = SizeOf(fd);
   const bool noted = locked && start >= 0;
-  result.error = noted ? WriteNoted(fd, start, bytes, ends) : WriteEvery(fd, bytes);
-  lastEnd_ = result.error == 0 && start >= 0 ? start + static_cast<off_t>(bytes.size()) : -1;
+  result.error = noted ? WriteNoted(fd, start, records) : WriteEvery(fd, records);
+  off_t size = 0;
+  for (std::string_view record : records) size += static_cast<off_t>(record.size());
+  lastEnd_ = result.error == 0 && start >= 0 ? start + size : -1;
   if (result.error != 0) {
     if (start >= 0 && SizeOf(fd) > start) result.cutBack = ftruncate(fd, start) == 0;
     if (noted) fremovexattr(fd, APPENDING_NOTE);

@@ -38,6 +38,9 @@ class RecordAppender {
   // lasts as long as another run holds it; once one has come, it lasts at most
   // GRACE_AFTER_SIGNAL longer.
   AppendResult Append(int fd, std::string_view bytes, std::span<const std::size_t> ends);
+  // The same for records each in a buffer of its own, written without first
+  // gathering them into one.
+  AppendResult Append(int fd, std::span<const std::string_view> records);
   // The run is done with the file: the note of its last append is taken off,
   // unless another run holds the lock (and replaces the note anyway).
   void Done(int fd);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backends/posix/file_identity.h"
 #include "backends/posix/file_modes.h"
@@ -44,7 +46,7 @@ FileDestination::FileDestination(std::string path, bool grouped, Notice notice)
     : path_(std::move(path)), grouped_(grouped), notice_(std::move(notice)) {}
 
 FileDestination::~FileDestination() {
-  pending_.resize(heldBytes_);  // a report cut short never reaches the file
+  pending_.clear();  // a report cut short never reaches the file
   try {
     WriteHeldReports();
   } catch (const DeviceFailure&) {  // NOLINT(bugprone-empty-catch): nobody is left to tell
@@ -117,11 +119,33 @@ void FileDestination::Write(std::string_view bytes) {
 void FileDestination::ReportComplete() {
   if (!inReport_) return;  // nothing was printed
   inReport_ = false;
+  Hold(std::exchange(pending_, SpareBuffer()));
+}
+
+void FileDestination::CompleteReportTakingBuffer(std::string& reportBytes,
+                                                 const PreparedReport* prepared) {
+  // A report begun with Write goes on in pending_.
+  if (reportBytes.empty() || inReport_) {
+    PrinterDestination::CompletePreparedReport(reportBytes, prepared);
+    return;
+  }
+  if (!fd_.IsOpen() || !Grouping()) OpenTheFileAtThePath();
+  Hold(std::exchange(reportBytes, SpareBuffer()));
+}
+
+void FileDestination::Hold(std::string report) {
   const auto now = std::chrono::steady_clock::now();
-  if (heldEnds_.empty()) firstHeldAt_ = now;
-  heldBytes_ = pending_.size();
-  heldEnds_.push_back(heldBytes_);
+  if (held_.empty()) firstHeldAt_ = now;
+  heldBytes_ += report.size();
+  held_.push_back(std::move(report));
   if (!Grouping() || GroupIsDue(now)) WriteHeldReports();
+}
+
+std::string FileDestination::SpareBuffer() {
+  if (spare_.empty()) return {};
+  std::string buffer = std::move(spare_.back());
+  spare_.pop_back();
+  return buffer;
 }
 
 bool FileDestination::GroupIsDue(std::chrono::steady_clock::time_point now) const {
@@ -131,24 +155,24 @@ bool FileDestination::GroupIsDue(std::chrono::steady_clock::time_point now) cons
 void FileDestination::MakeDurable() { WriteHeldReports(); }
 
 void FileDestination::WriteHeldReports() {
-  if (heldEnds_.empty()) return;
+  if (held_.empty()) return;
   try {
     if (Grouping()) OpenTheFileAtThePath();
   } catch (const DeviceFailure&) {
     DropHeldReports();
     throw;
   }
-  const std::string_view reports(pending_.data(), heldBytes_);
   if (regular_) {
-    AppendToFile(reports);
+    AppendToFile();
   } else {
-    SendToStream(reports);
+    SendToStream();
   }
 }
 
 // Whole reports in one turn of the lock: a group in a batch, one report in the dialogue.
-void FileDestination::AppendToFile(std::string_view reports) {
-  const AppendResult append = appender_.Append(fd_.Get(), reports, heldEnds_);
+void FileDestination::AppendToFile() {
+  const std::vector<std::string_view> reports(held_.begin(), held_.end());
+  const AppendResult append = appender_.Append(fd_.Get(), reports);
   if (append.repaired) Tell(*append.repaired);
   const int count = ReportsHeld();
   DropHeldReports();
@@ -166,22 +190,30 @@ void FileDestination::AppendToFile(std::string_view reports) {
 }
 
 // A FIFO or a device cannot be cut back: a report under way when a signal comes
-// is given the grace time to go out whole.
-void FileDestination::SendToStream(std::string_view reports) {
-  const StreamWrite write = WriteReportToStream(fd_.Get(), reports);
-  const std::size_t size = reports.size();
-  DropHeldReports();
-  if (write.signalled) {
-    throw SignalStoppedWrite(write, size, "printer destination \"" + path_ + "\"");
+// is given the grace time to go out whole.  It holds one report at a time.
+void FileDestination::SendToStream() {
+  for (const std::string& report : held_) {
+    const StreamWrite write = WriteReportToStream(fd_.Get(), report);
+    if (write.signalled || write.error != 0) {
+      const std::size_t size = report.size();
+      DropHeldReports();
+      if (write.signalled) {
+        throw SignalStoppedWrite(write, size, "printer destination \"" + path_ + "\"");
+      }
+      throw WriteFailure(write.error, "");
+    }
+    madeAndEmpty_ = false;
   }
-  if (write.error != 0) throw WriteFailure(write.error, "");
-  madeAndEmpty_ = false;
+  DropHeldReports();
 }
 
 void FileDestination::DropHeldReports() {
-  pending_.erase(0, heldBytes_);
+  for (std::string& report : held_) {
+    report.clear();
+    spare_.push_back(std::move(report));
+  }
+  held_.clear();
   heldBytes_ = 0;
-  heldEnds_.clear();
 }
 
 void FileDestination::Tell(const TornAppend& torn) const {

@@ -53,9 +53,13 @@ class FileDestination : public PrinterDestination {
   // written, the reports held then no longer held; a terminating signal while
   // the reports wait for another run's turn throws as well, nothing written.
   void ReportComplete() override;
+  // A whole report kept in its own buffer until it is written, instead of being
+  // copied; the buffer given back in its place is empty.  Throws as ReportComplete does.
+  void CompleteReportTakingBuffer(std::string& reportBytes,
+                                  const PreparedReport* prepared) override;
   // Writes the reports the group holds; throws as ReportComplete does.
   void MakeDurable() override;
-  int ReportsHeld() const override { return static_cast<int>(heldEnds_.size()); }
+  int ReportsHeld() const override { return static_cast<int>(held_.size()); }
   std::string Describe() const override { return path_; }
   bool AppendedToEarlier() const override { return hadBytes_.value_or(false); }
 
@@ -68,11 +72,15 @@ class FileDestination : public PrinterDestination {
   void RemoveIfMadeAndEmpty() const;
   bool Grouping() const { return grouped_ && regular_; }
   bool GroupIsDue(std::chrono::steady_clock::time_point now) const;
+  // A complete report joins those held, which are written unless they are a
+  // group that is not yet due.
+  void Hold(std::string report);
+  std::string SpareBuffer();
   // The held reports in one go: appended to a regular file under its lock, or
   // sent to a FIFO or a device.  Throws DeviceFailure, the reports dropped.
   void WriteHeldReports();
-  void AppendToFile(std::string_view reports);
-  void SendToStream(std::string_view reports);
+  void AppendToFile();
+  void SendToStream();
   void DropHeldReports();
   void Tell(const TornAppend& torn) const;
   DeviceFailure WriteFailure(int error, std::string_view takenOut) const;
@@ -90,10 +98,10 @@ class FileDestination : public PrinterDestination {
   bool madeAndEmpty_ = false;
   // Whether the regular file held bytes when the run first opened it.
   std::optional<bool> hadBytes_;
-  // The held reports, then the bytes of the report being printed.
-  std::string pending_;
-  std::size_t heldBytes_ = 0;
-  std::vector<std::size_t> heldEnds_;  // where each held report ends in pending_
+  std::string pending_;             // the bytes of the report being printed
+  std::vector<std::string> held_;   // the completed reports not yet written, each whole
+  std::size_t heldBytes_ = 0;       // in held_
+  std::vector<std::string> spare_;  // the emptied buffers of reports written, to be used again
   std::chrono::steady_clock::time_point firstHeldAt_;
 };
 
