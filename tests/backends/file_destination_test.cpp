@@ -323,6 +323,42 @@ TEST(FileDestinationTest, AFifoThatNoProgramReadsFailsInsteadOfHanging) {
   close(reader);
 }
 
+// A batch's FIFO is looked for at its path again once it has taken a group's
+// bytes, as a grouped file is: a file put in its place then gets the reports,
+// and none is lost on the way.
+TEST(FileDestinationTest, ABatchFifoReplacedAtItsPathIsLeftOnceAGroupHasGoneThrough) {
+  TemporaryFolder folder;
+  const std::string fifo = folder.Path("printer");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  FileDestination destination(fifo, true);
+  const std::string report(std::size_t{16} * 1024 - 3, 'F');
+  PrintReport(destination, report);
+  std::filesystem::remove(fifo);
+  WriteFile(fifo, "");
+  std::size_t read = 0;
+  std::vector<char> buffer(std::size_t{64} * 1024);
+  auto drain = [&] {
+    for (ssize_t n = 0; (n = ::read(reader, buffer.data(), buffer.size())) > 0;)
+      read += static_cast<std::size_t>(n);
+  };
+  drain();
+  for (std::size_t sent = report.size() + 3; sent <= FileDestination::GROUP_BYTES;
+       sent += report.size() + 3) {
+    PrintReport(destination, report);
+    drain();
+  }
+  PrintReport(destination, "after");
+  destination.MakeDurable();
+  drain();
+  close(reader);
+  const std::string inTheFile = ReadFile(fifo);
+  EXPECT_GE(read, report.size() + 3);
+  EXPECT_EQ(read + inTheFile.size(), 17 * (report.size() + 3) + 8);
+  EXPECT_TRUE(inTheFile.ends_with("after\f\r\n")) << inTheFile.size();
+}
+
 // A link to a file that is there is followed, and the file it names gets the
 // report; a link to nothing is refused, at the start and when it is planted
 // later, and no file is made where it points.

@@ -107,11 +107,20 @@ void FileDestination::OpenTheFileAtThePath() {
     fd_.Reset();
   }
   if (!fd_.IsOpen()) Open();
+  lookedAt_ = std::chrono::steady_clock::now();
+  sentSinceLook_ = 0;
+}
+
+bool FileDestination::PathIsDue() const {
+  if (!fd_.IsOpen() || !grouped_) return true;
+  if (regular_) return false;  // looked at when the group is written
+  return sentSinceLook_ >= GROUP_BYTES ||
+         std::chrono::steady_clock::now() - lookedAt_ > GROUP_SECONDS;
 }
 
 void FileDestination::Write(std::string_view bytes) {
   // A group looks at the path once, when it is written.
-  if (!inReport_ && (!fd_.IsOpen() || !Grouping())) OpenTheFileAtThePath();
+  if (!inReport_ && PathIsDue()) OpenTheFileAtThePath();
   inReport_ = true;
   pending_ += bytes;
 }
@@ -129,7 +138,7 @@ void FileDestination::CompleteReportTakingBuffer(std::string& reportBytes,
     PrinterDestination::CompletePreparedReport(reportBytes, prepared);
     return;
   }
-  if (!fd_.IsOpen() || !Grouping()) OpenTheFileAtThePath();
+  if (PathIsDue()) OpenTheFileAtThePath();
   Hold(std::exchange(reportBytes, SpareBuffer()));
 }
 
@@ -203,6 +212,7 @@ void FileDestination::SendToStream() {
       throw WriteFailure(write.error, "");
     }
     madeAndEmpty_ = false;
+    sentSinceLook_ += report.size();
   }
   DropHeldReports();
 }

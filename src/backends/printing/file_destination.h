@@ -33,7 +33,8 @@ class FileDestination : public PrinterDestination {
   // file.  Grouped: a regular file gets the completed reports a group at a time,
   // when they make GROUP_BYTES, when the first of them completed more than
   // GROUP_SECONDS before another completes, and on MakeDurable(); a FIFO or a
-  // device still gets each report as it completes.  Without a notice function
+  // device still gets each report as it completes, and its path is looked at
+  // again as often as a group's would be.  Without a notice function
   // notices go to standard error.
   explicit FileDestination(std::string path, bool grouped = false, Notice notice = {});
   static constexpr std::size_t GROUP_BYTES = std::size_t{256} * 1024;
@@ -68,6 +69,9 @@ class FileDestination : public PrinterDestination {
   // at the path is the one written to, opened again when the open one was
   // deleted, renamed or replaced.
   void OpenTheFileAtThePath();
+  // Whether the next report looks at the path first: every report does outside
+  // a batch, a batch's stream once it has taken a group's bytes or time.
+  bool PathIsDue() const;
   void Open();
   void RemoveIfMadeAndEmpty() const;
   bool Grouping() const { return grouped_ && regular_; }
@@ -103,6 +107,9 @@ class FileDestination : public PrinterDestination {
   std::size_t heldBytes_ = 0;       // in held_
   std::vector<std::string> spare_;  // the emptied buffers of reports written, to be used again
   std::chrono::steady_clock::time_point firstHeldAt_;
+  // When the path was last looked at, and what a stream has taken since.
+  std::chrono::steady_clock::time_point lookedAt_;
+  std::size_t sentSinceLook_ = 0;
 };
 
 }  // namespace zg
