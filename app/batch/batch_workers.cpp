@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "batch/ordered_workers.h"
@@ -109,6 +111,25 @@ struct RowTurn {
   std::exception_ptr failure;
 };
 
+// A worker's maker, which gives back what its sky kept for the worker's thread
+// once the maker is gone: the worker's work holds it, and is the last thing the
+// thread lets go of.
+class WorkerMaker {
+ public:
+  explicit WorkerMaker(RowMaker maker) : maker_(std::move(maker)) {}
+  ~WorkerMaker() {
+    const PositionsSource& sky = maker_->Sky();
+    maker_.reset();
+    sky.EndThreadUse();
+  }
+  WorkerMaker(const WorkerMaker&) = delete;
+  WorkerMaker& operator=(const WorkerMaker&) = delete;
+  RowMaker& Maker() { return *maker_; }
+
+ private:
+  std::optional<RowMaker> maker_;
+};
+
 RowTurn Turn(const SecondPass& pass, RowMaker& maker, RowTask& task) {
   RowTurn turn{task.at, std::nullopt, nullptr};
   try {
@@ -208,11 +229,11 @@ void ForEachMadeRow(const SecondPass& pass, int jobs, const std::function<RowMak
   using Tasks = TaskGroup<RowTask, RowTurn>;
   using Turns = std::vector<RowTurn>;
   OrderedWorkers<Tasks, Turns> workers(jobs, WindowFor(jobs), [&pass, &makeMaker] {
-    auto maker = std::make_shared<RowMaker>(makeMaker());
+    auto maker = std::make_shared<WorkerMaker>(makeMaker());
     return OnEach<RowTask, RowTurn>(
-        [&pass, maker](RowTask& task) { return Turn(pass, *maker, task); },
+        [&pass, maker](RowTask& task) { return Turn(pass, maker->Maker(), task); },
         [maker](RowTurn& spent) {
-          if (spent.made) maker->Reuse(std::move(spent.made->bytes));
+          if (spent.made) maker->Maker().Reuse(std::move(spent.made->bytes));
         });
   });
   Grouped<RowTask, RowTurn> grouped(workers, ROWS_MADE_TOGETHER,

@@ -59,6 +59,7 @@ class RowMaker {
   // A report's buffer the writer is done with, kept for a later report's bytes
   // so that they need no new allocation.
   void Reuse(std::string buffer);
+  const PositionsSource& Sky() const { return sky_; }
 
  private:
   struct Laying;

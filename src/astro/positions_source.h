@@ -43,6 +43,10 @@ class PositionsSource {
   // classic theory by difference of its own positions a day apart, the true sky
   // from the library's speeds.
   virtual void AddDailyMotion(const BirthData& birth, Ephemeris& eph) const = 0;
+  // Gives back what the sky keeps for the calling thread, as a thread that
+  // computed with it ends; nothing else on the thread may ask the sky for
+  // positions afterwards.  The classic theory keeps nothing.
+  virtual void EndThreadUse() const {}
 };
 
 // The classic theory: ComputePositions, for 0 h UT of the date.

@@ -63,9 +63,12 @@ void Houses(double julianDayUt, double latitude, double longitude, int system,
   });
 }
 
+void EndThreadUse() { zg::SwissEphemeris::EndUseOnThisThread(); }
+
 }  // namespace
 
 extern "C" const ZgSkyModule* zenithgram_sky_module(void) {
-  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions, Speeds, Houses};
+  static const ZgSkyModule table = {ZG_SKY_MODULE_VERSION, Open, Positions, Speeds, Houses,
+                                    EndThreadUse};
   return &table;
 }

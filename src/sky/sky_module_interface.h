@@ -10,7 +10,7 @@ extern "C" {
 #endif
 
 /* Changes whenever the records or the table below change. */
-#define ZG_SKY_MODULE_VERSION 4
+#define ZG_SKY_MODULE_VERSION 5
 /* The one symbol the module exports: a function returning its table. */
 #define ZG_SKY_MODULE_ENTRY "zenithgram_sky_module"
 
@@ -85,6 +85,11 @@ typedef struct ZgSkyModule {
    * signs, ...; not 'G', whose 36 sectors are no twelve houses). */
   void (*houses)(double julianDayUt, double latitude, double longitude, int system,
                  ZgHouseFigures* houses, ZgModuleError* error);
+  /* Ends the calling thread's use of the library: the buffers and open files it
+   * keeps for that thread alone are freed, which nothing but a call on the same
+   * thread can do.  The other threads' state is not touched; a later call on
+   * this thread starts afresh on the folders given to open. */
+  void (*endThreadUse)(void);
 } ZgSkyModule;
 
 #ifdef __cplusplus

@@ -262,6 +262,11 @@ ZgHouseFigures SwissEphemeris::HousesAt(double julianDayUt, double latitude, dou
   return houses;
 }
 
+void SwissEphemeris::EndUseOnThisThread() {
+  swe_close();
+  pathSetFor = 0;
+}
+
 std::string SwissEphemeris::Version() {
   char version[AS_MAXCH] = "";
   return swe_version(version);

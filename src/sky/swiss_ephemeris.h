@@ -52,6 +52,12 @@ class SwissEphemeris {
   // "2.10.03", the library's version.
   static std::string Version();
 
+  // Frees the buffers and closes the files the library keeps for the calling
+  // thread (swe_close), which only that thread can do before it ends.  The other
+  // threads go on as they were; a later call on this thread sets the path again,
+  // since the library's manual asks for that after a close.
+  static void EndUseOnThisThread();
+
  private:
   // Points the calling thread's state of the library at this one's files.
   void UseOnThisThread() const;

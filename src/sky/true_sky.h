@@ -25,6 +25,8 @@ class TrueSky : public PositionsSource {
   Ephemeris PositionsAt(const BirthData& birth, Figures needed) const override;
   // The library's speeds at the same instant; throws DeviceFailure.
   void AddDailyMotion(const BirthData& birth, Ephemeris& eph) const override;
+  // The library's buffers and files of the calling thread freed.
+  void EndThreadUse() const override { module_.endThreadUse(); }
 
   // The houses of a birth with a time and a place in a house system, by the
   // library's letter ('P' Placidus, 'K' Koch, 'O' Porphyry, 'R' Regiomontanus,
