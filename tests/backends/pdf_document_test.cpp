@@ -47,10 +47,9 @@ class GrowingPdf {
     for (int page = 0; page < pages; ++page) sheets += Sheet(page);
     std::vector<std::string> streams;
     typesetter_.TypesetCompressed(sheets, streams);
-    std::string section = document_.AddPages(streams, {person.name, person.birthDate},
-                                             static_cast<long>(file_.size()));
-    file_ += section;
-    return section.size();
+    const size_t before = file_.size();
+    document_.AddPages(streams, {person.name, person.birthDate}, static_cast<long>(before), file_);
+    return file_.size() - before;
   }
 
   std::string Written() const {

@@ -34,11 +34,13 @@ std::string PdfDateNow() {
 
 }  // namespace
 
-PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync, Existing existing)
+PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync, Existing existing,
+                               BackgroundSync::SyncCall syncCall)
     : path_(std::move(path)),
       paper_(paper),
       typesetter_(GridOnSheet(SheetOf(paper))),
-      file_(path_, sync) {
+      file_(path_, sync, syncCall),
+      grouped_(sync == PdfSync::GROUPED) {
   struct stat info {};
   const bool exists = stat(path_.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) Fail("it is a directory");
@@ -52,6 +54,14 @@ PdfDestination::PdfDestination(std::string path, PaperSize paper, PdfSync sync, 
     Fail(error.what());
   }
   if (existing == Existing::CONTINUE) GoOnWithFile();
+}
+
+PdfDestination::~PdfDestination() {
+  try {
+    WriteHeldReports();
+  } catch (const DeviceFailure& failure) {
+    std::fprintf(stderr, "zenithgram: %s\n", failure.what());
+  }
 }
 
 // Under the lock, so that no other run changes the file while it is read back.
@@ -92,6 +102,7 @@ void PdfDestination::ReportComplete() {
 }
 
 void PdfDestination::MakeDurable() {
+  WriteHeldReports();
   try {
     file_.Sync();
   } catch (const std::runtime_error& error) {
@@ -128,7 +139,8 @@ void PdfDestination::Publish() {
   Publish(pages_);
 }
 
-// The document moves on only once its new section is in the file.
+// The report's section joins the held ones, which go into the file now unless
+// they are a group that is not yet due.
 void PdfDestination::Publish(std::span<const std::string> pages) {
   if (pages.empty()) return;
   std::vector<std::string> withFront;
@@ -137,15 +149,49 @@ void PdfDestination::Publish(std::span<const std::string> pages) {
     withFront.insert(withFront.end(), pages.begin(), pages.end());
     pages = withFront;
   }
-  PdfDocument document = document_ ? *document_ : PdfDocument(paper_, PdfDateNow());
+  const auto now = std::chrono::steady_clock::now();
+  if (heldReports_ == 0) {
+    written_ = document_;
+    firstHeldAt_ = now;
+  }
+  if (!document_) document_.emplace(paper_, PdfDateNow());
   try {
-    file_.Append(document.AddPages(pages, {name_, birthDate_, instant_}, file_.Size()));
-  } catch (const DeviceFailure&) {
-    throw;  // a signal, which is the program's reason to end
+    document_->AddPages(pages, {name_, birthDate_, instant_},
+                        file_.Size() + static_cast<off_t>(held_.size()), held_);
   } catch (const std::runtime_error& error) {
+    DropHeldReports();
     Fail(error.what());
   }
-  document_ = std::move(document);
+  ++heldReports_;
+  if (!grouped_ || GroupIsDue(now)) WriteHeldReports();
+}
+
+bool PdfDestination::GroupIsDue(std::chrono::steady_clock::time_point now) const {
+  return held_.size() >= GROUP_BYTES ||
+         now - firstHeldAt_ > GROUP_SECONDS;
+}
+
+// The document goes back to what the file holds when the sections do not go in:
+// the append cuts them off whole.
+void PdfDestination::WriteHeldReports() {
+  if (heldReports_ == 0) return;
+  try {
+    file_.Append(held_);
+  } catch (const DeviceFailure&) {
+    DropHeldReports();
+    throw;  // a signal, which is the program's reason to end
+  } catch (const std::runtime_error& error) {
+    DropHeldReports();
+    Fail(error.what());
+  }
+  held_.clear();
+  heldReports_ = 0;
+}
+
+void PdfDestination::DropHeldReports() {
+  document_ = written_;
+  held_.clear();
+  heldReports_ = 0;
 }
 
 void PdfDestination::Fail(const std::string& reason) const {

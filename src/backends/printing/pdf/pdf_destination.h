@@ -5,6 +5,8 @@
 // report the file is a complete PDF of every page printed so far in this run, and a report costs
 // the same whether it is the first or the five hundredth.  One run at a time writes the file: a
 // second run that names it fails at once.
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,19 +36,29 @@ class PdfDestination : public PrinterDestination {
   // folder cannot take the PDF, when another run is writing it, or when a PDF to
   // go on with is not one this writer wrote.
   enum class Existing { REPLACE, CONTINUE };
+  // Grouped syncs also write the reports' sections a group at a time, as a text
+  // file's groups are written: one append once they make GROUP_BYTES, once the
+  // first of them completed more than GROUP_SECONDS before another completes,
+  // and on MakeDurable().  Each section is still a whole update of its own.
   PdfDestination(std::string path, PaperSize paper, PdfSync sync = PdfSync::EACH_APPEND,
-                 Existing existing = Existing::REPLACE);
+                 Existing existing = Existing::REPLACE,
+                 BackgroundSync::SyncCall syncCall = fsync);
+  // The text file's figures: a group is what a power cut may take, and big
+  // enough that the calls it saves per report no longer count.
+  static constexpr std::size_t GROUP_BYTES = std::size_t{256} * 1024;
+  static constexpr std::chrono::seconds GROUP_SECONDS{1};
   // A report cut short (the program ended in the middle of it) never reaches the
-  // file: it holds whole reports only.
-  ~PdfDestination() override = default;
+  // file: it holds whole reports only.  The reports a group holds are written.
+  ~PdfDestination() override;
   PdfDestination(const PdfDestination&) = delete;
   PdfDestination& operator=(const PdfDestination&) = delete;
 
   void Write(std::string_view bytes) override;
   // The report's outline entry and the document's title are made from it.
   void ReportStarts(const ReportHeading& heading) override;
-  // Throws DeviceFailure when the PDF cannot be written; the report's pages are
-  // then dropped, and the file stays as the last report left it.
+  // Throws DeviceFailure when the PDF cannot be written; the report's pages, and
+  // those of the reports the group held, are then dropped, and the file stays as
+  // the last report written left it.
   void ReportComplete() override;
   // The pages typeset and compressed, on any thread: only the paper is read.  The
   // front page given, drawn and compressed there too, comes first; a batch gives
@@ -55,7 +67,9 @@ class PdfDestination : public PrinterDestination {
                                                 const FrontPageDrawing& frontPage) const override;
   void CompletePreparedReport(std::string_view reportBytes,
                               const PreparedReport* prepared) override;
+  // Writes the reports the group holds and syncs; throws as ReportComplete does.
   void MakeDurable() override;
+  int ReportsHeld() const override { return heldReports_; }
   // The reports of the PDF gone on with; -1 when the run makes the file.
   int ReportsFound() const { return document_ ? document_->Reports() : -1; }
   // From the next report on, each starts with this page, and its bookmark
@@ -66,6 +80,9 @@ class PdfDestination : public PrinterDestination {
   void GoOnWithFile();
   void Publish();
   void Publish(std::span<const std::string> pages);
+  bool GroupIsDue(std::chrono::steady_clock::time_point now) const;
+  void WriteHeldReports();
+  void DropHeldReports();
   [[noreturn]] void Fail(const std::string& reason) const;
 
   std::string path_;
@@ -77,9 +94,14 @@ class PdfDestination : public PrinterDestination {
   std::string report_;     // the bytes printed since the last report completed
   PdfTypesetter typesetter_;
   std::vector<std::string> pages_;  // the report's compressed pages, their room kept
-  std::optional<PdfDocument> document_;
+  std::optional<PdfDocument> document_;  // with the held reports' sections
   PdfFrontPage frontPage_;
   PdfGrowingFile file_;
+  bool grouped_;
+  std::string held_;  // the held reports' sections, to go at the file's end
+  int heldReports_ = 0;
+  std::chrono::steady_clock::time_point firstHeldAt_;
+  std::optional<PdfDocument> written_;  // the document as the file holds it
 };
 
 }  // namespace zg

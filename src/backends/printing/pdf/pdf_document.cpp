@@ -27,22 +27,28 @@ std::string Identifier(std::string_view text) {
   return hex;
 }
 
-std::string References(const std::vector<int>& objects) {
-  std::string list;
-  for (int object : objects) list += (list.empty() ? "" : " ") + PdfReference(object);
-  return "[" + list + "]";
+void AppendReferences(std::string& text, const std::vector<int>& objects) {
+  text += '[';
+  for (std::size_t at = 0; at < objects.size(); ++at) {
+    if (at > 0) text += ' ';
+    AppendPdfReference(text, objects[at]);
+  }
+  text += ']';
 }
 
-std::string PagesDictionary(const PdfPagesNode& node) {
-  std::string parent = node.parent != 0 ? " /Parent " + PdfReference(node.parent) : "";
-  return "<< /Type /Pages" + parent + " /Kids " + References(node.kids) + " /Count " +
-         std::to_string(node.pageCount) + " >>";
-}
-
-std::string PageDictionary(int parent, int content, SheetSize sheet) {
-  return "<< /Type /Page /Parent " + PdfReference(parent) + " /MediaBox [0 0 " +
-         PdfNumber(sheet.width) + " " + PdfNumber(sheet.height) + "] /Resources " +
-         PdfReference(PdfDocument::RESOURCES) + " /Contents " + PdfReference(content) + " >>";
+void AddPagesDictionary(PdfFileSection& section, const PdfPagesNode& node) {
+  std::string& text = section.StartObject(node.object);
+  text += "<< /Type /Pages";
+  if (node.parent != 0) {
+    text += " /Parent ";
+    AppendPdfReference(text, node.parent);
+  }
+  text += " /Kids ";
+  AppendReferences(text, node.kids);
+  text += " /Count ";
+  AppendPdfInteger(text, node.pageCount);
+  text += " >>";
+  section.EndObject();
 }
 
 }  // namespace
@@ -65,15 +71,39 @@ void PdfDocument::AddFixedObjects(PdfFileSection& section) {
 
 PdfDocument::PdfDocument(PaperSize paper, std::string creationDate)
     : grid_(GridOnSheet(SheetOf(paper))),
+      mediaBox_("[0 0 " + PdfNumber(grid_.sheet.width) + " " + PdfNumber(grid_.sheet.height) + "]"),
       creationDate_(std::move(creationDate)),
       nextObject_(FIRST_FREE_OBJECT),
       pageTree_(PAGES_ROOT),
       outline_(OUTLINES) {}
 
-std::string PdfDocument::InfoDictionary() const {
-  const std::string creator(CREATOR);
-  return "<< /Title " + PdfTextString(title_.Text()) + " /Creator (" + creator + ") /Producer (" +
-         creator + ") /CreationDate (" + creationDate_ + ") >>";
+void PdfDocument::AddInfoDictionary(PdfFileSection& section) const {
+  std::string& text = section.StartObject(INFO);
+  text += "<< /Title ";
+  text += PdfTextString(title_.Text());
+  text += " /Creator (";
+  text += CREATOR;
+  text += ") /Producer (";
+  text += CREATOR;
+  text += ") /CreationDate (";
+  text += creationDate_;
+  text += ") >>";
+  section.EndObject();
+}
+
+void PdfDocument::AddPageDictionary(PdfFileSection& section, int page, int parent,
+                                    int content) const {
+  std::string& text = section.StartObject(page);
+  text += "<< /Type /Page /Parent ";
+  AppendPdfReference(text, parent);
+  text += " /MediaBox ";
+  text += mediaBox_;
+  text += " /Resources ";
+  AppendPdfReference(text, RESOURCES);
+  text += " /Contents ";
+  AppendPdfReference(text, content);
+  text += " >>";
+  section.EndObject();
 }
 
 // The first half of the identifier names the file for good, the second this
@@ -83,9 +113,9 @@ std::string PdfDocument::TrailerEntries() const {
          "> <" + Identifier(fileId_ + std::to_string(sections_)) + ">]";
 }
 
-std::string PdfDocument::AddPages(std::span<const std::string> pages, const ReportHeading& heading,
-                                  long fileLength) {
-  PdfFileSection section(fileLength);
+void PdfDocument::AddPages(std::span<const std::string> pages, const ReportHeading& heading,
+                           long fileLength, std::string& bytes) {
+  PdfFileSection section(bytes, fileLength);
   const std::string entryTitle = OutlineEntryTitle(heading);
   if (sections_ == 0) {
     fileId_ = Identifier(entryTitle + creationDate_);
@@ -93,23 +123,23 @@ std::string PdfDocument::AddPages(std::span<const std::string> pages, const Repo
   }
   const int node = NewObject();
   std::vector<int> pageObjects;
+  pageObjects.reserve(pages.size());
   for (const std::string& page : pages) {
     const int pageObject = NewObject();
     const int content = NewObject();
     section.AddFlateStream(content, page);
-    section.AddObject(pageObject, PageDictionary(node, content, grid_.sheet));
+    AddPageDictionary(section, pageObject, node, content);
     pageObjects.push_back(pageObject);
   }
   for (const PdfPagesNode& changed :
        pageTree_.Add(node, pageObjects, [this] { return NewObject(); }))
-    section.AddObject(changed.object, PagesDictionary(changed));
+    AddPagesDictionary(section, changed);
   outline_.Add(section, NewObject(), entryTitle, pageObjects.front(), grid_.sheet.height);
   title_.Add(heading);
-  section.AddObject(INFO, InfoDictionary());
-  std::string bytes = section.Finish(nextObject_, TrailerEntries(), lastXref_);
+  AddInfoDictionary(section);
+  section.Finish(nextObject_, TrailerEntries(), lastXref_);
   lastXref_ = section.XrefOffset();
   ++sections_;
-  return bytes;
 }
 
 }  // namespace zg

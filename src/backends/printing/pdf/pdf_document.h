@@ -40,11 +40,11 @@ class PdfDocument {
 
   // The next section, the pages of one report (at least one, each its content
   // stream as the typesetter wrote it and FlateCompressed made it) with its heading,
-  // to be appended to the file at fileLength, the sum of the sizes of the
-  // sections before.  The document counts it as written; keep a copy of the
-  // document to take back a section that did not reach the file.
-  std::string AddPages(std::span<const std::string> pages, const ReportHeading& heading,
-                       long fileLength);
+  // added to the end of bytes, to be appended to the file at fileLength, the sum
+  // of the sizes of the sections before.  The document counts it as written;
+  // keep a copy of the document to take back a section that did not reach the file.
+  void AddPages(std::span<const std::string> pages, const ReportHeading& heading,
+                long fileLength, std::string& bytes);
 
   // The document of a file an earlier run wrote, to go on with it: the next
   // section goes after the file's last whole update, as if this run had written
@@ -65,9 +65,11 @@ class PdfDocument {
   int NewObject() { return nextObject_++; }
   std::string TrailerEntries() const;
 
-  std::string InfoDictionary() const;
+  void AddInfoDictionary(PdfFileSection& section) const;
+  void AddPageDictionary(PdfFileSection& section, int page, int parent, int content) const;
 
   PdfPageGrid grid_;
+  std::string mediaBox_;  // "[0 0 W H]", the same for every page
   std::string creationDate_;
   std::string fileId_;
   int nextObject_;

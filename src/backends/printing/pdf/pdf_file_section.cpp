@@ -23,7 +23,7 @@ constexpr long TEN_DIGITS_END = 10'000'000'000L;
 void AppendInUseEntry(std::string& table, long offset) {
   // Past ten digits the entry can only grow, as it always has.
   if (offset >= TEN_DIGITS_END) {
-    table += std::to_string(offset);
+    AppendPdfInteger(table, offset);
     table += IN_USE_TAIL;
     return;
   }
@@ -38,64 +38,76 @@ void AppendInUseEntry(std::string& table, long offset) {
 
 }  // namespace
 
-PdfFileSection::PdfFileSection(long startOffset) : startOffset_(startOffset) {
-  if (startOffset_ == 0) bytes_ = PDF_HEADER;
+// The section is written into bytes as it is made: objects are added in place.
+PdfFileSection::PdfFileSection(std::string& bytes, long startOffset)
+    : bytes_(bytes), base_(bytes.size()), startOffset_(startOffset) {
+  if (startOffset_ == 0) bytes_ += PDF_HEADER;
 }
 
 void PdfFileSection::AddObject(int object, std::string_view body) {
-  offsets_.emplace_back(object, startOffset_ + static_cast<long>(bytes_.size()));
-  bytes_ += std::to_string(object);
-  bytes_ += " 0 obj\n";
-  bytes_ += body;
-  bytes_ += "\nendobj\n";
+  StartObject(object) += body;
+  EndObject();
 }
+
+std::string& PdfFileSection::StartObject(int object) {
+  offsets_.emplace_back(object, Offset());
+  AppendPdfInteger(bytes_, object);
+  bytes_ += " 0 obj\n";
+  return bytes_;
+}
+
+void PdfFileSection::EndObject() { bytes_ += "\nendobj\n"; }
 
 // Written straight into the section: a page's stream is its largest object.
 void PdfFileSection::AddFlateStream(int object, std::string_view compressed) {
-  offsets_.emplace_back(object, startOffset_ + static_cast<long>(bytes_.size()));
-  bytes_ += std::to_string(object);
-  bytes_ += " 0 obj\n<< /Length ";
-  bytes_ += std::to_string(compressed.size());
+  StartObject(object) += "<< /Length ";
+  AppendPdfInteger(bytes_, static_cast<long>(compressed.size()));
   bytes_ += " /Filter /FlateDecode >>\nstream\n";
   bytes_ += compressed;
-  bytes_ += "\nendstream\nendobj\n";
+  bytes_ += "\nendstream";
+  EndObject();
 }
 
 // Subsections of consecutive object numbers, each "first count" and its entries.
-std::string PdfFileSection::CrossReferences() const {
-  std::vector<std::pair<int, long>> entries = offsets_;
-  std::sort(entries.begin(), entries.end());
-  if (startOffset_ == 0) entries.insert(entries.begin(), {0, -1});
-  std::string table(PDF_XREF);
-  for (size_t first = 0; first < entries.size();) {
+void PdfFileSection::AddCrossReferences() {
+  if (startOffset_ == 0) offsets_.emplace_back(0, -1);
+  std::sort(offsets_.begin(), offsets_.end());
+  bytes_ += PDF_XREF;
+  for (size_t first = 0; first < offsets_.size();) {
     size_t end = first + 1;
-    while (end < entries.size() && entries[end].first == entries[end - 1].first + 1) ++end;
-    table += std::to_string(entries[first].first) + " " + std::to_string(end - first) + "\n";
+    while (end < offsets_.size() && offsets_[end].first == offsets_[end - 1].first + 1) ++end;
+    AppendPdfInteger(bytes_, offsets_[first].first);
+    bytes_ += ' ';
+    AppendPdfInteger(bytes_, static_cast<long>(end - first));
+    bytes_ += '\n';
     for (size_t i = first; i < end; ++i) {
-      if (entries[i].first == 0) {
-        table += FREE_OBJECT_ZERO;
+      if (offsets_[i].first == 0) {
+        bytes_ += FREE_OBJECT_ZERO;
       } else {
-        AppendInUseEntry(table, entries[i].second);
+        AppendInUseEntry(bytes_, offsets_[i].second);
       }
     }
     first = end;
   }
-  return table;
 }
 
-std::string PdfFileSection::Finish(int objectCount, std::string_view trailerEntries,
-                                   long previousXref) {
-  xrefOffset_ = startOffset_ + static_cast<long>(bytes_.size());
-  bytes_ += CrossReferences();
+void PdfFileSection::Finish(int objectCount, std::string_view trailerEntries, long previousXref) {
+  xrefOffset_ = Offset();
+  AddCrossReferences();
   bytes_ += PDF_TRAILER;
-  bytes_ += "<< /Size " + std::to_string(objectCount) + " ";
+  bytes_ += "<< /Size ";
+  AppendPdfInteger(bytes_, objectCount);
+  bytes_ += ' ';
   bytes_ += trailerEntries;
-  if (previousXref >= 0) bytes_ += " /Prev " + std::to_string(previousXref);
+  if (previousXref >= 0) {
+    bytes_ += " /Prev ";
+    AppendPdfInteger(bytes_, previousXref);
+  }
   bytes_ += " >>";
   bytes_ += PDF_START_XREF;
-  bytes_ += std::to_string(xrefOffset_) + "\n";
+  AppendPdfInteger(bytes_, xrefOffset_);
+  bytes_ += '\n';
   bytes_ += PDF_END_OF_UPDATE;
-  return std::move(bytes_);
 }
 
 }  // namespace zg

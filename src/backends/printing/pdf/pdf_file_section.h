@@ -12,29 +12,35 @@ namespace zg {
 
 class PdfFileSection {
  public:
-  // The section starts at this offset of the file; 0 makes it the file's first.
-  explicit PdfFileSection(long startOffset);
+  // The section is added to the end of bytes (which may hold sections before it)
+  // and starts at this offset of the file; 0 makes it the file's first.
+  PdfFileSection(std::string& bytes, long startOffset);
 
   // Adds "N 0 obj ... endobj" with the object's text.
   void AddObject(int object, std::string_view body);
+  // Starts "N 0 obj" and gives the text to add the object's body to; EndObject
+  // ends it.  A dictionary is written in place this way, not made apart first.
+  std::string& StartObject(int object);
+  void EndObject();
   // Adds a stream object of data compressed with FlateCompressed, with the
   // dictionary's entries.
   void AddFlateStream(int object, std::string_view compressed);
 
   // Ends the section with its cross-reference section and its trailer, whose
   // entries (such as "/Root 1 0 R") are given; previousXref is the offset of the
-  // last section's cross-reference section, or -1 for the first.  Returns the
-  // section's bytes.
-  std::string Finish(int objectCount, std::string_view trailerEntries, long previousXref);
+  // last section's cross-reference section, or -1 for the first.
+  void Finish(int objectCount, std::string_view trailerEntries, long previousXref);
 
   // Where this section's cross-reference section starts, once finished.
   long XrefOffset() const { return xrefOffset_; }
 
  private:
-  std::string CrossReferences() const;
+  long Offset() const { return startOffset_ + static_cast<long>(bytes_.size() - base_); }
+  void AddCrossReferences();
 
+  std::string& bytes_;
+  std::size_t base_;  // where the section starts in bytes_
   long startOffset_;
-  std::string bytes_;
   std::vector<std::pair<int, long>> offsets_;  // object number, file offset
   long xrefOffset_ = -1;
 };

@@ -23,6 +23,11 @@ constexpr size_t COPY_BLOCK = 1 << 16;
 // The longest a grouped append waits for the disk: what a power cut can take.
 constexpr std::chrono::seconds LONGEST_UNSYNCED{1};
 
+std::unique_ptr<BackgroundSync> GroupedSync(PdfSync sync, BackgroundSync::SyncCall syncCall) {
+  if (sync != PdfSync::GROUPED) return nullptr;
+  return std::make_unique<BackgroundSync>(LONGEST_UNSYNCED, syncCall);
+}
+
 std::string FolderOf(const std::string& path) {
   std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
@@ -70,8 +75,8 @@ void CheckFolderTakesNewFiles(const std::string& path) {
   }
 }
 
-PdfGrowingFile::PdfGrowingFile(std::string path, PdfSync sync)
-    : path_(std::move(path)), sync_(sync) {}
+PdfGrowingFile::PdfGrowingFile(std::string path, PdfSync sync, BackgroundSync::SyncCall syncCall)
+    : path_(std::move(path)), groupedSync_(GroupedSync(sync, syncCall)) {}
 
 PdfGrowingFile::~PdfGrowingFile() {
   try {
@@ -81,19 +86,19 @@ PdfGrowingFile::~PdfGrowingFile() {
   }
 }
 
+// Each append is on disk when it returns unless the syncs are grouped.
 void PdfGrowingFile::Sync() {
-  if (!fd_.IsOpen() || syncedSize_ == size_) return;
-  if (fsync(fd_.Get()) != 0) throw std::runtime_error(ErrorText(errno));
-  syncedSize_ = size_;
-  lastSync_ = std::chrono::steady_clock::now();
+  if (!groupedSync_) return;
+  if (int error = groupedSync_->WaitUntilSynced()) throw std::runtime_error(ErrorText(error));
 }
 
-bool PdfGrowingFile::SyncIsDue() const {
-  return sync_ == PdfSync::EACH_APPEND ||
-         std::chrono::steady_clock::now() - lastSync_ >= LONGEST_UNSYNCED;
+void PdfGrowingFile::ThrowIfGroupedSyncFailed() {
+  if (!groupedSync_) return;
+  if (int error = groupedSync_->TakeFailure()) throw std::runtime_error(ErrorText(error));
 }
 
 void PdfGrowingFile::Append(std::string_view bytes) {
+  ThrowIfGroupedSyncFailed();
   if (fd_.IsOpen() && StillAtPath()) {
     AppendInPlace(bytes);
   } else {
@@ -108,8 +113,8 @@ void PdfGrowingFile::GoOnWith(UniqueFd fd, off_t length) {
     throw std::runtime_error("cannot cut off the unfinished update: " + ErrorText(errno));
   }
   fd_ = std::move(fd);
-  size_ = syncedSize_ = length;
-  lastSync_ = std::chrono::steady_clock::now();
+  size_ = length;
+  if (groupedSync_) groupedSync_->Follow(fd_.Get());
 }
 
 // The file is still at the path and as this run left it: another program may
@@ -126,7 +131,7 @@ bool PdfGrowingFile::StillAtPath() const {
 // earlier appends it covers: they are whole in the file; the disk's refusal is
 // the failure that ends the run.
 void PdfGrowingFile::AppendInPlace(std::string_view bytes) {
-  const bool syncNow = SyncIsDue();
+  const bool syncNow = !groupedSync_;
   AllOrNothing(
       [&] {
         if (lseek(fd_.Get(), size_, SEEK_SET) < 0) return errno;
@@ -137,10 +142,7 @@ void PdfGrowingFile::AppendInPlace(std::string_view bytes) {
         if (ftruncate(fd_.Get(), size_) == 0) fsync(fd_.Get());
       });
   size_ += static_cast<off_t>(bytes.size());
-  if (syncNow) {
-    syncedSize_ = size_;
-    lastSync_ = std::chrono::steady_clock::now();
-  }
+  if (groupedSync_) groupedSync_->Appended();
 }
 
 // The file is made whole next to the path and takes its place (through a link,
@@ -155,8 +157,7 @@ void PdfGrowingFile::MakeAgain(std::string_view bytes) {
     throw std::runtime_error(failure.Reason());
   }
   size_ += static_cast<off_t>(bytes.size());
-  syncedSize_ = size_;
-  lastSync_ = std::chrono::steady_clock::now();
+  if (groupedSync_) groupedSync_->Follow(fd_.Get());
 }
 
 }  // namespace zg

@@ -3,10 +3,11 @@
 // an append is on disk in full when it returns, or the file is as it was before.
 #include <sys/types.h>
 
-#include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "backends/posix/background_sync.h"
 #include "backends/posix/unique_fd.h"
 
 namespace zg {
@@ -16,12 +17,14 @@ namespace zg {
 void CheckFolderTakesNewFiles(const std::string& path);
 
 // When appends reach the disk: each one before it returns, or in groups, at most
-// a second apart, and whenever Sync() is called.
+// a second apart on a thread of the file's own, and whenever Sync() is called.
 enum class PdfSync { EACH_APPEND, GROUPED };
 
 class PdfGrowingFile {
  public:
-  explicit PdfGrowingFile(std::string path, PdfSync sync = PdfSync::EACH_APPEND);
+  // The grouped syncs are made with syncCall, fsync but in tests.
+  explicit PdfGrowingFile(std::string path, PdfSync sync = PdfSync::EACH_APPEND,
+                          BackgroundSync::SyncCall syncCall = fsync);
   // Syncs what is not yet on disk; a failure can only be reported on standard error.
   ~PdfGrowingFile();
   PdfGrowingFile(const PdfGrowingFile&) = delete;
@@ -30,7 +33,8 @@ class PdfGrowingFile {
   // The first append makes a new file next to the path and renames it over
   // whatever had the name once all its bytes are on disk, as a ReplacingFile
   // does (through a symbolic link, with the old file's mode and owner); later appends add to
-  // that file and are synced as the file's PdfSync says.  A failed append leaves
+  // that file and are synced as the file's PdfSync says; a grouped sync that
+  // failed since the last call fails this one, before it writes.  A failed append leaves
   // the file at the path as the last whole append left it and throws
   // std::runtime_error with the reason.  When the path no longer
   // names the file (it was removed, replaced or changed by another program), the
@@ -42,7 +46,8 @@ class PdfGrowingFile {
   // cut off first.  Throws std::runtime_error when it cannot be.
   void GoOnWith(UniqueFd fd, off_t length);
 
-  // Every append so far on disk; throws std::runtime_error when the disk says no.
+  // Every append so far on disk; throws std::runtime_error when the disk says no,
+  // now or in a grouped sync since the last call.
   void Sync();
 
   // The bytes appended so far.
@@ -50,16 +55,14 @@ class PdfGrowingFile {
 
  private:
   bool StillAtPath() const;
-  bool SyncIsDue() const;
+  void ThrowIfGroupedSyncFailed();
   void AppendInPlace(std::string_view bytes);
   void MakeAgain(std::string_view bytes);
 
   std::string path_;
-  PdfSync sync_;
   UniqueFd fd_;
   off_t size_ = 0;
-  off_t syncedSize_ = 0;
-  std::chrono::steady_clock::time_point lastSync_;
+  std::unique_ptr<BackgroundSync> groupedSync_;  // only when grouped
 };
 
 }  // namespace zg

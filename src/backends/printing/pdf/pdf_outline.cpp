@@ -7,14 +7,17 @@ namespace zg {
 void PdfOutline::Add(PdfFileSection& section, int entryObject, std::string_view title,
                      int pageObject, double pageTop) {
   // The left edge and the top of the page, at the zoom the reader has.
-  Entry entry{entryObject, last_ ? last_->object : 0, PdfTextString(title),
-              "[" + PdfReference(pageObject) + " /XYZ 0 " + PdfNumber(pageTop) + " null]"};
-  if (last_) section.AddObject(last_->object, EntryDictionary(*last_, entryObject));
-  section.AddObject(entryObject, EntryDictionary(entry, 0));
+  Entry entry{entryObject, last_ ? last_->object : 0, PdfTextString(title), "["};
+  AppendPdfReference(entry.destination, pageObject);
+  entry.destination += " /XYZ 0 ";
+  entry.destination += PdfNumber(pageTop);
+  entry.destination += " null]";
+  if (last_) AddEntry(section, *last_, entryObject);
+  AddEntry(section, entry, 0);
   if (first_ == 0) first_ = entryObject;
   ++count_;
   last_ = std::move(entry);
-  section.AddObject(root_, RootDictionary());
+  AddRoot(section);
 }
 
 void PdfOutline::GoOnWith(int firstEntry, int count, Entry last) {
@@ -23,17 +26,36 @@ void PdfOutline::GoOnWith(int firstEntry, int count, Entry last) {
   last_ = std::move(last);
 }
 
-std::string PdfOutline::EntryDictionary(const Entry& entry, int next) const {
-  std::string links;
-  if (entry.previous != 0) links += " /Prev " + PdfReference(entry.previous);
-  if (next != 0) links += " /Next " + PdfReference(next);
-  return "<< /Title " + entry.title + " /Parent " + PdfReference(root_) + links + " /Dest " +
-         entry.destination + " >>";
+void PdfOutline::AddEntry(PdfFileSection& section, const Entry& entry, int next) const {
+  std::string& text = section.StartObject(entry.object);
+  text += "<< /Title ";
+  text += entry.title;
+  text += " /Parent ";
+  AppendPdfReference(text, root_);
+  if (entry.previous != 0) {
+    text += " /Prev ";
+    AppendPdfReference(text, entry.previous);
+  }
+  if (next != 0) {
+    text += " /Next ";
+    AppendPdfReference(text, next);
+  }
+  text += " /Dest ";
+  text += entry.destination;
+  text += " >>";
+  section.EndObject();
 }
 
-std::string PdfOutline::RootDictionary() const {
-  return "<< /Type /Outlines /First " + PdfReference(first_) + " /Last " +
-         PdfReference(last_->object) + " /Count " + std::to_string(count_) + " >>";
+void PdfOutline::AddRoot(PdfFileSection& section) const {
+  std::string& text = section.StartObject(root_);
+  text += "<< /Type /Outlines /First ";
+  AppendPdfReference(text, first_);
+  text += " /Last ";
+  AppendPdfReference(text, last_->object);
+  text += " /Count ";
+  AppendPdfInteger(text, count_);
+  text += " >>";
+  section.EndObject();
 }
 
 }  // namespace zg

@@ -34,8 +34,8 @@ class PdfOutline {
   void GoOnWith(int firstEntry, int count, Entry last);
 
  private:
-  std::string EntryDictionary(const Entry& entry, int next) const;
-  std::string RootDictionary() const;
+  void AddEntry(PdfFileSection& section, const Entry& entry, int next) const;
+  void AddRoot(PdfFileSection& section) const;
 
   int root_;
   int first_ = 0;

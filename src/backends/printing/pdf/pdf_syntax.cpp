@@ -71,7 +71,23 @@ std::string PdfNumber(double value) {
   return number == "-0" ? "0" : number;
 }
 
-std::string PdfReference(int object) { return std::to_string(object) + " 0 R"; }
+std::string PdfReference(int object) {
+  std::string reference;
+  AppendPdfReference(reference, object);
+  return reference;
+}
+
+void AppendPdfReference(std::string& text, int object) {
+  AppendPdfInteger(text, object);
+  text += " 0 R";
+}
+
+// Straight into the text: a section holds a few hundred numbers.
+void AppendPdfInteger(std::string& text, long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
 
 // Runs without a special byte are copied whole: a line of a page is one run.
 void AppendPdfLiteralString(std::string& text, std::string_view bytes) {

@@ -11,6 +11,10 @@ std::string PdfNumber(double value);
 
 // "12 0 R": a reference to an object of generation 0.
 std::string PdfReference(int object);
+// The same added to the end of a text, as a section is made object by object.
+void AppendPdfReference(std::string& text, int object);
+// A whole number's digits added to the end of a text.
+void AppendPdfInteger(std::string& text, long value);
 
 // A literal string "(...)" of the bytes as they are, with ( ) and \ escaped.
 std::string PdfLiteralString(std::string_view bytes);
