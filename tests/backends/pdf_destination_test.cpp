@@ -1,5 +1,6 @@
 #include "backends/printing/pdf/pdf_destination.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 
 #include "backends/printing/paper/paper_form.h"
 #include "backends/printing/pdf/pdf_run_lock.h"
+#include "backends/printing/pdf/pdf_written_file.h"
+#include "backends/posix/unique_fd.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/device_failure_matcher.h"
@@ -74,6 +77,12 @@ std::string NoisySheet(unsigned seed) {
 
 long FilesIn(const std::string& folder) {
   return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+// The updates in the file, its first section counted: one per report.
+int UpdatesIn(const std::string& pdf) {
+  const UniqueFd fd(open(pdf.c_str(), O_RDONLY | O_CLOEXEC));
+  return PdfWrittenFile(fd.Get()).Sections();
 }
 
 TEST(PdfDestination, PagesReadBackAsPrintedOnEitherPaper) {
@@ -219,6 +228,46 @@ TEST(PdfDestination, AFileTakenAwayBetweenReportsIsMadeAgainWhole) {
     ExpectValidPdf(pdf);
     ExpectPdfShowsPrintout(pdf, printed);
   }
+}
+
+// A batch's reports are held until they make a group, which goes in at once with
+// each report an update of its own; MakeDurable writes what is held.
+TEST(PdfDestination, GroupedReportsGoInAGroupAtATimeEachAWholeUpdate) {
+  TemporaryFolder folder;
+  const std::string pdf = folder.Path("batch.pdf");
+  PdfDestination destination(pdf, PaperSize::LETTER, PdfSync::GROUPED);
+  std::string printed;
+  std::string before;
+  int inFile = 0;
+  for (unsigned report = 1; inFile < 2; ++report) {
+    ASSERT_LT(report, 1000U) << "no group was ever written";
+    const std::string sheet = NoisySheet(report);
+    destination.Write(sheet);
+    printed += sheet;
+    destination.ReportComplete();
+    const int held = destination.ReportsHeld();
+    if (held > 0) {
+      EXPECT_EQ(held, static_cast<int>(report) - inFile);
+      EXPECT_EQ(ReadFile(pdf), before) << "a held report went into the file";
+      continue;
+    }
+    inFile = static_cast<int>(report);
+    const std::string after = ReadFile(pdf);
+    EXPECT_TRUE(after.starts_with(before)) << "the file was rewritten, not added to";
+    before = after;
+    EXPECT_EQ(UpdatesIn(pdf), inFile);
+    ExpectPdfShowsPrintout(pdf, printed);
+  }
+  const std::string sheet = NoisySheet(0);
+  destination.Write(sheet);
+  printed += sheet;
+  destination.ReportComplete();
+  EXPECT_EQ(destination.ReportsHeld(), 1);
+  destination.MakeDurable();
+  EXPECT_EQ(destination.ReportsHeld(), 0);
+  EXPECT_EQ(UpdatesIn(pdf), inFile + 1);
+  ExpectValidPdf(pdf);
+  ExpectPdfShowsPrintout(pdf, printed);
 }
 
 // Three reports in a PDF, and where each one's update ends in the file.
@@ -547,6 +596,41 @@ TEST_F(PdfDestinationOnAFullDisk, AFirstReportThatDoesNotFitLeavesTheOlderFile) 
   EXPECT_EQ(Completing(destination), DiskFull(pdf));
   EXPECT_EQ(ReadFile(pdf), "an older file");
   EXPECT_EQ(FilesIn(disk_.Path("")), 3) << "no temporary file is left behind, only the lock";
+}
+
+// A group the disk cannot take is cut off whole, its reports no longer held, and
+// the next report goes on from the document the file holds.
+TEST_F(PdfDestinationOnAFullDisk, AGroupThatDoesNotFitIsTakenOutWhole) {
+  const std::string pdf = disk_.Path("group.pdf");
+  PdfDestination destination(pdf, PaperSize::LETTER, PdfSync::GROUPED);
+  std::string printed = NoisySheet(1);
+  destination.Write(printed);
+  destination.ReportComplete();
+  destination.MakeDurable();
+  const std::string published = ReadFile(pdf);
+  ASSERT_TRUE(FillDiskLeaving(disk_.Path("filler"), 4096));
+  std::string failure;
+  try {
+    for (unsigned report = 2; report <= 4; ++report) {
+      destination.Write(NoisySheet(report));
+      destination.ReportComplete();
+    }
+    destination.MakeDurable();
+  } catch (const DeviceFailure& refused) {
+    failure = refused.what();
+  }
+  EXPECT_EQ(failure, DiskFull(pdf));
+  EXPECT_EQ(destination.ReportsHeld(), 0);
+  EXPECT_EQ(ReadFile(pdf), published);
+  std::filesystem::remove(disk_.Path("filler"));
+  const std::string next = NoisySheet(9);
+  destination.Write(next);
+  printed += next;
+  destination.ReportComplete();
+  destination.MakeDurable();
+  EXPECT_EQ(UpdatesIn(pdf), 2);
+  ExpectValidPdf(pdf);
+  ExpectPdfShowsPrintout(pdf, printed);
 }
 
 }  // namespace

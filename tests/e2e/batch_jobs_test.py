@@ -288,6 +288,64 @@ class StoppedWithJobsTest(FolderTest):
                 self.assertEqual(printed + rest, expected, errors)
 
 
+class StoppedPdfWithJobsTest(FolderTest):
+    """Stops of a PDF batch on seven workers, which writes its reports in groups:
+    the message counts the updates the file holds, and the same command with
+    --from-row goes on with that PDF to the bytes of a batch never stopped."""
+
+    def whole(self, batch):
+        path = os.path.join(self.path, "whole.pdf")
+        result = run(["--jobs", "1", "--batch", batch, "--printer", path], self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return without_dates(read(path))
+
+    def check_stop(self, batch, out, errors, expected):
+        printed = read(out) if os.path.exists(out) else b""
+        complete = said_complete(errors)
+        self.assertEqual(printed.count(b"%%EOF\n"), complete, errors)
+        result = run(["--jobs", "7", "--batch", batch, "--printer", out, "--from-row",
+                      str(complete + 1)], self.path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(without_dates(read(out)), expected, errors)
+
+    def test_a_signal_at_several_points(self):
+        self.file("people.csv", rows_text(3000, ("full",)))
+        expected = self.whole("people.csv")
+        out = os.path.join(self.path, "out.pdf")
+        for number, grown in ((signal.SIGTERM, 1), (signal.SIGINT, 2 << 20),
+                              (signal.SIGHUP, 9 << 20), (signal.SIGTERM, 17 << 20)):
+            with self.subTest(signal=number, grown=grown):
+                if os.path.exists(out):
+                    os.remove(out)
+                program = subprocess.Popen([BINARY, "--jobs", "7", "--batch", "people.csv",
+                                            "--printer", out], cwd=self.path, stderr=subprocess.PIPE)
+                deadline = time.monotonic() + TIMEOUT
+                while time.monotonic() < deadline and program.poll() is None:
+                    if os.path.exists(out) and os.path.getsize(out) >= grown:
+                        break
+                program.send_signal(number)
+                errors = program.communicate(timeout=TIMEOUT)[1].decode()
+                if program.returncode == 0:
+                    continue  # the batch was done before the signal came
+                self.assertEqual(program.returncode, 128 + number, errors)
+                self.check_stop("people.csv", out, errors, expected)
+
+    def test_a_full_disk_at_several_points(self):
+        self.file("people.csv", rows_text(200, ("full", "chart")))
+        expected = self.whole("people.csv")
+        # Nothing fits, one group of 256 KB fits, and two of them do.
+        for size in ("96k", "400k", "700k"):
+            with self.subTest(size=size):
+                disk = small_disk(self, os.path.join(self.path, "disk-" + size), "size=" + size)
+                out = os.path.join(disk, "out.pdf")
+                result = run(["--jobs", "7", "--batch", "people.csv", "--printer", out], self.path)
+                errors = result.stderr.decode()
+                self.assertEqual(result.returncode, 1, errors)
+                self.assertIn("No space left on device", errors)
+                subprocess.run(["mount", "-o", "remount,size=16m", disk], check=True)
+                self.check_stop("people.csv", out, errors, expected)
+
+
 def said_complete(errors):
     """The count of "complete before it: N reports ..." in the stop message."""
     tail = errors.split("complete before it: ", 1)[1]

@@ -245,7 +245,8 @@ class StoppedBatchTest(BatchCase):
     def test_a_full_disk_keeps_every_pdf_report_the_batch_calls_complete(self):
         """The batch syncs its PDF in groups; when the disk fills, the file is a sound
         PDF of exactly the reports the stop message counts."""
-        out, _, lines = self.batch_on_a_full_disk("size=256k", "out.pdf", 80)
+        # The sections go in groups of 256 KB too: the first group fits, a later one does not.
+        out, _, lines = self.batch_on_a_full_disk("size=400k", "out.pdf", 80)
         self.assertIn("No space left on device", lines[0])
         complete = self.said_complete(lines[1])
         self.assertGreater(complete, 0)
