@@ -84,5 +84,67 @@ class KilledPdfBatchTest(FolderTest):
               file=sys.stderr)
 
 
+def ends_an_update(pdf):
+    try:
+        with open(pdf, "rb") as f:
+            f.seek(-6, os.SEEK_END)
+            return f.read() == b"%%EOF\n"
+    except OSError:
+        return True
+
+
+class KilledInAGroupTest(FolderTest):
+    """A batch long enough to write its PDF in groups of many updates, killed with
+    SIGKILL as the file grows (in the middle of a group's write, or between two):
+    the next run cuts off the one update that was torn, if any, keeps the whole
+    ones before it, and goes on to the pages of a batch never stopped."""
+
+    def test_a_resumed_run_goes_on_after_the_whole_updates_of_a_group(self):
+        with open(os.path.join(self.path, "people.csv"), "w", encoding="utf-8") as out:
+            out.write("date,name,report\n")
+            for n in range(1, 401):
+                out.write("19%02d-%02d-05,row %d,full\n" % (n % 100, n % 12 + 1, n))
+        whole = os.path.join(self.path, "whole.pdf")
+        self.assertEqual(run(["--batch", "people.csv", "--printer", whole], self.path).returncode, 0)
+        expected = page_contents(whole, self.path)
+        pdf = os.path.join(self.path, "o.pdf")
+        arguments = ["--jobs", "2", "--batch", "people.csv", "--printer", "o.pdf"]
+        torn = 0
+        for grown in (1, 300 << 10, 700 << 10, 1500 << 10, 2200 << 10):
+            with self.subTest(grown=grown):
+                for leftover in (pdf, pdf + ".lock"):
+                    if os.path.exists(leftover):
+                        os.remove(leftover)
+                program = subprocess.Popen([BINARY, *arguments], cwd=self.path,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                deadline = time.monotonic() + TIMEOUT
+                while time.monotonic() < deadline and program.poll() is None:
+                    if os.path.exists(pdf) and os.path.getsize(pdf) >= grown:
+                        break
+                # Past that size, the moment the file does not end an update: a group
+                # is being written.
+                while time.monotonic() < deadline and program.poll() is None:
+                    if not ends_an_update(pdf):
+                        break
+                program.send_signal(signal.SIGKILL)
+                program.wait(timeout=TIMEOUT)
+                if not os.path.exists(pdf):
+                    continue  # killed before the first group went in
+                # The first run on the PDF cuts off a torn update, even when it then
+                # only names the row to go on from.
+                result = run(arguments + ["--from-row", "2"], self.path)
+                torn += "after cutting off" in result.stderr.decode()
+                advice = ADVICE.search(result.stderr.decode())
+                if result.returncode == 2 and advice:
+                    result = run(arguments + ["--from-row", advice.group(1)], self.path)
+                said = result.stderr.decode()
+                if "nothing to go on with" not in said:
+                    self.assertEqual(result.returncode, 0, said)
+                check = subprocess.run(["qpdf", "--check", pdf], capture_output=True)
+                self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+                self.assertEqual(page_contents(pdf, self.path), expected)
+        print("%d of 5 kills left an unfinished update" % torn, file=sys.stderr)
+
+
 if __name__ == "__main__":
     main()
