@@ -11,10 +11,10 @@
 #include <random>
 #include <sstream>
 
+#include "backends/posix/unique_fd.h"
 #include "backends/printing/paper/paper_form.h"
 #include "backends/printing/pdf/pdf_run_lock.h"
 #include "backends/printing/pdf/pdf_written_file.h"
-#include "backends/posix/unique_fd.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
 #include "support/device_failure_matcher.h"

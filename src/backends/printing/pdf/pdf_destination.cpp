@@ -167,8 +167,7 @@ void PdfDestination::Publish(std::span<const std::string> pages) {
 }
 
 bool PdfDestination::GroupIsDue(std::chrono::steady_clock::time_point now) const {
-  return held_.size() >= GROUP_BYTES ||
-         now - firstHeldAt_ > GROUP_SECONDS;
+  return held_.size() >= GROUP_BYTES || now - firstHeldAt_ > GROUP_SECONDS;
 }
 
 // The document goes back to what the file holds when the sections do not go in:

@@ -41,8 +41,7 @@ class PdfDestination : public PrinterDestination {
   // first of them completed more than GROUP_SECONDS before another completes,
   // and on MakeDurable().  Each section is still a whole update of its own.
   PdfDestination(std::string path, PaperSize paper, PdfSync sync = PdfSync::EACH_APPEND,
-                 Existing existing = Existing::REPLACE,
-                 BackgroundSync::SyncCall syncCall = fsync);
+                 Existing existing = Existing::REPLACE, BackgroundSync::SyncCall syncCall = fsync);
   // The text file's figures: a group is what a power cut may take, and big
   // enough that the calls it saves per report no longer count.
   static constexpr std::size_t GROUP_BYTES = std::size_t{256} * 1024;
@@ -93,7 +92,7 @@ class PdfDestination : public PrinterDestination {
   std::string instant_;    // of the report being printed, with the true sky
   std::string report_;     // the bytes printed since the last report completed
   PdfTypesetter typesetter_;
-  std::vector<std::string> pages_;  // the report's compressed pages, their room kept
+  std::vector<std::string> pages_;       // the report's compressed pages, their room kept
   std::optional<PdfDocument> document_;  // with the held reports' sections
   PdfFrontPage frontPage_;
   PdfGrowingFile file_;

@@ -85,7 +85,7 @@ void AppendPdfReference(std::string& text, int object) {
 // Straight into the text: a section holds a few hundred numbers.
 void AppendPdfInteger(std::string& text, long value) {
   char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   text.append(digits, end);
 }
 
