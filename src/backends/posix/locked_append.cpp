@@ -215,8 +215,11 @@ AppendResult RecordAppender::Append(int fd, std::span<const std::string_view> re
   // repaired, and nothing noted.  A file that still ends where this run's last
   // append did holds that append's note, and it went in whole.
   const bool locked = lock == Lock::TAKEN;
-  if (locked && SizeOf(fd) != lastEnd_) result.repaired = RepairTornAppend(fd);
-  const off_t start = SizeOf(fd);
+  off_t start = SizeOf(fd);
+  if (locked && start != lastEnd_) {
+    result.repaired = RepairTornAppend(fd);
+    start = SizeOf(fd);
+  }
   const bool noted = locked && start >= 0;
   result.error = noted ? WriteNoted(fd, start, records) : WriteEvery(fd, records);
   off_t size = 0;
