@@ -16,7 +16,9 @@ namespace {
 
 // Beyond this many workers a batch of full reports became no faster on a
 // 15-core machine: the one thread that reads the rows and writes the reports
-// is then the limit.
+// is then the limit.  A text file is already at that limit with four (its
+// writes slow down as more cores share the memory), a PDF still gains up to
+// eight, and every worker beyond adds its buffers to the peak memory.
 constexpr int MOST_DEFAULT_JOBS = 8;
 // A worker takes rows in groups, so that taking them and handing them back costs
 // little beside making them: a group of reports, and a larger one of rows that
