@@ -7,9 +7,8 @@ import os
 import re
 import signal
 import subprocess
-import time
 
-from e2e_support import BINARY, FolderTest, main, pdf_pages, small_disk
+from e2e_support import BINARY, FolderTest, main, pdf_pages, signal_once_grown, small_disk
 
 TIMEOUT = 120
 JOBS = ("1", "2", "7")
@@ -191,17 +190,11 @@ class StoppedWithJobsTest(FolderTest):
             with self.subTest(signal=number, grown=grown):
                 if os.path.exists(out):
                     os.remove(out)
-                program = subprocess.Popen([BINARY, "--jobs", "7", "--batch", "people.csv",
-                                            "--printer", out], cwd=self.path, stderr=subprocess.PIPE)
-                deadline = time.monotonic() + TIMEOUT
-                while time.monotonic() < deadline and program.poll() is None:
-                    if os.path.exists(out) and os.path.getsize(out) >= grown:
-                        break
-                program.send_signal(number)
-                errors = program.communicate(timeout=TIMEOUT)[1].decode()
-                if program.returncode == 0:
+                errors = signal_once_grown(
+                    self, ["--jobs", "7", "--batch", "people.csv", "--printer", out], out, grown,
+                    number, TIMEOUT, cwd=self.path)
+                if errors is None:
                     continue  # the batch was done before the signal came
-                self.assertEqual(program.returncode, 128 + number, errors)
                 printed = read(out) if os.path.exists(out) else b""
                 complete, rest = self.go_on("people.csv", errors, "signal.txt")
                 self.assertEqual(printed.count(REPORT_START), complete, errors)
@@ -217,18 +210,11 @@ class StoppedWithJobsTest(FolderTest):
             with self.subTest(signal=number, grown=grown):
                 if os.path.exists(out):
                     os.remove(out)
-                program = subprocess.Popen([BINARY, "--jobs", "7", "--batch", "people.csv",
-                                            "--wheel", "--printer", out], cwd=self.path,
-                                           stderr=subprocess.PIPE)
-                deadline = time.monotonic() + TIMEOUT
-                while time.monotonic() < deadline and program.poll() is None:
-                    if os.path.exists(out) and os.path.getsize(out) >= grown:
-                        break
-                program.send_signal(number)
-                errors = program.communicate(timeout=TIMEOUT)[1].decode()
-                if program.returncode == 0:
+                errors = signal_once_grown(
+                    self, ["--jobs", "7", "--batch", "people.csv", "--wheel", "--printer", out],
+                    out, grown, number, TIMEOUT, cwd=self.path)
+                if errors is None:
                     continue  # the batch was done before the signal came
-                self.assertEqual(program.returncode, 128 + number, errors)
                 complete = said_complete(errors)
                 self.assertIn("--from-row %d" % (complete + 1), errors)
                 if complete == 0:
@@ -317,17 +303,11 @@ class StoppedPdfWithJobsTest(FolderTest):
             with self.subTest(signal=number, grown=grown):
                 if os.path.exists(out):
                     os.remove(out)
-                program = subprocess.Popen([BINARY, "--jobs", "7", "--batch", "people.csv",
-                                            "--printer", out], cwd=self.path, stderr=subprocess.PIPE)
-                deadline = time.monotonic() + TIMEOUT
-                while time.monotonic() < deadline and program.poll() is None:
-                    if os.path.exists(out) and os.path.getsize(out) >= grown:
-                        break
-                program.send_signal(number)
-                errors = program.communicate(timeout=TIMEOUT)[1].decode()
-                if program.returncode == 0:
+                errors = signal_once_grown(
+                    self, ["--jobs", "7", "--batch", "people.csv", "--printer", out], out, grown,
+                    number, TIMEOUT, cwd=self.path)
+                if errors is None:
                     continue  # the batch was done before the signal came
-                self.assertEqual(program.returncode, 128 + number, errors)
                 self.check_stop("people.csv", out, errors, expected)
 
     def test_a_full_disk_at_several_points(self):

@@ -9,7 +9,8 @@ import signal
 import subprocess
 import time
 
-from e2e_support import BINARY, main, FolderTest, pdf_pages, run_with_terminal_stderr, small_disk
+from e2e_support import (BINARY, main, FolderTest, pdf_pages, run_with_terminal_stderr,
+                         signal_once_grown, signal_when, small_disk)
 
 TIMEOUT = 60
 ROWS, COLUMNS = 25, 80
@@ -313,18 +314,13 @@ class StoppedBatchTest(BatchCase):
             with self.subTest(attempt=attempt, destination="pdf"):
                 if os.path.exists(pdf):
                     os.remove(pdf)
-                program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", pdf],
-                                           cwd=self.path, stderr=subprocess.PIPE)
-                deadline = time.monotonic() + TIMEOUT
-                while time.monotonic() < deadline and program.poll() is None:
-                    if os.path.exists(pdf) and read(pdf).count(b"%%EOF") >= target:
-                        break
-                program.send_signal(signal.SIGTERM)
-                errors = program.communicate(timeout=TIMEOUT)[1].decode()
-                held = read(pdf).count(b"%%EOF") if os.path.exists(pdf) else 0
-                if program.returncode == 0:
+                errors = signal_when(
+                    self, ["--batch", "people.csv", "--printer", pdf],
+                    lambda program: os.path.exists(pdf) and read(pdf).count(b"%%EOF") >= target,
+                    signal.SIGTERM, TIMEOUT, cwd=self.path)
+                if errors is None:
                     continue  # the batch was done before the signal came
-                self.assertEqual(program.returncode, 128 + signal.SIGTERM, errors)
+                held = read(pdf).count(b"%%EOF") if os.path.exists(pdf) else 0
                 self.assertEqual(self.said_complete(errors), held, errors)
 
     def test_a_signal_mid_way_leaves_in_the_text_file_the_reports_it_names(self):
@@ -346,17 +342,10 @@ class StoppedBatchTest(BatchCase):
                 for leftover in (out, rest):
                     if os.path.exists(leftover):
                         os.remove(leftover)
-                program = subprocess.Popen([BINARY, "--batch", "people.csv", "--printer", out],
-                                           cwd=self.path, stderr=subprocess.PIPE)
-                deadline = time.monotonic() + TIMEOUT
-                while time.monotonic() < deadline and program.poll() is None:
-                    if os.path.exists(out) and os.path.getsize(out) >= grown:
-                        break
-                program.send_signal(number)
-                errors = program.communicate(timeout=TIMEOUT)[1].decode()
-                if program.returncode == 0:
+                errors = signal_once_grown(self, ["--batch", "people.csv", "--printer", out], out,
+                                           grown, number, TIMEOUT, cwd=self.path)
+                if errors is None:
                     continue  # the batch was done before the signal came
-                self.assertEqual(program.returncode, 128 + number, errors)
                 complete = self.said_complete(errors)
                 self.assertIn("--from-row %d\n" % (complete + 1), errors)
                 printed = read(out) if os.path.exists(out) else b""

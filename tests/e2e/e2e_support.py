@@ -7,6 +7,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 # The path of the built program: the first argument, else ZENITHGRAM_BINARY.
@@ -90,6 +91,33 @@ def file_size_limit(size):
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
     return limit
+
+
+def signal_when(test, arguments, reached, number, timeout, cwd=None):
+    """Runs the program with the arguments and sends it the signal once reached(the
+    running program) is true (or the run has ended, or the timeout has passed).
+    Returns the standard error of a run the signal ended, whose status the test
+    checks: 128 + the signal's number, or the signal itself for SIGKILL, which the
+    program cannot take; None for a run that was done before the signal came."""
+    program = subprocess.Popen([BINARY, *arguments], cwd=cwd, stderr=subprocess.PIPE)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and program.poll() is None:
+        if reached(program):
+            break
+    program.send_signal(number)
+    errors = program.communicate(timeout=timeout)[1].decode()
+    if program.returncode == 0:
+        return None
+    ended = -number if number == signal.SIGKILL else 128 + number
+    test.assertEqual(program.returncode, ended, errors)
+    return errors
+
+
+def signal_once_grown(test, arguments, output, grown, number, timeout, cwd=None):
+    """signal_when the file output holds grown bytes."""
+    return signal_when(test, arguments,
+                       lambda program: os.path.exists(output) and os.path.getsize(output) >= grown,
+                       number, timeout, cwd)
 
 
 def main():

@@ -11,7 +11,8 @@ import subprocess
 import threading
 import time
 
-from e2e_support import BINARY, PRINTED_SESSION, SIGNAL_BOUND, FolderTest, main, one_line
+from e2e_support import (BINARY, PRINTED_SESSION, SIGNAL_BOUND, FolderTest, main, one_line,
+                         signal_once_grown, signal_when)
 
 TIMEOUT = 60
 TITLE = b"ASTROLOGICAL NATAL HOROSCOPE FOR"
@@ -140,14 +141,8 @@ class KilledBatchTest(FolderTest):
             with self.subTest(kill=kill, grown=grown):
                 if os.path.exists(out):
                     os.remove(out)
-                program = subprocess.Popen([BINARY, "--batch", batch, "--printer", out],
-                                           stderr=subprocess.DEVNULL)
-                deadline = time.monotonic() + TIMEOUT
-                while time.monotonic() < deadline and program.poll() is None:
-                    if os.path.exists(out) and os.path.getsize(out) >= grown:
-                        break
-                program.kill()
-                program.wait(timeout=TIMEOUT)
+                signal_once_grown(self, ["--batch", batch, "--printer", out], out, grown,
+                                  signal.SIGKILL, TIMEOUT)
                 printed = read(out) if os.path.exists(out) else b""
                 complete, bounds = whole_reports(printed, expected)
                 # What is past the whole reports is the start of the next one, if anything.
@@ -207,18 +202,13 @@ class ResumedPositionsTest(FolderTest):
                     with open(out, "wb") as old:
                         old.write(b"an older file\n")
                     arguments = ["--batch", batch, "--format", form, "--output", out]
-                    program = subprocess.Popen([BINARY, *arguments], cwd=self.path,
-                                               stderr=subprocess.PIPE)
-                    deadline = time.monotonic() + TIMEOUT
-                    while time.monotonic() < deadline and program.poll() is None:
-                        # The run writes a file of its own, which takes the name at the end.
-                        if written_beside(program.pid, self.path, batch) >= grown:
-                            break
-                    program.send_signal(signal.SIGTERM)
-                    errors = program.communicate(timeout=TIMEOUT)[1].decode()
-                    if program.returncode == 0:
+                    # The run writes a file of its own, which takes the name at the end.
+                    errors = signal_when(
+                        self, arguments,
+                        lambda program: written_beside(program.pid, self.path, batch) >= grown,
+                        signal.SIGTERM, TIMEOUT, cwd=self.path)
+                    if errors is None:
                         continue  # the batch was done before the signal came
-                    self.assertEqual(program.returncode, 128 + signal.SIGTERM, errors)
                     stopped += 1
                     row = int(re.search(r"--from-row (\d+)", errors).group(1))
                     kept = read(out)

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-from e2e_support import BINARY, FolderTest, main, pdf_pages
+from e2e_support import BINARY, FolderTest, main, pdf_pages, signal_when
 
 TIMEOUT = 60
 ROWS = 16
@@ -115,19 +115,11 @@ class KilledInAGroupTest(FolderTest):
                 for leftover in (pdf, pdf + ".lock"):
                     if os.path.exists(leftover):
                         os.remove(leftover)
-                program = subprocess.Popen([BINARY, *arguments], cwd=self.path,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                deadline = time.monotonic() + TIMEOUT
-                while time.monotonic() < deadline and program.poll() is None:
-                    if os.path.exists(pdf) and os.path.getsize(pdf) >= grown:
-                        break
                 # Past that size, the moment the file does not end an update: a group
                 # is being written.
-                while time.monotonic() < deadline and program.poll() is None:
-                    if not ends_an_update(pdf):
-                        break
-                program.send_signal(signal.SIGKILL)
-                program.wait(timeout=TIMEOUT)
+                signal_when(self, arguments,
+                            lambda program: os.path.exists(pdf) and os.path.getsize(pdf) >= grown
+                            and not ends_an_update(pdf), signal.SIGKILL, TIMEOUT, cwd=self.path)
                 if not os.path.exists(pdf):
                     continue  # killed before the first group went in
                 # The first run on the PDF cuts off a torn update, even when it then
