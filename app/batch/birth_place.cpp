@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "atlas/coordinates.h"
-#include "atlas/name_folding.h"
 #include "atlas/place_search.h"
 #include "core/english_text.h"
 #include "core/shown_value.h"
-#include "devices/device_failure.h"
+#include "session/birth_town.h"
 
 namespace zg {
 namespace {
@@ -29,17 +28,9 @@ std::string Listed(const std::vector<const AtlasPlace*>& places, std::size_t mos
 
 // The town of the name, or the error that says why there is none.
 std::optional<BirthPlace> Town(std::string_view given, const Atlas& atlas, std::string& error) {
-  PlaceSearch found;
-  try {
-    found = SearchPlace(atlas, given);
-  } catch (const AtlasFailure& failure) {
-    throw DeviceFailure(failure.ExitStatus(), failure.what());
-  }
-  if (found.matches.size() == 1) {
-    const AtlasPlace& town = *found.matches.front();
-    // The pages print the name in ASCII.
-    return BirthPlace{BaseLetters(PlaceName(town)), town.latitude, town.longitude, town.zone};
-  }
+  const BirthTown town = FindBirthTown(atlas, given);
+  if (town.place) return town.place;
+  const PlaceSearch& found = town.found;
   if (found.matches.empty()) {
     error = "no town of this name in the atlas";
     if (!found.suggestions.empty()) {

@@ -7,8 +7,7 @@
 #include "core/shown_value.h"
 #include "devices/device_failure.h"
 #include "numbers/sky_mark.h"
-#include "zones/local_mean_time.h"
-#include "zones/zone_clock.h"
+#include "zones/place_clock.h"
 
 namespace zg {
 namespace {
@@ -81,15 +80,37 @@ std::string ReadingText(const std::string& clock, const ClockReading& reading) {
   return clock + OffsetText(reading.utcOffsetSeconds) + " (" + reading.abbreviation + ")";
 }
 
+// Why no reading gives the clock time, after the words that say when it was: the
+// offset typed was none of the clock's, or the time happened twice or never.
+std::string Unread(const PlaceClock& clock, const ParsedTime& parsed, const std::string& clockText,
+                   std::string_view giveWith) {
+  std::vector<std::string> readings;
+  for (const ClockReading& reading : clock.readings)
+    readings.push_back(ReadingText(clockText, reading));
+  if (parsed.utcOffsetSeconds) {
+    return " was not read " + OffsetText(*parsed.utcOffsetSeconds) + ": the clocks there read " +
+           ListOf(readings, " or ");
+  }
+  if (clock.kind == ClockKind::TWICE) {
+    return " happened twice: " + ListOf(readings) + "; give one " + std::string(giveWith);
+  }
+  return " never happened: the clocks went from " + OffsetText(clock.readings[0].utcOffsetSeconds) +
+         " (" + clock.readings[0].abbreviation + ") to " +
+         OffsetText(clock.readings[1].utcOffsetSeconds) + " (" + clock.readings[1].abbreviation +
+         "); give the one it was read by, " + ListOf(readings, " or ") + ", " +
+         std::string(giveWith);
+}
+
 // The clock time by the zone's rules, or the error that says why it cannot be.
 std::optional<BirthTime> ZoneTime(const ParsedTime& parsed, const std::string& zone,
                                   const BirthData& birth, std::string_view giveWith,
                                   CheckedRequest& checked) {
   const CivilTime civil{static_cast<int>(birth.year), static_cast<int>(birth.month),
                         static_cast<int>(birth.day), *parsed.minuteOfDay * MINUTES_PER_HOUR};
-  ZoneClock clock;
+  PlaceClock clock;
   try {
-    clock = ReadZoneClock(zone, civil);
+    clock = ReadPlaceClock(zone, civil,
+                           birth.place ? std::optional(birth.place->longitude) : std::nullopt);
   } catch (const ZoneError& error) {
     if (error.ExitStatus() != EXIT_USAGE) throw DeviceFailure(error.ExitStatus(), error.what());
     checked.errors.push_back("zone " + Escaped(zone) + ": " + error.what());
@@ -97,40 +118,14 @@ std::optional<BirthTime> ZoneTime(const ParsedTime& parsed, const std::string& z
   }
   const std::string clockText = ClockText(*parsed.minuteOfDay);
   const std::string when = clockText + " on " + DateText(birth) + " in " + zone;
-  std::vector<std::string> readings;
-  for (const ClockReading& reading : clock.readings)
-    readings.push_back(ReadingText(clockText, reading));
-  const ClockReading* chosen = nullptr;
-  for (const ClockReading& reading : clock.readings) {
-    if (parsed.utcOffsetSeconds && reading.utcOffsetSeconds == *parsed.utcOffsetSeconds) {
-      chosen = &reading;
-    }
-  }
-  if (parsed.utcOffsetSeconds && !chosen) {
-    checked.errors.push_back(when + " was not read " + OffsetText(*parsed.utcOffsetSeconds) +
-                             ": the clocks there read " + ListOf(readings, " or "));
+  const std::optional<PlaceTime> chosen = clock.TimeBy(parsed.utcOffsetSeconds);
+  if (!chosen) {
+    checked.errors.push_back(when + Unread(clock, parsed, clockText, giveWith));
     return std::nullopt;
   }
-  if (!chosen && clock.kind == ClockKind::TWICE) {
-    checked.errors.push_back(when + " happened twice: " + ListOf(readings) + "; give one " +
-                             std::string(giveWith));
-    return std::nullopt;
-  }
-  if (!chosen && clock.kind == ClockKind::NEVER) {
-    checked.errors.push_back(when + " never happened: the clocks went from " +
-                             OffsetText(clock.readings[0].utcOffsetSeconds) + " (" +
-                             clock.readings[0].abbreviation + ") to " +
-                             OffsetText(clock.readings[1].utcOffsetSeconds) + " (" +
-                             clock.readings[1].abbreviation + "); give the one it was read by, " +
-                             ListOf(readings, " or ") + ", " + std::string(giveWith));
-    return std::nullopt;
-  }
-  if (!chosen) chosen = &clock.readings.front();
-  BirthTime time{*parsed.minuteOfDay, chosen->utcOffsetSeconds, zone, chosen->abbreviation};
-  if (chosen->LocalMeanTime() && birth.place) {
-    // The database's local mean time is its main city's; the place has its own.
-    time.utcOffsetSeconds = LocalMeanTimeOffset(birth.place->longitude);
-    time.localMeanTime = true;
+  BirthTime time{*parsed.minuteOfDay, chosen->utcOffsetSeconds, zone, chosen->abbreviation,
+                 chosen->localMeanTime};
+  if (chosen->localMeanTime) {
     checked.note = when + ": before " + zone +
                    " kept standard time; the local mean time of the place's longitude, " +
                    OffsetText(time.utcOffsetSeconds) + ", is used";

@@ -2,16 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "atlas/coordinates.h"
 #include "atlas/name_folding.h"
-#include "atlas/place_search.h"
 #include "devices/device_failure.h"
+#include "session/birth_town.h"
 #include "ui/centered_text.h"
 #include "ui/colours.h"
 #include "ui/line_input.h"
-#include "zones/local_mean_time.h"
-#include "zones/zone_clock.h"
+#include "zones/place_clock.h"
 
 namespace zg {
 namespace {
@@ -69,25 +69,16 @@ std::optional<BirthPlace> FindPlace(const Atlas& atlas, const std::string& typed
     if (!parsed.coordinates) return std::nullopt;
     return BirthPlace{"", parsed.coordinates->latitude, parsed.coordinates->longitude, ""};
   }
-  PlaceSearch found;
-  try {
-    found = SearchPlace(atlas, typed);
-  } catch (const AtlasFailure& failure) {
-    throw DeviceFailure(failure.ExitStatus(), failure.what());
-  }
-  if (found.matches.empty()) {
+  const BirthTown town = FindBirthTown(atlas, typed);
+  const std::vector<const AtlasPlace*>& matches = town.found.matches;
+  if (matches.empty()) {
     error = "No Town of This Name - Type Its Coordinates, Such as 48.4,9.99";
-    return std::nullopt;
+  } else if (!town.place) {
+    error = std::to_string(matches.size()) +
+            " Towns Have This Name - Add the Country: " + BaseLetters(matches.front()->name) +
+            ", " + matches.front()->countryCode;
   }
-  const AtlasPlace& first = *found.matches.front();
-  if (found.matches.size() > 1) {
-    error = std::to_string(found.matches.size()) +
-            " Towns Have This Name - Add the Country: " + BaseLetters(first.name) + ", " +
-            first.countryCode;
-    return std::nullopt;
-  }
-  // The pages print the name in ASCII.
-  return BirthPlace{BaseLetters(PlaceName(first)), first.latitude, first.longitude, first.zone};
+  return town.place;
 }
 
 std::string TwoDigits(int value) {
@@ -101,33 +92,26 @@ std::optional<BirthTime> ReadClock(const BirthData& birth, const BirthPlace& pla
   if (place.zone.empty()) return BirthTime{minuteOfDay, 0, "", "", false};
   const CivilTime civil{static_cast<int>(birth.year), static_cast<int>(birth.month),
                         static_cast<int>(birth.day), minuteOfDay * SECONDS_PER_MINUTE};
-  ZoneClock clock;
+  PlaceClock clock;
   try {
-    clock = ReadZoneClock(place.zone, civil);
+    clock = ReadPlaceClock(place.zone, civil, place.longitude);
   } catch (const ZoneError& failure) {
     if (failure.ExitStatus() == 1) throw DeviceFailure(failure.ExitStatus(), failure.what());
     error = failure.what();
     return std::nullopt;
   }
+  const std::optional<PlaceTime> time = clock.TimeBy(std::nullopt);
+  if (time) {
+    return BirthTime{minuteOfDay, time->utcOffsetSeconds, place.zone, time->abbreviation,
+                     time->localMeanTime};
+  }
   const std::string when =
       TwoDigits(minuteOfDay / MINUTES_PER_HOUR) + ":" + TwoDigits(minuteOfDay % MINUTES_PER_HOUR);
-  if (clock.kind == ClockKind::TWICE) {
-    error = when + " Happened Twice There (" + clock.readings[0].abbreviation + ", then " +
-            clock.readings[1].abbreviation + ") - Type Another Time";
-    return std::nullopt;
-  }
-  if (clock.kind == ClockKind::NEVER) {
-    error = when + " Never Happened There (Clocks Went Forward) - Type Another Time";
-    return std::nullopt;
-  }
-  const ClockReading& reading = clock.readings.front();
-  BirthTime time{minuteOfDay, reading.utcOffsetSeconds, place.zone, reading.abbreviation, false};
-  if (reading.LocalMeanTime()) {
-    // The database's local mean time is its main city's; the place has its own.
-    time.utcOffsetSeconds = LocalMeanTimeOffset(place.longitude);
-    time.localMeanTime = true;
-  }
-  return time;
+  error = clock.kind == ClockKind::TWICE
+              ? when + " Happened Twice There (" + clock.readings[0].abbreviation + ", then " +
+                    clock.readings[1].abbreviation + ") - Type Another Time"
+              : when + " Never Happened There (Clocks Went Forward) - Type Another Time";
+  return std::nullopt;
 }
 
 // One round of the three fields; false when something typed was refused.
