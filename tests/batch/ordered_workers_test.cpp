@@ -37,6 +37,23 @@ TEST(OrderedWorkers, ResultsComeBackInTheOrderOfTheTasksForAnyNumberOfWorkers) {
   }
 }
 
+// The workers sleep until several tasks wait, so a task or two given alone is
+// done once the one taking results waits for it, however many workers there are.
+TEST(OrderedWorkers, TasksTooFewToWakeAWorkerAreDoneOnceTheirResultIsAwaited) {
+  for (int workers : {1, 2, 7}) {
+    OrderedWorkers<int, int> pool(workers, WINDOW, [] { return SlowOnSevens; });
+    for (int task = 0; task < 60; task += 2) {
+      pool.Submit(task);
+      EXPECT_EQ(pool.Next(), 3 * task) << workers;
+      pool.Submit(task + 1);
+      pool.Submit(task + 2);
+      EXPECT_EQ(pool.Next(), 3 * (task + 1)) << workers;
+      EXPECT_EQ(pool.Next(), 3 * (task + 2)) << workers;
+    }
+    EXPECT_TRUE(pool.Empty());
+  }
+}
+
 TEST(OrderedWorkers, AFailureIsRaisedAtItsTurnAfterEveryResultBeforeIt) {
   OrderedWorkers<int, int> pool(7, WINDOW, [] {
     return [](int& task) {
