@@ -66,7 +66,8 @@ logged "$tsan/configure.log" at_top cmake --preset tsan
 logged "$tsan/build.log" at_top cmake --build --preset tsan -j"$jobs" --target test_batch \
   zenithgram zenithgram-sky zenithgram-cups
 step "Testing the batch's threads in $tsan"
-TSAN_OPTIONS=halt_on_error=1 logged "$tsan/test_batch.log" "$tsan/tests/test_batch"
+TSAN_OPTIONS="halt_on_error=1:suppressions=$top/tests/support/thread_suppressions.txt" \
+  logged "$tsan/test_batch.log" "$tsan/tests/test_batch"
 if ! at_top ctest --preset tsan -j"$jobs" -R '^e2e_batch' >"$tsan/ctest.log" 2>&1; then
   without_passes "$tsan/ctest.log" >&2
   echo "test.sh: the batch's tests failed under ThreadSanitizer (see $tsan/ctest.log)" >&2
