@@ -40,14 +40,23 @@ struct TaskGroup {
   std::vector<Result> spent;
 };
 
+// A group a worker is done with: the results, and the tasks going back to the
+// thread that made them, to be freed on its own heap and their room used again.
+template <typename Task, typename Result>
+struct DoneGroup {
+  std::vector<Result> results;
+  std::vector<Task> tasks;
+};
+
 // Tasks gathered into groups of a size before they go to the workers, and the
 // results handed on one by one in the order of the tasks.
 template <typename Task, typename Result>
 class Grouped {
  public:
   using Group = TaskGroup<Task, Result>;
+  using Done = DoneGroup<Task, Result>;
   using Results = std::vector<Result>;
-  Grouped(OrderedWorkers<Group, Results>& workers, std::size_t size,
+  Grouped(OrderedWorkers<Group, Done>& workers, std::size_t size,
           std::function<void(Result&)> action)
       : workers_(workers), size_(size), action_(std::move(action)) {}
 
@@ -69,31 +78,37 @@ class Grouped {
     spent_ = Results();
     workers_.Submit(std::move(group_));
     group_ = Group();
+    group_.tasks = std::move(spareTasks_);
   }
   void HandGroup() {
-    Results results = workers_.Next();
-    for (Result& result : results) action_(result);
-    spent_ = std::move(results);
+    Done done = workers_.Next();
+    for (Result& result : done.results) action_(result);
+    spent_ = std::move(done.results);
+    done.tasks.clear();
+    spareTasks_ = std::move(done.tasks);
   }
 
-  OrderedWorkers<Group, Results>& workers_;
+  OrderedWorkers<Group, Done>& workers_;
   std::size_t size_;
   std::function<void(Result&)> action_;
   Group group_;
-  Results spent_;  // the last group handed on, for a worker to free
+  Results spent_;                 // the last group handed on, for a worker to free
+  std::vector<Task> spareTasks_;  // emptied, for the next group
 };
 
 // A worker's work on a group: the spent results given to reclaim and freed,
 // then the work on each task.
 template <typename Task, typename Result, typename Work, typename Reclaim>
-std::function<std::vector<Result>(TaskGroup<Task, Result>&)> OnEach(Work work, Reclaim reclaim) {
+std::function<DoneGroup<Task, Result>(TaskGroup<Task, Result>&)> OnEach(Work work,
+                                                                        Reclaim reclaim) {
   return [work, reclaim](TaskGroup<Task, Result>& group) mutable {
     for (Result& spent : group.spent) reclaim(spent);
     group.spent.clear();
-    std::vector<Result> results;
-    results.reserve(group.tasks.size());
-    for (Task& task : group.tasks) results.push_back(work(task));
-    return results;
+    DoneGroup<Task, Result> done;
+    done.results.reserve(group.tasks.size());
+    for (Task& task : group.tasks) done.results.push_back(work(task));
+    done.tasks = std::move(group.tasks);
+    return done;
   };
 }
 
@@ -203,7 +218,7 @@ void ForEachCheckedRow(BatchFile& file, int jobs,
     return;
   }
   using Records = TaskGroup<CsvRecord, BatchRow>;
-  using Rows = std::vector<BatchRow>;
+  using Rows = DoneGroup<CsvRecord, BatchRow>;
   OrderedWorkers<Records, Rows> workers(jobs, WindowFor(jobs), [&file] {
     return OnEach<CsvRecord, BatchRow>([&file](CsvRecord& record) { return file.Checked(record); },
                                        [](BatchRow& /*spent*/) {});
@@ -229,7 +244,7 @@ void ForEachCheckedRow(BatchFile& file, int jobs,
 void ForEachMadeRow(const SecondPass& pass, int jobs, const std::function<RowMaker()>& makeMaker,
                     RowPosition& at, const std::function<void(MadeRow&)>& action) {
   using Tasks = TaskGroup<RowTask, RowTurn>;
-  using Turns = std::vector<RowTurn>;
+  using Turns = DoneGroup<RowTask, RowTurn>;
   OrderedWorkers<Tasks, Turns> workers(jobs, WindowFor(jobs), [&pass, &makeMaker] {
     auto maker = std::make_shared<WorkerMaker>(makeMaker());
     return OnEach<RowTask, RowTurn>(
