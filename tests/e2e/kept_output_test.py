@@ -214,7 +214,8 @@ class ResumedPositionsTest(FolderTest):
                     kept = read(out)
                     self.assertTrue(expected.startswith(kept), errors)
                     if row > 1:
-                        self.assertIn("the positions of %d horoscopes written to %s" % (row - 1, out),
+                        done = "1 horoscope" if row == 2 else "%d horoscopes" % (row - 1)
+                        self.assertIn("the positions of %s written to %s" % (done, out),
                                       one_line(errors))
                     resumed = run([*arguments, "--from-row", str(row)], cwd=self.path)
                     self.assertEqual(resumed.returncode, 0, resumed.stderr)
