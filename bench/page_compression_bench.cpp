@@ -6,6 +6,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,9 @@ class Collected : public zg::PrinterDestination {
   std::string bytes_;
 };
 
-// The content streams of the full reports of 25 dates spread over the century.
-const std::vector<std::string>& PageContents() {
-  static const std::vector<std::string> contents = [] {
+// The printed bytes of the full reports of 25 dates spread over the century.
+const std::string& PrintedReports() {
+  static const std::string bytes = [] {
     constexpr int REPORTS = 25;
     Collected paper;
     zg::Printer printer(paper, zg::PrinterHandOver::WHOLE_REPORTS);
@@ -36,13 +37,35 @@ const std::vector<std::string>& PageContents() {
                                 static_cast<float>(i % 28 + 1), "JANE DOE"};
       unwatched.Print(zg::ComputedHoroscope(birth, zg::ReportOption::FULL_REPORT));
     }
-    const zg::PdfPageGrid grid = zg::GridOnSheet(zg::SheetOf(zg::PaperSize::LETTER));
-    zg::PdfTypesetter typesetter(grid);
-    const std::span<const std::string> pages = typesetter.Typeset(paper.Bytes());
+    return paper.Bytes();
+  }();
+  return bytes;
+}
+
+zg::PdfPageGrid LetterGrid() { return zg::GridOnSheet(zg::SheetOf(zg::PaperSize::LETTER)); }
+
+// The content streams of those reports.
+const std::vector<std::string>& PageContents() {
+  static const std::vector<std::string> contents = [] {
+    zg::PdfTypesetter typesetter(LetterGrid());
+    const std::span<const std::string> pages = typesetter.Typeset(PrintedReports());
     return std::vector<std::string>(pages.begin(), pages.end());
   }();
   return contents;
 }
+
+// The work on a PDF's pages besides compression: the printed bytes laid out on
+// the paper form and set as page content, the 25 reports at a time.
+void BM_Typeset(benchmark::State& state) {
+  zg::PdfTypesetter typesetter(LetterGrid());
+  const std::string& bytes = PrintedReports();
+  std::size_t pages = 0;
+  for (auto _ : state) pages += typesetter.Typeset(bytes).size();
+  state.counters["pages"] =
+      benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Typeset);
 
 template <typename Compress>
 void CompressPages(benchmark::State& state, Compress compress) {

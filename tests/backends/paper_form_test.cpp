@@ -42,6 +42,9 @@ const LayoutCase LAYOUT_CASES[] = {
     {"FormFeedBehindTextOnTheSameLine", "ONE\f\r\nTWO\r\n", {{{"ONE"}}, {{"TWO"}}}},
     {"FormFeedAtTheVeryStartWastesNoSheet", "\f\r\nONE\r\n", {{{"ONE"}}}},
     {"FormFeedAfterBlankLinesEjectsABlankSheet", "\r\n\r\n\f\r\nONE\r\n", {{{}}, {{"ONE"}}}},
+    {"BlanksAfterAFormFeedStillMoveThePaper",
+     "ONE\f\r\n   \r\nTWO\r\n",
+     {{{"ONE"}}, {{"", "TWO"}}}},
     {"CodePage437BytesStayAsPrinted",
      "\xC4\xDB\xDC\xDF\xFE \xE1\xE6\x81\r\n",
      {{{"\xC4\xDB\xDC\xDF\xFE \xE1\xE6\x81"}}}},
@@ -59,6 +62,9 @@ const LayoutCase LAYOUT_CASES[] = {
     {"LineFeedAloneKeepsTheColumn", "AB\nC\r\n", {{{"AB", "  C"}}}},
     {"EightyFirstColumnStartsANewLine",
      std::string(80, 'x') + "y\r\n",
+     {{{std::string(80, 'x'), "y"}}}},
+    {"EightyColumnsAndTheLineEndAreOneLine",
+     std::string(80, 'x') + "\r\ny\r\n",
      {{{std::string(80, 'x'), "y"}}}},
 };
 

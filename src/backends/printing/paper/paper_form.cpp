@@ -57,6 +57,16 @@ class PageLayout {
     }
   }
 
+  // Whether the head stands at the start of an empty line, where a run of at
+  // most a line's width that CR LF ends is a whole line as it stands.
+  bool AtLineStart() const { return column_ == 0 && length_ == 0; }
+
+  // Such a line, handed on from the printed bytes without a copy.
+  void PutWholeLine(std::string_view run) {
+    if (!run.empty()) afterFormFeed_ = false;
+    EndLine(run);
+  }
+
   void Finish() {
     if (length_ > 0) LineFeed();
     if (!PageUntouched()) EjectPage();
@@ -78,20 +88,25 @@ class PageLayout {
   }
 
   void LineFeed() {
+    EndLine({line_.data(), static_cast<std::size_t>(length_)});
+    length_ = 0;
+  }
+
+  // The paper moves on past a line with what was printed on it.
+  void EndLine(std::string_view line) {
     // The CR LF of a page break moves nothing: the new page starts at its top.
-    if (afterFormFeed_ && length_ == 0) {
+    if (afterFormFeed_ && line.empty()) {
       afterFormFeed_ = false;
       return;
     }
     afterFormFeed_ = false;
-    while (length_ > 0 && line_[static_cast<std::size_t>(length_ - 1)] == BLANK) --length_;
+    while (!line.empty() && line.back() == BLANK) line.remove_suffix(1);
     ++linesOnPage_;
-    if (length_ == 0) {
+    if (line.empty()) {
       ++blankLinesHeld_;
     } else {
       for (; blankLinesHeld_ > 0; --blankLinesHeld_) sink_.Line({});
-      sink_.Line({line_.data(), static_cast<std::size_t>(length_)});
-      length_ = 0;
+      sink_.Line(line);
     }
     if (linesOnPage_ == PAGE_LINES) EjectPage();
   }
@@ -146,6 +161,12 @@ std::size_t PrintableRunEnd(std::string_view bytes, std::size_t at) {
   return at;
 }
 
+// Whether a run of printable bytes that ends at end is followed by CR LF.
+bool EndsWithLineEnd(std::string_view bytes, std::size_t end) {
+  return end + 1 < bytes.size() && bytes[end] == control::CARRIAGE_RETURN &&
+         bytes[end + 1] == control::LINE_FEED;
+}
+
 }  // namespace
 
 void LayOutPages(std::string_view printedBytes, PaperFormSink& sink) {
@@ -153,6 +174,12 @@ void LayOutPages(std::string_view printedBytes, PaperFormSink& sink) {
   std::size_t at = 0;
   while (at < printedBytes.size()) {
     std::size_t end = PrintableRunEnd(printedBytes, at);
+    // Most lines of a report are printed whole, each a run and its line end.
+    if (layout.AtLineStart() && end - at <= PAGE_COLUMNS && EndsWithLineEnd(printedBytes, end)) {
+      layout.PutWholeLine(printedBytes.substr(at, end - at));
+      at = end + control::CR_LF.size();
+      continue;
+    }
     if (end > at) layout.PutPrintable(printedBytes.substr(at, end - at));
     if (end < printedBytes.size()) layout.Put(static_cast<unsigned char>(printedBytes[end++]));
     at = end;

@@ -48,14 +48,17 @@ void PdfTypesetter::TypesetCompressed(std::string_view printedBytes,
   }
 }
 
-// The sheet being filled, started anew in the room of an earlier report's.
+// The sheet being filled; the check is all a line pays, as it is inlined.
 std::string& PdfTypesetter::Sheet() {
-  if (!sheetOpen_) {
-    if (sheets_.size() == filled_) sheets_.emplace_back();
-    sheets_[filled_].assign(pageStart_);
-    sheetOpen_ = true;
-  }
+  if (!sheetOpen_) OpenSheet();
   return sheets_[filled_];
+}
+
+// A sheet started anew in the room of an earlier report's.
+void PdfTypesetter::OpenSheet() {
+  if (sheets_.size() == filled_) sheets_.emplace_back();
+  sheets_[filled_].assign(pageStart_);
+  sheetOpen_ = true;
 }
 
 // The paper form holds no control codes, so every byte is a code of the font.

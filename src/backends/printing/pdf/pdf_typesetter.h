@@ -28,6 +28,7 @@ class PdfTypesetter : private PaperFormSink {
   void Line(std::string_view line) override;
   void SheetEnd() override;
   std::string& Sheet();
+  void OpenSheet();
 
   std::string pageStart_;  // the font, spacing and first position every page sets
   std::vector<std::string> sheets_;
