@@ -159,6 +159,20 @@ class DrawnForAnyJobsTest(FolderTest):
                     self.assertEqual(runs["7"], runs["1"])
 
 
+def signal_at_points(test, arguments, out, points, check):
+    """Runs the batch once for each (signal, size): the signal comes once the
+    printout at out has grown to the size, and check gets the run's standard
+    error, unless the batch was done before the signal came."""
+    for number, grown in points:
+        with test.subTest(signal=number, grown=grown):
+            if os.path.exists(out):
+                os.remove(out)
+            errors = signal_once_grown(test, arguments, out, grown, number, TIMEOUT,
+                                       cwd=test.path)
+            if errors is not None:
+                check(errors)
+
+
 class StoppedWithJobsTest(FolderTest):
     """Stops of a batch on seven workers: the message's count is what the
     destination holds, and going on from the row it names completes the batch."""
@@ -185,55 +199,47 @@ class StoppedWithJobsTest(FolderTest):
         self.file("people.csv", rows_text(3000, ("full",)))
         expected = self.whole("people.csv", "signal.txt")
         out = os.path.join(self.path, "out.txt")
-        for number, grown in ((signal.SIGTERM, 1), (signal.SIGINT, 3 << 20),
-                              (signal.SIGHUP, 12 << 20), (signal.SIGTERM, 30 << 20)):
-            with self.subTest(signal=number, grown=grown):
-                if os.path.exists(out):
-                    os.remove(out)
-                errors = signal_once_grown(
-                    self, ["--jobs", "7", "--batch", "people.csv", "--printer", out], out, grown,
-                    number, TIMEOUT, cwd=self.path)
-                if errors is None:
-                    continue  # the batch was done before the signal came
-                printed = read(out) if os.path.exists(out) else b""
-                complete, rest = self.go_on("people.csv", errors, "signal.txt")
-                self.assertEqual(printed.count(REPORT_START), complete, errors)
-                self.assertEqual(printed + rest, expected, errors)
+
+        def check(errors):
+            printed = read(out) if os.path.exists(out) else b""
+            complete, rest = self.go_on("people.csv", errors, "signal.txt")
+            self.assertEqual(printed.count(REPORT_START), complete, errors)
+            self.assertEqual(printed + rest, expected, errors)
+
+        signal_at_points(self, ["--jobs", "7", "--batch", "people.csv", "--printer", out], out,
+                         ((signal.SIGTERM, 1), (signal.SIGINT, 3 << 20),
+                          (signal.SIGHUP, 12 << 20), (signal.SIGTERM, 30 << 20)), check)
 
     def test_a_signal_in_a_batch_with_wheel_pages(self):
         """The workers draw the pages before the reports: what the message counts
         is in the PDF, each report with its page."""
         self.file("people.csv", rows_text(1500, ("full",)))
         out = os.path.join(self.path, "out.pdf")
-        for number, grown in ((signal.SIGTERM, 1), (signal.SIGINT, 2 << 20),
-                              (signal.SIGHUP, 8 << 20)):
-            with self.subTest(signal=number, grown=grown):
-                if os.path.exists(out):
-                    os.remove(out)
-                errors = signal_once_grown(
-                    self, ["--jobs", "7", "--batch", "people.csv", "--wheel", "--printer", out],
-                    out, grown, number, TIMEOUT, cwd=self.path)
-                if errors is None:
-                    continue  # the batch was done before the signal came
-                complete = said_complete(errors)
-                self.assertIn("--from-row %d" % (complete + 1), errors)
-                if complete == 0:
-                    continue
-                check = subprocess.run(["qpdf", "--check", out], capture_output=True)
-                self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
-                # Each report's bookmark leads to its wheel, the page before its own.
-                outlines = subprocess.run(["qpdf", "--json", "--json-key=outlines", out],
-                                          capture_output=True, check=True)
-                starts = [entry["destpageposfrom1"]
-                          for entry in json.loads(outlines.stdout)["outlines"]]
-                self.assertEqual(len(starts), complete, errors)
-                texts = subprocess.run(["pdftotext", out, "-"], capture_output=True,
-                                       check=True).stdout.split(b"\f")[:pdf_pages(out)]
-                drawn = [page for page, text in enumerate(texts, 1) if not text.strip()]
-                self.assertEqual(drawn, starts)
-                self.assertEqual(b"".join(texts).count(REPORT_START), complete)
-                for page in starts:
-                    self.assertIn(REPORT_START, texts[page])
+
+        def check(errors):
+            complete = said_complete(errors)
+            self.assertIn("--from-row %d" % (complete + 1), errors)
+            if complete == 0:
+                return
+            checked = subprocess.run(["qpdf", "--check", out], capture_output=True)
+            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+            # Each report's bookmark leads to its wheel, the page before its own.
+            outlines = subprocess.run(["qpdf", "--json", "--json-key=outlines", out],
+                                      capture_output=True, check=True)
+            starts = [entry["destpageposfrom1"]
+                      for entry in json.loads(outlines.stdout)["outlines"]]
+            self.assertEqual(len(starts), complete, errors)
+            texts = subprocess.run(["pdftotext", out, "-"], capture_output=True,
+                                   check=True).stdout.split(b"\f")[:pdf_pages(out)]
+            drawn = [page for page, text in enumerate(texts, 1) if not text.strip()]
+            self.assertEqual(drawn, starts)
+            self.assertEqual(b"".join(texts).count(REPORT_START), complete)
+            for page in starts:
+                self.assertIn(REPORT_START, texts[page])
+
+        signal_at_points(
+            self, ["--jobs", "7", "--batch", "people.csv", "--wheel", "--printer", out], out,
+            ((signal.SIGTERM, 1), (signal.SIGINT, 2 << 20), (signal.SIGHUP, 8 << 20)), check)
 
     def test_a_full_disk_at_several_points(self):
         self.file("people.csv", rows_text(200, ("full", "chart")))
@@ -298,17 +304,10 @@ class StoppedPdfWithJobsTest(FolderTest):
         self.file("people.csv", rows_text(3000, ("full",)))
         expected = self.whole("people.csv")
         out = os.path.join(self.path, "out.pdf")
-        for number, grown in ((signal.SIGTERM, 1), (signal.SIGINT, 2 << 20),
-                              (signal.SIGHUP, 9 << 20), (signal.SIGTERM, 17 << 20)):
-            with self.subTest(signal=number, grown=grown):
-                if os.path.exists(out):
-                    os.remove(out)
-                errors = signal_once_grown(
-                    self, ["--jobs", "7", "--batch", "people.csv", "--printer", out], out, grown,
-                    number, TIMEOUT, cwd=self.path)
-                if errors is None:
-                    continue  # the batch was done before the signal came
-                self.check_stop("people.csv", out, errors, expected)
+        signal_at_points(self, ["--jobs", "7", "--batch", "people.csv", "--printer", out], out,
+                         ((signal.SIGTERM, 1), (signal.SIGINT, 2 << 20),
+                          (signal.SIGHUP, 9 << 20), (signal.SIGTERM, 17 << 20)),
+                         lambda errors: self.check_stop("people.csv", out, errors, expected))
 
     def test_a_full_disk_at_several_points(self):
         self.file("people.csv", rows_text(200, ("full", "chart")))
