@@ -1,6 +1,7 @@
 #include "backends/printing/paper/paper_form.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -139,22 +140,31 @@ bool IsPrintable(unsigned char byte) {
   return byte >= control::FIRST_PRINTABLE && byte != control::DELETE;
 }
 
-// Eight bytes at a time: whether a word holds a byte below FIRST_PRINTABLE or a
-// DELETE, by the carries of a subtraction from each byte.
+// Eight bytes at a time: the bytes of a word below FIRST_PRINTABLE or a DELETE,
+// each flagged by its high bit through the borrows of a subtraction.  A borrow
+// can flag a byte after a control too, never one before the first.
 constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ULL;
 constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
-bool HoldsControl(std::uint64_t word) {
+constexpr unsigned BYTE_BITS = 8;
+std::uint64_t ControlBytes(std::uint64_t word) {
   const std::uint64_t belowPrintable = (word - EACH_BYTE * control::FIRST_PRINTABLE) & ~word;
   const std::uint64_t deletes = word ^ (EACH_BYTE * control::DELETE);
-  return ((belowPrintable | ((deletes - EACH_BYTE) & ~deletes)) & HIGH_BITS) != 0;
+  return (belowPrintable | ((deletes - EACH_BYTE) & ~deletes)) & HIGH_BITS;
 }
 
 // Where the run of printable bytes from at ends: a report's lines are long runs.
+// The first flagged byte of a word is its first control where the word's first
+// byte is its lowest.
 std::size_t PrintableRunEnd(std::string_view bytes, std::size_t at) {
   std::uint64_t word = 0;
   while (at + sizeof word <= bytes.size()) {
     std::memcpy(&word, bytes.data() + at, sizeof word);
-    if (HoldsControl(word)) break;
+    const std::uint64_t controls = ControlBytes(word);
+    if (controls != 0) {
+      if constexpr (std::endian::native == std::endian::little)
+        return at + static_cast<std::size_t>(std::countr_zero(controls)) / BYTE_BITS;
+      break;
+    }
     at += sizeof word;
   }
   while (at < bytes.size() && IsPrintable(static_cast<unsigned char>(bytes[at]))) ++at;
