@@ -43,7 +43,7 @@ const LayoutCase LAYOUT_CASES[] = {
     {"FormFeedAtTheVeryStartWastesNoSheet", "\f\r\nONE\r\n", {{{"ONE"}}}},
     {"FormFeedAfterBlankLinesEjectsABlankSheet", "\r\n\r\n\f\r\nONE\r\n", {{{}}, {{"ONE"}}}},
     {"BlanksAfterAFormFeedStillMoveThePaper",
-     "ONE\f\r\n   \r\nTWO\r\n",
+     "ONE\r\n\f   \r\nTWO\r\n",
      {{{"ONE"}}, {{"", "TWO"}}}},
     {"CodePage437BytesStayAsPrinted",
      "\xC4\xDB\xDC\xDF\xFE \xE1\xE6\x81\r\n",

@@ -63,10 +63,7 @@ class PageLayout {
   bool AtLineStart() const { return column_ == 0 && length_ == 0; }
 
   // Such a line, handed on from the printed bytes without a copy.
-  void PutWholeLine(std::string_view run) {
-    if (!run.empty()) afterFormFeed_ = false;
-    EndLine(run);
-  }
+  void PutWholeLine(std::string_view run) { EndLine(run); }
 
   void Finish() {
     if (length_ > 0) LineFeed();
