@@ -173,6 +173,19 @@ def signal_at_points(test, arguments, out, points, check):
                 check(errors)
 
 
+def filled_disk_run(test, batch, size, name):
+    """Runs the batch on seven workers to the printout name on a disk of the size,
+    which fills before the batch is done; the disk, the printout's path and the
+    run's standard error."""
+    disk = small_disk(test, os.path.join(test.path, "disk-" + size), "size=" + size)
+    out = os.path.join(disk, name)
+    result = run(["--jobs", "7", "--batch", batch, "--printer", out], test.path)
+    errors = result.stderr.decode()
+    test.assertEqual(result.returncode, 1, errors)
+    test.assertIn("No space left on device", errors)
+    return disk, out, errors
+
+
 class StoppedWithJobsTest(FolderTest):
     """Stops of a batch on seven workers: the message's count is what the
     destination holds, and going on from the row it names completes the batch."""
@@ -246,12 +259,7 @@ class StoppedWithJobsTest(FolderTest):
         expected = self.whole("people.csv", "disk.txt")
         for size in ("96k", "600k", "1m"):
             with self.subTest(size=size):
-                disk = small_disk(self, os.path.join(self.path, "disk-" + size), "size=" + size)
-                out = os.path.join(disk, "out.txt")
-                result = run(["--jobs", "7", "--batch", "people.csv", "--printer", out], self.path)
-                errors = result.stderr.decode()
-                self.assertEqual(result.returncode, 1, errors)
-                self.assertIn("No space left on device", errors)
+                _, out, errors = filled_disk_run(self, "people.csv", size, "out.txt")
                 printed = read(out) if os.path.exists(out) else b""
                 complete, rest = self.go_on("people.csv", errors, "disk.txt")
                 self.assertEqual(printed.count(REPORT_START), complete, errors)
@@ -315,12 +323,7 @@ class StoppedPdfWithJobsTest(FolderTest):
         # Nothing fits, one group of 256 KB fits, and two of them do.
         for size in ("96k", "400k", "700k"):
             with self.subTest(size=size):
-                disk = small_disk(self, os.path.join(self.path, "disk-" + size), "size=" + size)
-                out = os.path.join(disk, "out.pdf")
-                result = run(["--jobs", "7", "--batch", "people.csv", "--printer", out], self.path)
-                errors = result.stderr.decode()
-                self.assertEqual(result.returncode, 1, errors)
-                self.assertIn("No space left on device", errors)
+                disk, out, errors = filled_disk_run(self, "people.csv", size, "out.pdf")
                 subprocess.run(["mount", "-o", "remount,size=16m", disk], check=True)
                 self.check_stop("people.csv", out, errors, expected)
 
