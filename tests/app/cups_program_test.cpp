@@ -30,7 +30,9 @@ constexpr const char* ANOTHER = "Y";
 constexpr const char* NO_MORE = "Nk";
 // The program ends within a second of a signal; ten times that is the bound.
 constexpr auto SIGNAL_BOUND = 10s;
-constexpr auto JOB_LIMIT = std::chrono::seconds(10);
+// The bound on the scheduler's jobs only ends a run that hangs, since a batch of
+// 24 jobs under the sanitizers on a loaded machine takes seconds.
+constexpr auto JOB_LIMIT = std::chrono::seconds(60);
 // Long enough for the program to be waiting for the frozen scheduler.
 constexpr auto SETTLE = 500ms;
 constexpr auto POLL = 20ms;
