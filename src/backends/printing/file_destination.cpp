@@ -114,8 +114,7 @@ void FileDestination::OpenTheFileAtThePath() {
 bool FileDestination::PathIsDue() const {
   if (!fd_.IsOpen() || !grouped_) return true;
   if (regular_) return false;  // looked at when the group is written
-  return sentSinceLook_ >= GROUP_BYTES ||
-         std::chrono::steady_clock::now() - lookedAt_ > GROUP_SECONDS;
+  return ReportGroupIsDue(sentSinceLook_, lookedAt_, std::chrono::steady_clock::now());
 }
 
 void FileDestination::Write(std::string_view bytes) {
@@ -158,7 +157,7 @@ std::string FileDestination::SpareBuffer() {
 }
 
 bool FileDestination::GroupIsDue(std::chrono::steady_clock::time_point now) const {
-  return heldBytes_ >= GROUP_BYTES || now - firstHeldAt_ > GROUP_SECONDS;
+  return ReportGroupIsDue(heldBytes_, firstHeldAt_, now);
 }
 
 void FileDestination::MakeDurable() { WriteHeldReports(); }

@@ -19,6 +19,7 @@
 #include "backends/posix/unique_fd.h"
 #include "devices/device_failure.h"
 #include "devices/printer.h"
+#include "devices/report_groups.h"
 
 namespace zg {
 
@@ -37,8 +38,8 @@ class FileDestination : public PrinterDestination {
   // again as often as a group's would be.  Without a notice function
   // notices go to standard error.
   explicit FileDestination(std::string path, bool grouped = false, Notice notice = {});
-  static constexpr std::size_t GROUP_BYTES = std::size_t{256} * 1024;
-  static constexpr std::chrono::seconds GROUP_SECONDS{1};
+  static constexpr std::size_t GROUP_BYTES = REPORT_GROUP_BYTES;
+  static constexpr std::chrono::seconds GROUP_SECONDS = REPORT_GROUP_SECONDS;
   // A report cut short (the program ended by a signal) never reaches the file;
   // the reports a group holds are written, and a file this run made that got no
   // whole report is removed again.

@@ -13,6 +13,7 @@
 #include "backends/printing/pdf/pdf_syntax.h"
 #include "backends/printing/pdf/pdf_written_file.h"
 #include "devices/device_failure.h"
+#include "devices/report_groups.h"
 
 namespace zg {
 namespace {
@@ -167,7 +168,7 @@ void PdfDestination::Publish(std::span<const std::string> pages) {
 }
 
 bool PdfDestination::GroupIsDue(std::chrono::steady_clock::time_point now) const {
-  return held_.size() >= GROUP_BYTES || now - firstHeldAt_ > GROUP_SECONDS;
+  return ReportGroupIsDue(held_.size(), firstHeldAt_, now);
 }
 
 // The document goes back to what the file holds when the sections do not go in:

@@ -37,15 +37,10 @@ class PdfDestination : public PrinterDestination {
   // go on with is not one this writer wrote.
   enum class Existing { REPLACE, CONTINUE };
   // Grouped syncs also write the reports' sections a group at a time, as a text
-  // file's groups are written: one append once they make GROUP_BYTES, once the
-  // first of them completed more than GROUP_SECONDS before another completes,
+  // file's groups are written: one append once the group is due (report_groups.h)
   // and on MakeDurable().  Each section is still a whole update of its own.
   PdfDestination(std::string path, PaperSize paper, PdfSync sync = PdfSync::EACH_APPEND,
                  Existing existing = Existing::REPLACE, BackgroundSync::SyncCall syncCall = fsync);
-  // The text file's figures: a group is what a power cut may take, and big
-  // enough that the calls it saves per report no longer count.
-  static constexpr std::size_t GROUP_BYTES = std::size_t{256} * 1024;
-  static constexpr std::chrono::seconds GROUP_SECONDS{1};
   // A report cut short (the program ended in the middle of it) never reaches the
   // file: it holds whole reports only.  The reports a group holds are written.
   ~PdfDestination() override;
