@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "backends/printing/pdf/pdf_file_markers.h"
 #include "backends/printing/pdf/pdf_syntax.h"
 #include "devices/cp437.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr std::string_view DICTIONARY_OPEN = "<<";
 constexpr std::string_view DICTIONARY_CLOSE = ">>";
 constexpr std::string_view REFERENCE_END = " 0 R";
-constexpr std::string_view UTF16_BYTE_ORDER_MARK = "FEFF";
 constexpr std::size_t HEX_UNIT_DIGITS = 4;
 constexpr int HEX_BASE = 16;
 constexpr char32_t FIRST_PRINTABLE = 32;
@@ -103,8 +103,8 @@ std::optional<std::string> DecodedText(std::string_view text) {
     }
     return bytes;
   }
-  const std::string_view hexMark = text.substr(0, 1 + UTF16_BYTE_ORDER_MARK.size());
-  if (hexMark != "<" + std::string(UTF16_BYTE_ORDER_MARK) || text.back() != '>') {
+  const std::string_view hexMark = text.substr(0, PDF_UTF16_TEXT_START.size());
+  if (hexMark != PDF_UTF16_TEXT_START || text.back() != '>') {
     return std::nullopt;
   }
   const std::string_view units = text.substr(hexMark.size(), text.size() - hexMark.size() - 1);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "backends/printing/pdf/pdf_file_markers.h"
 #include "devices/cp437.h"
 
 namespace zg {
@@ -15,7 +16,6 @@ namespace {
 constexpr int NUMBER_DECIMALS = 3;
 constexpr unsigned char FIRST_PRINTABLE = 32;
 constexpr unsigned char LAST_PRINTABLE = 126;
-constexpr std::string_view UTF16_BYTE_ORDER_MARK = "FEFF";
 // libdeflate's fastest level gives pages of a monospaced grid a smaller file than
 // zlib's fastest and nearly zlib's default, at a third of zlib's time (see
 // docs/printing.md for the figures).
@@ -122,7 +122,7 @@ std::string PdfTextString(std::string_view cp437) {
   for (unsigned char byte : cp437)
     plain = plain && byte >= FIRST_PRINTABLE && byte <= LAST_PRINTABLE;
   if (plain) return PdfLiteralString(cp437);
-  std::string hex = "<" + std::string(UTF16_BYTE_ORDER_MARK);
+  std::string hex(PDF_UTF16_TEXT_START);
   // Every code page 437 character lies in the Basic Multilingual Plane: one unit each.
   for (unsigned char byte : cp437) AppendHexUnit(hex, PrintedGlyph(byte));
   return hex + ">";
