@@ -11,12 +11,17 @@ namespace zg {
 
 class PrintedBytes {
  public:
-  void Append(std::string_view bytes) {
-    if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
-  }
+  void Append(std::string_view bytes) { CopySmall(Room(bytes.size()), bytes); }
   void AppendRepeated(std::size_t count, char byte) {
     if (count > 0) std::memset(Room(count), byte, count);
   }
+  // Room for up to `most` bytes after those held, which a caller writes in place
+  // and then takes with Take; nothing is held until then.
+  char* Reserve(std::size_t most) {
+    if (most > capacity_ - size_) Grow(size_ + most);
+    return bytes_.get() + size_;
+  }
+  void Take(std::size_t count) { size_ += count; }
   std::string_view View() const { return {bytes_.get(), size_}; }
   bool Empty() const { return size_ == 0; }
   // The room stays for what comes next.
@@ -24,6 +29,32 @@ class PrintedBytes {
 
  private:
   static constexpr std::size_t FIRST_CAPACITY = std::size_t{16} * 1024;
+
+  // Most pieces are a few bytes to some forty: copied by two overlapping moves of
+  // a fixed width, which cost less than calling the library for each.
+  template <std::size_t WIDTH>
+  static void CopyOverlapping(char* to, const char* from, std::size_t count) {
+    std::memcpy(to, from, WIDTH);
+    std::memcpy(to + count - WIDTH, from + count - WIDTH, WIDTH);
+  }
+  static void CopySmall(char* to, std::string_view bytes) {
+    constexpr std::size_t WIDE = 16;
+    constexpr std::size_t MIDDLE = 8;
+    constexpr std::size_t NARROW = 4;
+    const std::size_t count = bytes.size();
+    const char* from = bytes.data();
+    if (count > 2 * WIDE) {
+      std::memcpy(to, from, count);
+    } else if (count >= WIDE) {
+      CopyOverlapping<WIDE>(to, from, count);
+    } else if (count >= MIDDLE) {
+      CopyOverlapping<MIDDLE>(to, from, count);
+    } else if (count >= NARROW) {
+      CopyOverlapping<NARROW>(to, from, count);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+  }
 
   char* Room(std::size_t count) {
     if (count > capacity_ - size_) Grow(size_ + count);

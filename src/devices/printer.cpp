@@ -1,19 +1,8 @@
 #include "devices/printer.h"
 
-#include "devices/control_characters.h"
 #include "devices/screen.h"
 
 namespace zg {
-
-void Printer::PutLineEnd() {
-  pending_.Append(control::CR_LF);
-  column_ = 1;
-}
-
-// A line is complete: handed over now, unless the whole report goes at its end.
-void Printer::LineEnded() {
-  if (handOver_ == PrinterHandOver::LINES) Flush();
-}
 
 // The pending bytes are dropped also when the destination throws; their buffer's
 // room is kept for the next line or report.
@@ -30,14 +19,9 @@ void Printer::Flush() {
   destination_.Write(pending_.View());
 }
 
-// A text goes to the pending bytes a line's rest at a time.
-void Printer::Write(std::string_view cp437) {
-  // Most texts fit on what is left of the line, and go on whole.
-  if (column_ - 1 + static_cast<int>(cp437.size()) < COLUMNS) {
-    pending_.Append(cp437);
-    column_ += static_cast<int>(cp437.size());
-    return;
-  }
+// A text that reaches the line's end goes to the pending bytes a line's rest at a
+// time.
+void Printer::WriteOverLineEnd(std::string_view cp437) {
   bool ended = column_ - 1 + static_cast<int>(cp437.size()) > COLUMNS;
   if (ended) PutLineEnd();
   while (!cp437.empty()) {
@@ -54,12 +38,21 @@ void Printer::Write(std::string_view cp437) {
   if (ended) LineEnded();
 }
 
-void Printer::EndLine() {
-  PutLineEnd();
-  LineEnded();
+void Printer::WriteJoined(std::initializer_list<std::string_view> pieces) {
+  std::size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  if (FitsOnLine(length)) {
+    for (std::string_view piece : pieces) pending_.Append(piece);
+    column_ += static_cast<int>(length);
+    return;
+  }
+  std::string text;
+  text.reserve(length);
+  for (std::string_view piece : pieces) text += piece;
+  WriteOverLineEnd(text);
 }
 
-void Printer::MoveToColumn(int column) {
+void Printer::MoveToColumnOverLineEnd(int column) {
   const int target = TargetColumn(column, COLUMNS);
   const bool ended = column_ > target;
   if (ended) PutLineEnd();

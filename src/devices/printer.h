@@ -2,11 +2,14 @@
 // The line printer: 80-column lines, CR LF line ends, form feeds.  It counts its
 // own columns and hands the bytes to a destination (a file, a pipe, a PDF, CUPS,
 // or memory in tests).
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "devices/control_characters.h"
 #include "devices/printed_bytes.h"
 
 namespace zg {
@@ -96,12 +99,48 @@ class Printer {
 
   // Writes at the current column; a text that does not fit into the rest of the
   // line ends the line first.  Filling column 80 ends the line by itself.
-  void Write(std::string_view cp437);
+  void Write(std::string_view cp437) {
+    // Most texts fit on what is left of the line, and go on whole.
+    if (FitsOnLine(cp437.size())) {
+      pending_.Append(cp437);
+      column_ += static_cast<int>(cp437.size());
+      return;
+    }
+    WriteOverLineEnd(cp437);
+  }
+  // The pieces written as the one text they make together.
+  void WriteJoined(std::initializer_list<std::string_view> pieces);
+  // The text that made.WriteTo(at) writes straight into the printed bytes, given
+  // room for Made::MOST bytes and saying how many it wrote: the same as Write of
+  // that text, without a copy of it made first.
+  template <typename Made>
+  void WriteMade(const Made& made) {
+    char* at = pending_.Reserve(Made::MOST);
+    const std::size_t length = made.WriteTo(at);
+    if (FitsOnLine(length)) {
+      pending_.Take(length);
+      column_ += static_cast<int>(length);
+      return;
+    }
+    // The line end that comes first would go where the text was made.
+    const std::string text(at, length);
+    WriteOverLineEnd(text);
+  }
   // CR LF; the next write starts in column 1.
-  void EndLine();
+  void EndLine() {
+    PutLineEnd();
+    LineEnded();
+  }
   // Blanks up to column ((c - 1) mod 80) + 1, ending the line first when the
   // printer is already beyond it; c below 1 or above 256 counts as 1.
-  void MoveToColumn(int column);
+  void MoveToColumn(int column) {
+    if (column >= column_ && column <= COLUMNS) {
+      pending_.AppendRepeated(static_cast<std::size_t>(column - column_), ' ');
+      column_ = column;
+      return;
+    }
+    MoveToColumnOverLineEnd(column);
+  }
   // The form feed character followed by a line end.
   void PageBreak();
   // See PrinterDestination::ReportStarts and ReportComplete; whatever the printer
@@ -111,8 +150,20 @@ class Printer {
   int Column() const { return column_; }
 
  private:
-  void PutLineEnd();
-  void LineEnded();
+  // Whether a text of that length leaves the line open behind it.
+  bool FitsOnLine(std::size_t length) const {
+    return column_ - 1 + static_cast<int>(length) < COLUMNS;
+  }
+  void WriteOverLineEnd(std::string_view cp437);
+  void MoveToColumnOverLineEnd(int column);
+  void PutLineEnd() {
+    pending_.Append(control::CR_LF);
+    column_ = 1;
+  }
+  // A line is complete: handed over now, unless the whole report goes at its end.
+  void LineEnded() {
+    if (handOver_ == PrinterHandOver::LINES) Flush();
+  }
   void Flush();
 
   PrinterDestination& destination_;

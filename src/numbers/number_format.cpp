@@ -18,14 +18,14 @@ constexpr int EXPONENT_WIDTH = 3;
 // Whole numbers below this are their own 16 significant digits, written directly.
 constexpr double WHOLE_FAST_LIMIT = 1e15;
 
-void AppendDigits(NumberText& text, std::uint64_t value, int count) {
+void AppendDigits(TextCursor& text, std::uint64_t value, int count) {
   WriteDigits(text.Room(), value, count);
   text.Grow(static_cast<std::size_t>(count));
 }
 
 // The digits of a whole number below 10^16: a short one two at a time, a long
 // one cut from its sixteen digits.
-void AppendWholeDigits(NumberText& text, std::uint64_t whole) {
+void AppendWholeDigits(TextCursor& text, std::uint64_t whole) {
   const int count = DigitCount(whole);
   if (whole < EIGHT_DIGITS_END) {
     WriteDigits(text.Room(), whole, count);
@@ -38,7 +38,7 @@ void AppendWholeDigits(NumberText& text, std::uint64_t whole) {
 // Integer digits, then the fraction without trailing zeros; a bare point is left
 // out, and a value below 1 has no 0 before its point (its exponent is then -1, as
 // it is at least 0.1).
-void AppendPositional(NumberText& text, const DecimalInteger& d) {
+void AppendPositional(TextCursor& text, const DecimalInteger& d) {
   const SixteenDigits digits(d.digits);
   const int integerDigits = d.exponent + 1;
   const int significant = digits.SignificantCount();
@@ -55,7 +55,7 @@ void AppendPositional(NumberText& text, const DecimalInteger& d) {
 
 // The first digit, the point and the rest without trailing zeros (left out when
 // nothing remains), then "E", the exponent's sign and three exponent digits.
-void AppendScientific(NumberText& text, const DecimalInteger& d) {
+void AppendScientific(TextCursor& text, const DecimalInteger& d) {
   const SixteenDigits digits(d.digits);
   const int significant = digits.SignificantCount();
   char* at = text.Room();
@@ -74,7 +74,7 @@ void AppendScientific(NumberText& text, const DecimalInteger& d) {
 
 // Most numbers a report prints are small whole numbers, whose short form is the
 // sign and the integer digits; true when the value was one and has been written.
-bool AppendWhole(NumberText& text, double value) {
+bool AppendWhole(TextCursor& text, double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < WHOLE_FAST_LIMIT)) return false;
   // Below 10^15 the signed conversions, single instructions, are exact.
@@ -85,7 +85,9 @@ bool AppendWhole(NumberText& text, double value) {
   return true;
 }
 
-void AppendShortForm(NumberText& text, double value) {
+}  // namespace
+
+void WriteShortForm(TextCursor& text, double value) {
   if (AppendWhole(text, value)) return;
   // Neither occurs in any report; they are written the library's way, never as
   // digits that would pass for a result.
@@ -103,21 +105,20 @@ void AppendShortForm(NumberText& text, double value) {
     AppendScientific(text, digits);
   }
 }
-}  // namespace
+
+void WriteNumberItem(TextCursor& text, double value) {
+  WriteShortForm(text, value);
+  text.Append(' ');
+}
 
 NumberText ShortForm(double value) {
-  NumberText text;
-  AppendShortForm(text, value);
-  return text;
+  return NumberText::Made([value](TextCursor& text) { WriteShortForm(text, value); });
 }
 
 std::string NumberToText(double value) { return ShortForm(value).String(); }
 
 NumberText NumberItem(double value) {
-  NumberText item;
-  AppendShortForm(item, value);
-  item.Append(' ');
-  return item;
+  return NumberText::Made([value](TextCursor& text) { WriteNumberItem(text, value); });
 }
 
 double TextToNumber(std::string_view digits) {

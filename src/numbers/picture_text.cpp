@@ -35,41 +35,43 @@ std::uint64_t RoundedToDecimals(const DecimalInteger& d) {
   return kept / DECIMAL_BASE + (kept % DECIMAL_BASE >= ROUND_UP_DIGIT ? 1 : 0);
 }
 
-NumberText OverflowText(double value) {
-  NumberText text;
-  text.Append(OVERFLOW_MARK);
+// "%", the short form without its blank sign, one blank and the picture's tail;
+// no report prints one, so it may take the way round through a copy.
+void WriteOverflow(TextCursor& text, double value) {
   const NumberText shortForm = ShortForm(value);
   std::string_view digits = shortForm.View();
   if (digits.front() == ' ') digits.remove_prefix(1);
+  text.Append(OVERFLOW_MARK);
   text.Append(digits);
   text.Append(' ');
   text.Append(PICTURE_TAIL);
-  return text;
 }
 }  // namespace
 
-NumberText PictureText(double value) {
-  if (!std::isfinite(value)) return OverflowText(value);
+void WritePictureText(TextCursor& text, double value) {
+  if (!std::isfinite(value)) return WriteOverflow(text, value);
   const DecimalInteger d = SignificantInteger(value);
   // A minus sign takes one of the integer positions.
   const int integerRoom = INTEGER_POSITIONS - (d.negative ? 1 : 0);
   // Four integer digits or more never fit, however the rounding goes.
-  if (d.exponent >= integerRoom) return OverflowText(value);
+  if (d.exponent >= integerRoom) return WriteOverflow(text, value);
   const std::uint64_t units = RoundedToDecimals(d);
   const std::uint64_t integer = units / EIGHT_DIGITS_END;
-  if (integer >= TenToThe(integerRoom)) return OverflowText(value);
+  if (integer >= TenToThe(integerRoom)) return WriteOverflow(text, value);
   // The field starts as blanks and a point; the integer digits end at the point,
   // with the sign before them.
-  NumberText field;
-  char* at = field.Room();
+  char* at = text.Room();
   std::memcpy(at, BLANK_PICTURE.data(), BLANK_PICTURE.size());
   const int integerLength = DigitCount(integer);
   WriteDigits(at + INTEGER_POSITIONS - integerLength, integer, integerLength);
   if (d.negative) at[INTEGER_POSITIONS - integerLength - 1] = '-';
   WriteEightDigits(at + INTEGER_POSITIONS + 1,
                    static_cast<std::uint32_t>(units % EIGHT_DIGITS_END));
-  field.Grow(BLANK_PICTURE.size());
-  return field;
+  text.Grow(BLANK_PICTURE.size());
+}
+
+NumberText PictureText(double value) {
+  return NumberText::Made([value](TextCursor& text) { WritePictureText(text, value); });
 }
 
 }  // namespace zg

@@ -7,5 +7,7 @@ namespace zg {
 // The value laid out by the picture "###.########  ": 14 characters whenever it
 // fits, otherwise "%" and its short form.
 NumberText PictureText(double value);
+void WritePictureText(TextCursor& text, double value);
+inline FormToWrite PictureToWrite(double value) { return {WritePictureText, value}; }
 
 }  // namespace zg

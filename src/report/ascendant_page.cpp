@@ -130,7 +130,7 @@ void PrintFirstRow(Printer& printer, const AscendantRow& row, const std::string&
                    const AscendantTexts& texts) {
   printer.MoveToColumn(FIRST_ROW_COLUMN);
   printer.Write("0 : 00 TO ");
-  printer.Write(NumberItem(row.endHour));
+  printer.WriteMade(NumberItemToWrite(row.endHour));
   printer.Write(": ");
   printer.Write(minute);
   PrintSign(printer, row.sign, texts);
@@ -140,7 +140,7 @@ void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string
                     const AscendantTexts& texts) {
   // Hours of one digit (below 10) stand one column further right.
   printer.MoveToColumn(row.startHour < 10 ? ONE_DIGIT_START_COLUMN : TWO_DIGIT_START_COLUMN);
-  printer.Write(NumberItem(row.startHour));
+  printer.WriteMade(NumberItemToWrite(row.startHour));
   printer.MoveToColumn(START_COLON_COLUMN);
   printer.Write(":");
   printer.MoveToColumn(START_MINUTE_COLUMN);
@@ -148,7 +148,7 @@ void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string
   printer.MoveToColumn(TO_COLUMN);
   printer.Write("TO");
   printer.MoveToColumn(row.endHour < 10 ? ONE_DIGIT_END_COLUMN : TWO_DIGIT_END_COLUMN);
-  printer.Write(NumberItem(row.endHour));
+  printer.WriteMade(NumberItemToWrite(row.endHour));
   printer.MoveToColumn(END_COLON_COLUMN);
   printer.Write(":");
   printer.MoveToColumn(END_MINUTE_COLUMN);
@@ -159,7 +159,7 @@ void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string
 void PrintLastRow(Printer& printer, const AscendantRow& row, const std::string& minute,
                   const AscendantTexts& texts) {
   printer.MoveToColumn(TWO_DIGIT_START_COLUMN);
-  printer.Write(NumberItem(row.startHour));
+  printer.WriteMade(NumberItemToWrite(row.startHour));
   printer.Write(": ");
   printer.Write(minute);
   printer.Write(" TO 24 : 00");

@@ -59,9 +59,9 @@ void PrintGeocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex 
   printer.MoveToColumn(GEO_NAME_COLUMN);
   printer.Write(BODY_TABLE[index].name);
   printer.MoveToColumn(GEO_LONGITUDE_COLUMN);
-  printer.Write(NumberItem(static_cast<float>(body.geoLongitude)));
+  printer.WriteMade(NumberItemToWrite(static_cast<float>(body.geoLongitude)));
   printer.MoveToColumn(GEO_DISTANCE_COLUMN);
-  printer.Write(NumberItem(DistanceFromEarth(ephemeris, index)));
+  printer.WriteMade(NumberItemToWrite(DistanceFromEarth(ephemeris, index)));
   printer.MoveToColumn(GEO_SIGN_COLUMN);
   printer.Write(SIGN_NAMES[static_cast<int>(body.sign)]);
   printer.EndLine();
@@ -96,9 +96,9 @@ void PrintSunHelioCells(Printer& printer, const Ephemeris& ephemeris) {
   printer.MoveToColumn(HELIO_FIRST_CELL_COLUMN + HELIO_CELL_WIDTH);
   printer.Write(NOT_APPLICABLE);
   printer.MoveToColumn(HELIO_THIRD_CELL_COLUMN);
-  printer.Write(PictureText(ephemeris.earthEccentricity));
-  printer.Write(PictureText(0));
-  printer.Write(PictureText(0));
+  printer.WriteMade(PictureToWrite(ephemeris.earthEccentricity));
+  printer.WriteMade(PictureToWrite(0));
+  printer.WriteMade(PictureToWrite(0));
 }
 
 void PrintHeliocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyIndex index) {
@@ -107,7 +107,7 @@ void PrintHeliocentricRow(Printer& printer, const Ephemeris& ephemeris, BodyInde
     PrintSunHelioCells(printer, ephemeris);
   } else {
     printer.MoveToColumn(HELIO_FIRST_CELL_COLUMN);
-    for (double figure : HelioFigures(ephemeris, index)) printer.Write(PictureText(figure));
+    for (double figure : HelioFigures(ephemeris, index)) printer.WriteMade(PictureToWrite(figure));
   }
   printer.EndLine();
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "support/memory_printer_destination.h"
 
@@ -79,6 +81,52 @@ TEST(PrinterHandOverTest, BytesReachTheDestinationInWholeLinesOrWholeReports) {
     printer.ReportComplete();
     EXPECT_EQ(paper.Bytes(), "ab\r\n  ");
     EXPECT_EQ(paper.ReportsCompleted(), 1);
+  }
+}
+
+
+// A text made in place stands for its copy: the printer made it where the line
+// end it needs first would go.
+struct MadeText {
+  static constexpr std::size_t MOST = 100;
+  std::string text;
+  std::size_t WriteTo(char* at) const {
+    text.copy(at, text.size());
+    return text.size();
+  }
+};
+
+// Written whole, in pieces or made in place, a text gives the same bytes from
+// any column: within the line, up to its end, beyond it and over two lines.
+TEST(PrinterTextsTest, PiecesAndTextsMadeInPlaceLandAsTheWholeText) {
+  const int startColumns[] = {1, 40, 75, 80};
+  const std::size_t lengths[] = {0, 1, 5, 6, 40, 79, 80, 81, 100};
+  for (int start : startColumns) {
+    for (std::size_t length : lengths) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+      const std::string_view all = text;
+      MemoryPrinterDestination whole;
+      MemoryPrinterDestination pieces;
+      MemoryPrinterDestination made;
+      Printer wholePrinter(whole);
+      Printer piecesPrinter(pieces);
+      Printer madePrinter(made);
+      for (Printer* printer : {&wholePrinter, &piecesPrinter, &madePrinter})
+        printer->MoveToColumn(start);
+      wholePrinter.Write(text);
+      piecesPrinter.WriteJoined({all.substr(0, length / 3), all.substr(length / 3, 1),
+                                 all.substr(std::min(length, length / 3 + 1))});
+      madePrinter.WriteMade(MadeText{text});
+      for (Printer* printer : {&wholePrinter, &piecesPrinter, &madePrinter}) {
+        printer->Write("|");
+        printer->ReportComplete();
+      }
+      EXPECT_EQ(pieces.Bytes(), whole.Bytes()) << "column " << start << ", length " << length;
+      EXPECT_EQ(made.Bytes(), whole.Bytes()) << "column " << start << ", length " << length;
+      EXPECT_EQ(piecesPrinter.Column(), wholePrinter.Column());
+      EXPECT_EQ(madePrinter.Column(), wholePrinter.Column());
+    }
   }
 }
 
