@@ -84,7 +84,6 @@ TEST(PrinterHandOverTest, BytesReachTheDestinationInWholeLinesOrWholeReports) {
   }
 }
 
-
 // A text made in place stands for its copy: the printer made it where the line
 // end it needs first would go.
 struct MadeText {
