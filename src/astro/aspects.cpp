@@ -8,8 +8,6 @@ namespace zg {
 namespace {
 constexpr double ORB = 5;  // degrees either side of an exact line-up
 
-using PairTest = bool (*)(double difference);
-
 bool IsOpposition(double difference) {
   return difference > HALF_TURN - ORB && difference < HALF_TURN + ORB;
 }
@@ -19,6 +17,9 @@ bool IsConjunction(double difference) {
   return separation < ORB;
 }
 
+// The test is a template's argument, so that it is inlined into the loop over the
+// 45 pairs instead of called for each.
+template <typename PairTest>
 std::vector<BodyPair> FindPairs(const Ephemeris& ephemeris, PairTest test) {
   std::vector<BodyPair> pairs;
   for (int i = 1; i < BODY_COUNT; ++i) {
@@ -34,11 +35,11 @@ std::vector<BodyPair> FindPairs(const Ephemeris& ephemeris, PairTest test) {
 }  // namespace
 
 std::vector<BodyPair> FindOppositions(const Ephemeris& ephemeris) {
-  return FindPairs(ephemeris, IsOpposition);
+  return FindPairs(ephemeris, [](double difference) { return IsOpposition(difference); });
 }
 
 std::vector<BodyPair> FindConjunctions(const Ephemeris& ephemeris) {
-  return FindPairs(ephemeris, IsConjunction);
+  return FindPairs(ephemeris, [](double difference) { return IsConjunction(difference); });
 }
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,24 @@ TEST(SignPlacement, BoundariesGoToTheHigherSignAndStandInBothSectors) {
     std::vector<int> sectors;
   };
   const Case cases[] = {
-      {0, 1, {1}},     {0.0001, 1, {1}},    {29.9999, 1, {1}},    {30, 2, {1, 2}}, {89.5, 3, {3}},
-      {90, 4, {3, 4}}, {330, 12, {11, 12}}, {359.9999, 12, {12}}, {360, 12, {12}},
+      {0, 1, {1}},
+      {0.0001, 1, {1}},
+      {29.9999, 1, {1}},
+      {30, 2, {1, 2}},
+      {89.5, 3, {3}},
+      {90, 4, {3, 4}},
+      {330, 12, {11, 12}},
+      {359.9999, 12, {12}},
+      {360, 12, {12}},
+      // The doubles next to a boundary, whose quotient by 30 rounds onto it.
+      {std::nextafter(30.0, 0.0), 1, {1}},
+      {std::nextafter(30.0, 60.0), 2, {2}},
+      {std::nextafter(330.0, 0.0), 11, {11}},
+      {std::nextafter(360.0, 0.0), 12, {12}},
+      // Outside the circle no sector holds a body, and it keeps no sign.
+      {-1, 0, {}},
+      {361, 0, {}},
+      {std::nan(""), 0, {}},
   };
   for (const Case& c : cases) {
     Ephemeris eph = Bodies();
