@@ -38,7 +38,7 @@ void Printer::WriteOverLineEnd(std::string_view cp437) {
   if (ended) LineEnded();
 }
 
-void Printer::WriteJoined(std::initializer_list<std::string_view> pieces) {
+void Printer::WriteJoined(std::span<const std::string_view> pieces) {
   std::size_t length = 0;
   for (std::string_view piece : pieces) length += piece.size();
   if (FitsOnLine(length)) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -109,7 +110,10 @@ class Printer {
     WriteOverLineEnd(cp437);
   }
   // The pieces written as the one text they make together.
-  void WriteJoined(std::initializer_list<std::string_view> pieces);
+  void WriteJoined(std::span<const std::string_view> pieces);
+  void WriteJoined(std::initializer_list<std::string_view> pieces) {
+    WriteJoined(std::span(pieces.begin(), pieces.size()));
+  }
   // The text that made.WriteTo(at) writes straight into the printed bytes, given
   // room for Made::MOST bytes and saying how many it wrote: the same as Write of
   // that text, without a copy of it made first.

@@ -1,23 +1,76 @@
 #include "numbers/date_text.h"
 
+#include <cstdint>
+#include <string_view>
+
+#include "numbers/digit_writer.h"
 #include "numbers/month_names.h"
 #include "numbers/number_format.h"
 
 namespace zg {
+namespace {
+constexpr std::string_view BIRTH_DATE_LABEL = "Birthdate: ";
+constexpr std::string_view READING_DATE_LABEL = "BIRTHDATE: ";
+
+std::string_view MonthName(float month) { return MONTH_NAMES[static_cast<int>(month)]; }
+
+void WriteDate(TextCursor& text, float day, float month, float year) {
+  WriteShortForm(text, day);
+  text.Append(' ');
+  text.Append(MonthName(month));
+  text.Append(' ');
+  WriteShortForm(text, year);
+}
+
+// A whole number as std::to_string writes it.
+void WriteInteger(TextCursor& text, int value) {
+  if (value < 0) text.Append('-');
+  const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -std::int64_t{value} : value);
+  const int count = DigitCount(magnitude);
+  WriteDigits(text.Room(), magnitude, count);
+  text.Grow(static_cast<std::size_t>(count));
+}
+
+DateLineText LabelledDate(std::string_view label, float day, float month, float year) {
+  return DateLineText::Made([&](TextCursor& text) {
+    text.Append(label);
+    WriteDate(text, day, month, year);
+  });
+}
+}  // namespace
+
+DateLineText DateTextOf(float day, float month, float year) {
+  return LabelledDate({}, day, month, year);
+}
+
+DateLineText PlainDateTextOf(float day, float month, float year) {
+  return DateLineText::Made([&](TextCursor& text) {
+    WriteInteger(text, static_cast<int>(day));
+    text.Append(' ');
+    text.Append(MonthName(month));
+    text.Append(' ');
+    WriteInteger(text, static_cast<int>(year));
+  });
+}
+
+DateLineText BirthDateLineOf(float day, float month, float year) {
+  return LabelledDate(BIRTH_DATE_LABEL, day, month, year);
+}
+
+DateLineText ReadingDateLineOf(float day, float month, float year) {
+  return LabelledDate(READING_DATE_LABEL, day, month, year);
+}
 
 std::string DateText(float day, float month, float year) {
-  return NumberToText(day) + " " + std::string(MONTH_NAMES[static_cast<int>(month)]) + " " +
-         NumberToText(year);
+  return DateTextOf(day, month, year).String();
 }
 
 std::string PlainDateText(float day, float month, float year) {
-  return std::to_string(static_cast<int>(day)) + " " +
-         std::string(MONTH_NAMES[static_cast<int>(month)]) + " " +
-         std::to_string(static_cast<int>(year));
+  return PlainDateTextOf(day, month, year).String();
 }
 
 std::string BirthDateLine(float day, float month, float year) {
-  return "Birthdate: " + DateText(day, month, year);
+  return BirthDateLineOf(day, month, year).String();
 }
 
 }  // namespace zg

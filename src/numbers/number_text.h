@@ -22,6 +22,7 @@ class TextCursor {
   explicit TextCursor(char* start) : start_(start), end_(start) {}
   void Append(char ch) { *end_++ = ch; }
   void Append(std::string_view piece) {
+    if (piece.empty()) return;
     std::memcpy(end_, piece.data(), piece.size());
     end_ += piece.size();
   }
@@ -50,14 +51,17 @@ struct FormToWrite {
   }
 };
 
-class NumberText {
+// A short text in a buffer of its own, ROOM bytes, written through a cursor.
+template <std::size_t ROOM>
+class SmallText {
  public:
-  static constexpr std::size_t CAPACITY = NUMBER_ROOM;
+  static constexpr std::size_t CAPACITY = ROOM;
 
-  // The text `write(cursor)` writes.
+  // The text `write(cursor)` writes, which must leave NUMBER_ROOM bytes behind
+  // the start of each form it writes.
   template <typename Write>
-  static NumberText Made(const Write& write) {
-    NumberText text;
+  static SmallText Made(const Write& write) {
+    SmallText text;
     TextCursor cursor(text.text_.data());
     write(cursor);
     text.length_ = cursor.Size();
@@ -68,7 +72,7 @@ class NumberText {
   operator std::string_view() const { return View(); }  // NOLINT(google-explicit-constructor)
   std::string String() const { return std::string(View()); }
 
-  friend bool operator==(const NumberText& text, std::string_view other) {
+  friend bool operator==(const SmallText& text, std::string_view other) {
     return text.View() == other;
   }
 
@@ -76,5 +80,7 @@ class NumberText {
   std::array<char, CAPACITY> text_{};
   std::size_t length_ = 0;
 };
+
+using NumberText = SmallText<NUMBER_ROOM>;
 
 }  // namespace zg

@@ -27,24 +27,25 @@ void PrintText(Printer& printer, std::string_view text, int lineEnds) {
 
 void PrintTitle(Printer& printer, const ReportInput& input) {
   PrinterBlankLines(printer, LINES_BEFORE_TITLE);
-  PrintCenteredOnPrinter(printer, std::string(READING_TITLE) + input.birth.personName);
+  PrintCenteredOnPrinter(printer, {READING_TITLE, input.birth.personName});
+  const std::string skyMark = SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
   PrintCenteredOnPrinter(
-      printer, "BIRTHDATE: " + DateText(input.birth.day, input.birth.month, input.birth.year) +
-                   SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
+      printer,
+      {ReadingDateLineOf(input.birth.day, input.birth.month, input.birth.year).View(), skyMark});
   PrinterBlankLines(printer, LINES_AFTER_BIRTH_DATE);
 }
 
 void PrintSunAndMoon(Printer& printer, const Ephemeris& ephemeris) {
-  PrintCenteredOnPrinter(printer, SunSignHeading(ephemeris));
+  PrintCenteredOnPrinter(printer, SunSignHeadingPieces(ephemeris));
   PrintText(printer, PlacedBodyText(ephemeris, SUN), LINE_ENDS_AFTER_SUN);
-  PrintCenteredOnPrinter(printer, MoonSignHeading(ephemeris));
+  PrintCenteredOnPrinter(printer, MoonSignHeadingPieces(ephemeris));
   PrintText(printer, PlacedBodyText(ephemeris, MOON), LINE_ENDS_AFTER_MOON);
   PrinterBlankLines(printer, LINES_AFTER_MOON);
 }
 
 void PrintPlanets(Printer& printer, const Ephemeris& ephemeris) {
   for (int planet = MERCURY; planet <= PLUTO; ++planet) {
-    PrintCenteredOnPrinter(printer, PlanetHeading(ephemeris, planet));
+    PrintCenteredOnPrinter(printer, PlanetHeadingPieces(ephemeris, planet));
     PrintText(printer, PlacedBodyText(ephemeris, planet), LINE_ENDS_AFTER_PLANET);
   }
 }

@@ -19,24 +19,39 @@ std::string_view PlacedSignName(const Ephemeris& ephemeris, int body) {
   return SIGN_NAMES.at(static_cast<std::size_t>(PlacedSign(ephemeris, body)));
 }
 
+std::string HeadingPieces::Joined() const {
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < count; ++i) length += pieces[i].size();
+  std::string heading;
+  heading.reserve(length);
+  for (std::size_t i = 0; i < count; ++i) heading.append(pieces[i]);
+  return heading;
+}
+
+HeadingPieces SunSignHeadingPieces(const Ephemeris& ephemeris) {
+  return {{"Your Sun Sign is ", PlacedSignName(ephemeris, SUN)}, 2};
+}
+
+HeadingPieces MoonSignHeadingPieces(const Ephemeris& ephemeris) {
+  return {{"Your Moon Sign is ", PlacedSignName(ephemeris, MOON)}, 2};
+}
+
+HeadingPieces PlanetHeadingPieces(const Ephemeris& ephemeris, int planet) {
+  return {{"The Planet ", BODY_TABLE[static_cast<std::size_t>(planet)].name,
+           " was in the Constellation ", PlacedSignName(ephemeris, planet)},
+          MOST_HEADING_PIECES};
+}
+
 std::string SunSignHeading(const Ephemeris& ephemeris) {
-  return "Your Sun Sign is " + std::string(PlacedSignName(ephemeris, SUN));
+  return SunSignHeadingPieces(ephemeris).Joined();
 }
 
 std::string MoonSignHeading(const Ephemeris& ephemeris) {
-  return "Your Moon Sign is " + std::string(PlacedSignName(ephemeris, MOON));
+  return MoonSignHeadingPieces(ephemeris).Joined();
 }
 
 std::string PlanetHeading(const Ephemeris& ephemeris, int planet) {
-  constexpr std::string_view BEFORE_BODY = "The Planet ";
-  constexpr std::string_view BEFORE_SIGN = " was in the Constellation ";
-  const std::string_view body = BODY_TABLE[static_cast<std::size_t>(planet)].name;
-  const std::string_view sign = PlacedSignName(ephemeris, planet);
-  // Made in one piece: the line is put together for each of the ten bodies.
-  std::string heading;
-  heading.reserve(BEFORE_BODY.size() + body.size() + BEFORE_SIGN.size() + sign.size());
-  heading.append(BEFORE_BODY).append(body).append(BEFORE_SIGN).append(sign);
-  return heading;
+  return PlanetHeadingPieces(ephemeris, planet).Joined();
 }
 
 }  // namespace zg

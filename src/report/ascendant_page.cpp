@@ -18,6 +18,7 @@
 namespace zg {
 namespace {
 constexpr int LINES_BEFORE_HEADING = 2;
+constexpr std::string_view HEADING = "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for ";
 constexpr int LINES_BEFORE_TABLE = 2;
 // The column headings line is ended, then one empty line follows.
 constexpr int LINE_ENDS_AFTER_COLUMN_HEADINGS = 2;
@@ -94,11 +95,11 @@ void PrintTrueAscendant(Printer& printer, const ReportInput& input, const Houses
 
 void PrintHeading(Printer& printer, const ReportInput& input, const AscendantTexts& texts) {
   PrinterBlankLines(printer, LINES_BEFORE_HEADING);
+  PrintCenteredOnPrinter(printer, {HEADING, input.birth.personName});
+  const std::string skyMark = SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
   PrintCenteredOnPrinter(
-      printer, "ASCENDANT SIGN, OPPOSITIONS and CONJUNCTIONS for " + input.birth.personName);
-  PrintCenteredOnPrinter(printer,
-                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
-                             SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
+      printer,
+      {BirthDateLineOf(input.birth.day, input.birth.month, input.birth.year).View(), skyMark});
   if (input.ephemeris.houses && input.birth.place) {
     PrintTrueAscendant(printer, input, *input.ephemeris.houses, texts);
   } else {

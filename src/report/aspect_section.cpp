@@ -36,8 +36,8 @@ void PrintPairs(Printer& printer, const std::vector<BodyPair>& pairs, std::strin
                 std::string_view verdict) {
   for (const BodyPair& pair : pairs) {
     printer.MoveToColumn(PAIR_COLUMN);
-    printer.Write(std::string(BODY_TABLE[pair.first].name) + std::string(joiner) +
-                  std::string(BODY_TABLE[pair.second].name) + std::string(verdict));
+    printer.WriteJoined(
+        {BODY_TABLE[pair.first].name, joiner, BODY_TABLE[pair.second].name, verdict});
     printer.EndLine();
   }
 }

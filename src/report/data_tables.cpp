@@ -38,12 +38,12 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   printer.Write(DATA_HEADING);
   printer.Write(input.birth.personName);
   printer.EndLine();
-  PrintCenteredOnPrinter(printer,
-                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
-                             SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
-  PrintCenteredOnPrinter(printer, std::string(JULIAN_DAY_LABEL) +
-                                      NumberToText(input.ephemeris.julianDay) +
-                                      std::string(JULIAN_DAY_TAIL));
+  const std::string skyMark = SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
+  PrintCenteredOnPrinter(
+      printer,
+      {BirthDateLineOf(input.birth.day, input.birth.month, input.birth.year).View(), skyMark});
+  PrintCenteredOnPrinter(
+      printer, {JULIAN_DAY_LABEL, ShortForm(input.ephemeris.julianDay).View(), JULIAN_DAY_TAIL});
 }
 
 // The distance from the Earth of the Sun and the Moon is kept apart from the
@@ -132,16 +132,15 @@ const NoteLines& NoteOf(SkyKind sky) {
 
 // The true sky's page names the files its figures were read from.
 void PrintFilesLine(Printer& printer, const EphemerisFiles& files) {
-  PrintLineOnPrinter(printer, std::string(FILES_LINE_START) + std::string(files.planets) +
-                                  std::string(FILES_LINE_PLANETS) + std::string(files.moon) +
-                                  std::string(FILES_LINE_MOON));
+  printer.WriteJoined(
+      {FILES_LINE_START, files.planets, FILES_LINE_PLANETS, files.moon, FILES_LINE_MOON});
+  printer.EndLine();
 }
 
 void PrintFootnotes(Printer& printer, const Ephemeris& ephemeris) {
   for (std::string_view line : UNITS_LINES) PrintCenteredOnPrinter(printer, line);
   printer.EndLine();
-  PrintCenteredOnPrinter(printer,
-                         std::string(MOON_PHASE_LABEL) + NumberToText(ephemeris.moonPhaseAngle));
+  PrintCenteredOnPrinter(printer, {MOON_PHASE_LABEL, ShortForm(ephemeris.moonPhaseAngle).View()});
   for (std::string_view line : MOON_PHASE_KEY) PrintCenteredOnPrinter(printer, line);
   printer.EndLine();
   PrintCenteredOnPrinter(printer, NOTE_HEADING);

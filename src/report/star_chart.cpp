@@ -1,6 +1,10 @@
 #include "report/star_chart.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,29 +41,73 @@ constexpr std::string_view NOTE_END_OTHER =
     "       Detailed Astronomical Tables Should be Used to Provide Precise Data.";
 
 void ShowPrintingNotice(Screen& screen) {
-  PrintCentered(screen, std::string(NOTICE_BLANKS, ' '), NOTICE_ROW);
+  constexpr std::string_view BLANKS =
+      "                                                                            ";
+  static_assert(BLANKS.size() == NOTICE_BLANKS);
+  PrintCentered(screen, BLANKS, NOTICE_ROW);
   screen.SetForeground(NOTICE_COLOUR);
   PrintCentered(screen, NOTICE, NOTICE_ROW);
   screen.SetForeground(PLAIN_COLOUR);
 }
 
-// A template line with each of its markers replaced by the slot's code, made in
-// the given text so that its room serves every line.
-void MakeChartLine(int line, const Ephemeris& ephemeris, std::string& text) {
-  text.assign(STAR_CHART_TEMPLATE[line - 1]);
-  const ChartLineSlots& onLine = STAR_CHART_LINE_SLOTS[line];
-  for (int i = 0; i < onLine.count; ++i) {
-    const LineSlot& at = onLine.slots[i];
-    std::string_view code = ephemeris.chartSlots[at.sign][at.slot];
-    if (code.empty()) code = EMPTY_SLOT;
-    // A code as wide as the marker is copied over it in place.
-    const auto from = static_cast<std::size_t>(at.column - 1);
-    if (code.size() == EMPTY_SLOT.size() && from + code.size() <= text.size()) {
-      code.copy(text.data() + from, code.size());
-    } else {
-      text.replace(from, EMPTY_SLOT.size(), code);
-    }
+// A template line as the printer takes it: copied whole into the printed bytes,
+// then each marker overwritten by the slot's code, or blanks.  A code as wide as
+// a marker, as every body's code is, goes in place; another would shift the rest of
+// the line, which then goes as pieces.
+struct ChartLineToWrite {
+  static constexpr std::size_t MOST = Printer::COLUMNS;
+  std::string_view text;
+  const ChartLineSlots& onLine;
+  const Ephemeris& ephemeris;
+
+  std::string_view CodeAt(const LineSlot& at) const {
+    const std::string_view code = ephemeris.chartSlots[at.sign][at.slot];
+    return code.empty() ? EMPTY_SLOT : code;
   }
+  bool CodesFitMarkers() const {
+    for (int i = 0; i < onLine.count; ++i) {
+      if (CodeAt(onLine.slots[i]).size() != EMPTY_SLOT.size()) return false;
+    }
+    return true;
+  }
+  std::size_t WriteTo(char* at) const {
+    std::memcpy(at, text.data(), text.size());
+    for (int i = 0; i < onLine.count; ++i) {
+      const LineSlot& slot = onLine.slots[i];
+      std::memcpy(at + slot.column - 1, CodeAt(slot).data(), EMPTY_SLOT.size());
+    }
+    return text.size();
+  }
+  void WriteAsPieces(Printer& printer) const {
+    constexpr std::size_t MOST_PIECES = 2 * MOST_SLOTS_ON_A_LINE + 1;
+    std::array<std::string_view, MOST_PIECES> pieces{};
+    std::size_t count = 0;
+    std::size_t from = 0;
+    for (int i = 0; i < onLine.count; ++i) {
+      const auto marker = static_cast<std::size_t>(onLine.slots[i].column - 1);
+      pieces[count++] = text.substr(from, marker - from);
+      pieces[count++] = CodeAt(onLine.slots[i]);
+      from = marker + EMPTY_SLOT.size();
+    }
+    pieces[count++] = text.substr(from);
+    printer.WriteJoined(std::span(pieces.data(), count));
+  }
+};
+static_assert(std::ranges::all_of(STAR_CHART_TEMPLATE,
+                                  [](std::string_view line) {
+                                    return line.size() <= ChartLineToWrite::MOST;
+                                  }),
+              "a chart line is longer than the printer's line");
+
+void PrintChartLine(Printer& printer, int line, const Ephemeris& ephemeris) {
+  const ChartLineToWrite chartLine{STAR_CHART_TEMPLATE[line - 1], STAR_CHART_LINE_SLOTS[line],
+                                   ephemeris};
+  if (chartLine.CodesFitMarkers()) {
+    printer.WriteMade(chartLine);
+  } else {
+    chartLine.WriteAsPieces(printer);
+  }
+  printer.EndLine();
 }
 
 }  // namespace
@@ -67,16 +115,14 @@ void MakeChartLine(int line, const Ephemeris& ephemeris, std::string& text) {
 void PrintStarChart(Devices& devices, const ReportInput& input, AfterChart after) {
   ShowPrintingNotice(devices.screen);
   Printer& printer = devices.printer;
-  PrintCenteredOnPrinter(printer, std::string(HEADING) + input.birth.personName);
-  PrintCenteredOnPrinter(printer,
-                         BirthDateLine(input.birth.day, input.birth.month, input.birth.year) +
-                             SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time));
+  PrintCenteredOnPrinter(printer, {HEADING, input.birth.personName});
+  const std::string skyMark = SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
+  PrintCenteredOnPrinter(
+      printer,
+      {BirthDateLineOf(input.birth.day, input.birth.month, input.birth.year).View(), skyMark});
   printer.EndLine();
-  std::string text;
-  for (int line = 1; line <= STAR_CHART_LINES; ++line) {
-    MakeChartLine(line, input.ephemeris, text);
-    PrintLineOnPrinter(printer, text);
-  }
+  for (int line = 1; line <= STAR_CHART_LINES; ++line)
+    PrintChartLine(printer, line, input.ephemeris);
   printer.EndLine();
   for (std::string_view text : LEGEND) PrintLineOnPrinter(printer, text);
   printer.EndLine();

@@ -40,9 +40,15 @@ void PrintLineOnPrinter(Printer& printer, std::string_view text) {
 }
 
 void PrintCenteredOnPrinter(Printer& printer, std::string_view text) {
-  int column = CentredColumn(static_cast<int>(text.size()));
+  PrintCenteredOnPrinter(printer, std::span(&text, 1));
+}
+
+void PrintCenteredOnPrinter(Printer& printer, std::span<const std::string_view> pieces) {
+  std::size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  const int column = CentredColumn(static_cast<int>(length));
   printer.MoveToColumn(column < 1 ? 1 : column);
-  printer.Write(text);
+  printer.WriteJoined(pieces);
   printer.EndLine();
 }
 

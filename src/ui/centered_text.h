@@ -1,6 +1,8 @@
 #pragma once
 // Centred writing on the screen and the printer, blanking the lower screen rows,
 // and blank printer lines.
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "devices/printer.h"
@@ -25,5 +27,11 @@ void PrintLineOnPrinter(Printer& printer, std::string_view text);
 
 // Writes the text centred on a printer line, then ends the line.
 void PrintCenteredOnPrinter(Printer& printer, std::string_view text);
+// The same for the text the pieces make together.
+void PrintCenteredOnPrinter(Printer& printer, std::span<const std::string_view> pieces);
+inline void PrintCenteredOnPrinter(Printer& printer,
+                                   std::initializer_list<std::string_view> pieces) {
+  PrintCenteredOnPrinter(printer, std::span(pieces.begin(), pieces.size()));
+}
 
 }  // namespace zg

@@ -152,6 +152,13 @@ TEST_F(StarChart, FullSlotsStillStayWithinSeventyNineColumns) {
   for (const auto& line : lines) EXPECT_LT(line.size(), 80u) << line;
 }
 
+// A code wider or narrower than its marker moves the rest of its line, and no
+// other marker of that line is drawn out of place.
+TEST_F(StarChart, ACodeOfAnotherWidthMovesTheRestOfItsLine) {
+  Place({{{10, 1}, "MER"}, {{9, 1}, "S"}, {{10, 2}, "SA"}});
+  ExpectDrawing(Print());
+}
+
 TEST_F(StarChart, PrintsHeadingsLegendAndNotes) {
   auto lines = Print();
   ASSERT_EQ(lines.size(), 3u + 47u + 1u + 2u + 1u + 3u);
