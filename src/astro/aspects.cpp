@@ -20,13 +20,13 @@ bool IsConjunction(double difference) {
 // The test is a template's argument, so that it is inlined into the loop over the
 // 45 pairs instead of called for each.
 template <typename PairTest>
-std::vector<BodyPair> FindPairs(const Ephemeris& ephemeris, PairTest test) {
-  std::vector<BodyPair> pairs;
+BodyPairs FindPairs(const Ephemeris& ephemeris, PairTest test) {
+  BodyPairs pairs;
   for (int i = 1; i < BODY_COUNT; ++i) {
     for (int j = i + 1; j <= BODY_COUNT; ++j) {
       double difference =
           std::fabs(ephemeris.bodies[i].geoLongitude - ephemeris.bodies[j].geoLongitude);
-      if (test(difference)) pairs.push_back({i, j});
+      if (test(difference)) pairs.Add({i, j});
     }
   }
   return pairs;
@@ -34,11 +34,11 @@ std::vector<BodyPair> FindPairs(const Ephemeris& ephemeris, PairTest test) {
 
 }  // namespace
 
-std::vector<BodyPair> FindOppositions(const Ephemeris& ephemeris) {
+BodyPairs FindOppositions(const Ephemeris& ephemeris) {
   return FindPairs(ephemeris, [](double difference) { return IsOpposition(difference); });
 }
 
-std::vector<BodyPair> FindConjunctions(const Ephemeris& ephemeris) {
+BodyPairs FindConjunctions(const Ephemeris& ephemeris) {
   return FindPairs(ephemeris, [](double difference) { return IsConjunction(difference); });
 }
 

@@ -32,7 +32,7 @@ void PrintLines(Printer& printer, const auto& lines) {
   for (std::string_view line : lines) PrintLineOnPrinter(printer, line);
 }
 
-void PrintPairs(Printer& printer, const std::vector<BodyPair>& pairs, std::string_view joiner,
+void PrintPairs(Printer& printer, const BodyPairs& pairs, std::string_view joiner,
                 std::string_view verdict) {
   for (const BodyPair& pair : pairs) {
     printer.MoveToColumn(PAIR_COLUMN);

@@ -51,24 +51,22 @@ constexpr PairCase PAIR_CASES[] = {
 TEST(Aspects, LimitsAreStrict) {
   for (const PairCase& c : PAIR_CASES) {
     Ephemeris ephemeris = TwoBodiesAt(c.first, c.firstLongitude, c.second, c.secondLongitude);
-    std::vector<BodyPair> expected = {{c.first, c.second}};
-    EXPECT_EQ(FindOppositions(ephemeris), c.opposition ? expected : std::vector<BodyPair>{})
-        << c.what;
-    EXPECT_EQ(FindConjunctions(ephemeris), c.conjunction ? expected : std::vector<BodyPair>{})
-        << c.what;
+    const BodyPairs expected = {{c.first, c.second}};
+    EXPECT_EQ(FindOppositions(ephemeris), c.opposition ? expected : BodyPairs{}) << c.what;
+    EXPECT_EQ(FindConjunctions(ephemeris), c.conjunction ? expected : BodyPairs{}) << c.what;
   }
 }
 
 TEST(Aspects, PairsComeInBodyOrderWithTheLowerNumberFirst) {
   // Venus at 120.5 and the Sun at 118: Venus (body 2) is named before the Sun.
   Ephemeris ephemeris = TwoBodiesAt(SUN, 118, VENUS, 120.5);
-  EXPECT_EQ(FindConjunctions(ephemeris), (std::vector<BodyPair>{{VENUS, SUN}}));
+  EXPECT_EQ(FindConjunctions(ephemeris), (BodyPairs{{VENUS, SUN}}));
 
   // Mercury 10, Venus 190, Sun 12, Moon 191: four oppositions, two conjunctions.
   ephemeris = EphemerisAt({0, 10, 190, 35, 46, 57, 68, 79, 90, 12, 191});
   EXPECT_EQ(FindOppositions(ephemeris),
-            (std::vector<BodyPair>{{MERCURY, VENUS}, {MERCURY, MOON}, {VENUS, SUN}, {SUN, MOON}}));
-  EXPECT_EQ(FindConjunctions(ephemeris), (std::vector<BodyPair>{{MERCURY, SUN}, {VENUS, MOON}}));
+            (BodyPairs{{MERCURY, VENUS}, {MERCURY, MOON}, {VENUS, SUN}, {SUN, MOON}}));
+  EXPECT_EQ(FindConjunctions(ephemeris), (BodyPairs{{MERCURY, SUN}, {VENUS, MOON}}));
 }
 
 }  // namespace
