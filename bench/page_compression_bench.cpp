@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/printing/pdf/pdf_document.h"
 #include "backends/printing/pdf/pdf_page_grid.h"
 #include "backends/printing/pdf/pdf_typesetter.h"
 #include "session/report_without_dialogue.h"
@@ -48,7 +49,7 @@ zg::PdfPageGrid LetterGrid() { return zg::GridOnSheet(zg::SheetOf(zg::PaperSize:
 const std::vector<std::string>& PageContents() {
   static const std::vector<std::string> contents = [] {
     zg::PdfTypesetter typesetter(LetterGrid());
-    const std::span<const std::string> pages = typesetter.Typeset(PrintedReports());
+    const std::span<const std::string_view> pages = typesetter.Typeset(PrintedReports());
     return std::vector<std::string>(pages.begin(), pages.end());
   }();
   return contents;
@@ -66,6 +67,27 @@ void BM_Typeset(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_Typeset);
+
+// The PDF's own objects around a report's compressed pages: the section with its
+// page dictionaries, page-tree nodes, bookmarks, document information, cross
+// references and trailer, one report at a time into a file that keeps growing.
+void BM_AddPages(benchmark::State& state) {
+  constexpr int REPORT_PAGES = 5;
+  zg::PdfTypesetter typesetter(LetterGrid());
+  const std::span<const std::string_view> compressed =
+      typesetter.TypesetCompressed(PrintedReports());
+  const std::vector<std::string_view> pages(compressed.begin(), compressed.begin() + REPORT_PAGES);
+  zg::PdfDocument document(zg::PaperSize::LETTER, "D:20260101120000Z");
+  std::string section;
+  long fileLength = 0;
+  for (auto _ : state) {
+    section.clear();
+    document.AddPages(pages, {"JANE DOE", " 1 January  1900"}, fileLength, section);
+    fileLength += static_cast<long>(section.size());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AddPages);
 
 template <typename Compress>
 void CompressPages(benchmark::State& state, Compress compress) {

@@ -96,11 +96,14 @@ TEST(PageLayoutOverflow, LinesAfterAFormFeedCountFromTheNewPage) {
   EXPECT_EQ(pages[2].lines, std::vector<std::string>{"line 67"});
 }
 
-// Runs of printable bytes are scanned a word at a time: a control that prints
-// nothing is dropped wherever it stands in a word, and the code page's upper half
-// prints like any other character.
-TEST(PageLayoutRuns, EveryControlIsFoundAtEveryPlaceOfAWord) {
-  const std::string run = "ABCDEFGHIJKLMNOP\x80\xB3\xFF";
+// Runs of printable bytes are scanned a block at a time: a control that prints
+// nothing is dropped wherever it stands in a block or after the last whole one,
+// and the code page's upper half prints like any other character.
+TEST(PageLayoutRuns, EveryControlIsFoundAtEveryPlaceOfABlock) {
+  const std::string run =
+      "AB\x80"
+      "CDEFGHIJKLM\xB3NOPQRSTUVWXYZ\xFF"
+      "0123";
   std::vector<char> silent = {'\x7F'};
   for (char control = 0; control < ' '; ++control) {
     if (control != '\r' && control != '\n' && control != '\f') silent.push_back(control);

@@ -45,8 +45,7 @@ class GrowingPdf {
   size_t Add(const Person& person, int pages) {
     std::string sheets;
     for (int page = 0; page < pages; ++page) sheets += Sheet(page);
-    std::vector<std::string> streams;
-    typesetter_.TypesetCompressed(sheets, streams);
+    const std::span<const std::string_view> streams = typesetter_.TypesetCompressed(sheets);
     const size_t before = file_.size();
     document_.AddPages(streams, {person.name, person.birthDate}, static_cast<long>(before), file_);
     return file_.size() - before;

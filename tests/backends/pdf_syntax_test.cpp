@@ -60,6 +60,32 @@ TEST(PdfLiteralString, EscapesParenthesesAndBackslashes) {
   for (const StringCase& c : LITERAL_CASES) EXPECT_EQ(PdfLiteralString(c.text), c.literal);
 }
 
+// A page's lines are written a block of bytes at a time, the last block read
+// again from the line's end: one or two special bytes anywhere in a string of any
+// length around a block's or two are escaped, and nothing else is.
+TEST(PdfLiteralString, EscapesSpecialBytesAtEveryPlaceOfALongString) {
+  constexpr char SPECIALS[] = {'(', ')', '\\'};
+  constexpr std::size_t LONGEST = 40;
+  for (std::size_t length = 1; length <= LONGEST; ++length) {
+    const std::string plain(length, 'x');
+    EXPECT_EQ(PdfLiteralString(plain), "(" + plain + ")");
+    for (std::size_t first = 0; first < length; ++first) {
+      for (std::size_t second = first; second < length; ++second) {
+        std::string bytes = plain;
+        bytes[first] = SPECIALS[first % 3];
+        bytes[second] = SPECIALS[second % 3];
+        std::string literal = "(";
+        for (std::size_t at = 0; at < length; ++at) {
+          if (at == first || at == second) literal += '\\';
+          literal += bytes[at];
+        }
+        ASSERT_EQ(PdfLiteralString(bytes), literal + ")")
+            << length << " " << first << " " << second;
+      }
+    }
+  }
+}
+
 constexpr StringCase TEXT_CASES[] = {
     {"Zenithgram - ANN", "(Zenithgram - ANN)"},
     {" ~", "( ~)"},

@@ -1,10 +1,9 @@
 #include "backends/printing/paper/paper_form.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
+#include "backends/printing/paper/byte_blocks.h"
 #include "devices/control_characters.h"
 
 namespace zg {
@@ -137,32 +136,16 @@ bool IsPrintable(unsigned char byte) {
   return byte >= control::FIRST_PRINTABLE && byte != control::DELETE;
 }
 
-// Eight bytes at a time: the bytes of a word below FIRST_PRINTABLE or a DELETE,
-// each flagged by its high bit through the borrows of a subtraction.  A borrow
-// can flag a byte after a control too, never one before the first.
-constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ULL;
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
-constexpr unsigned BYTE_BITS = 8;
-std::uint64_t ControlBytes(std::uint64_t word) {
-  const std::uint64_t belowPrintable = (word - EACH_BYTE * control::FIRST_PRINTABLE) & ~word;
-  const std::uint64_t deletes = word ^ (EACH_BYTE * control::DELETE);
-  return (belowPrintable | ((deletes - EACH_BYTE) & ~deletes)) & HIGH_BITS;
+// The controls of a block: the bytes below FIRST_PRINTABLE, and DELETE.
+BlockFlags Controls(ByteBlock block) {
+  return (block < EveryByte(control::FIRST_PRINTABLE)) | (block == EveryByte(control::DELETE));
 }
 
 // Where the run of printable bytes from at ends: a report's lines are long runs.
-// The first flagged byte of a word is its first control where the word's first
-// byte is its lowest.
 std::size_t PrintableRunEnd(std::string_view bytes, std::size_t at) {
-  std::uint64_t word = 0;
-  while (at + sizeof word <= bytes.size()) {
-    std::memcpy(&word, bytes.data() + at, sizeof word);
-    const std::uint64_t controls = ControlBytes(word);
-    if (controls != 0) {
-      if constexpr (std::endian::native == std::endian::little)
-        return at + static_cast<std::size_t>(std::countr_zero(controls)) / BYTE_BITS;
-      break;
-    }
-    at += sizeof word;
+  for (; at + BLOCK_BYTES <= bytes.size(); at += BLOCK_BYTES) {
+    const std::size_t control = FirstFlagged(Controls(LoadBlock(bytes.data() + at)));
+    if (control < BLOCK_BYTES) return at + control;
   }
   while (at < bytes.size() && IsPrintable(static_cast<unsigned char>(bytes[at]))) ++at;
   return at;

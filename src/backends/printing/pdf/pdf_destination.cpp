@@ -21,6 +21,7 @@ namespace {
 // A report's pages as the PDF stores them, made on a batch's worker.
 struct PreparedPages : PreparedReport {
   std::vector<std::string> streams;
+  std::vector<std::string_view> pages;  // the streams, as the document takes them
 };
 
 // Now, in the form of a PDF date, in Universal Time.
@@ -121,6 +122,7 @@ std::shared_ptr<const PreparedReport> PdfDestination::Prepare(
     prepared->streams.emplace(prepared->streams.begin(),
                               FlateCompressed(frontPage(sheet.width, sheet.height)));
   }
+  prepared->pages.assign(prepared->streams.begin(), prepared->streams.end());
   return prepared;
 }
 
@@ -131,22 +133,25 @@ void PdfDestination::CompletePreparedReport(std::string_view reportBytes,
     PrinterDestination::CompletePreparedReport(reportBytes, prepared);
     return;
   }
-  if (!reportBytes.empty()) Publish(pages->streams);
+  if (!reportBytes.empty()) Publish(pages->pages);
 }
 
+// The pages stay in the typesetter's room, from which the section takes them.
 void PdfDestination::Publish() {
-  typesetter_.TypesetCompressed(report_, pages_);
+  const std::span<const std::string_view> pages = typesetter_.TypesetCompressed(report_);
   report_.clear();
-  Publish(pages_);
+  Publish(pages);
 }
 
 // The report's section joins the held ones, which go into the file now unless
 // they are a group that is not yet due.
-void PdfDestination::Publish(std::span<const std::string> pages) {
+void PdfDestination::Publish(std::span<const std::string_view> pages) {
   if (pages.empty()) return;
-  std::vector<std::string> withFront;
+  std::string front;
+  std::vector<std::string_view> withFront;
   if (frontPage_) {
-    withFront.emplace_back(FlateCompressed(frontPage_(SheetOf(paper_))));
+    front = FlateCompressed(frontPage_(SheetOf(paper_)));
+    withFront.emplace_back(front);
     withFront.insert(withFront.end(), pages.begin(), pages.end());
     pages = withFront;
   }

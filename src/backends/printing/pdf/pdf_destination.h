@@ -73,7 +73,7 @@ class PdfDestination : public PrinterDestination {
  private:
   void GoOnWithFile();
   void Publish();
-  void Publish(std::span<const std::string> pages);
+  void Publish(std::span<const std::string_view> pages);
   bool GroupIsDue(std::chrono::steady_clock::time_point now) const;
   void WriteHeldReports();
   void DropHeldReports();
@@ -87,7 +87,6 @@ class PdfDestination : public PrinterDestination {
   std::string instant_;    // of the report being printed, with the true sky
   std::string report_;     // the bytes printed since the last report completed
   PdfTypesetter typesetter_;
-  std::vector<std::string> pages_;       // the report's compressed pages, their room kept
   std::optional<PdfDocument> document_;  // with the held reports' sections
   PdfFrontPage frontPage_;
   PdfGrowingFile file_;

@@ -113,7 +113,7 @@ std::string PdfDocument::TrailerEntries() const {
          "> <" + Identifier(fileId_ + std::to_string(sections_)) + ">]";
 }
 
-void PdfDocument::AddPages(std::span<const std::string> pages, const ReportHeading& heading,
+void PdfDocument::AddPages(std::span<const std::string_view> pages, const ReportHeading& heading,
                            long fileLength, std::string& bytes) {
   PdfFileSection section(bytes, fileLength);
   const std::string entryTitle = OutlineEntryTitle(heading);
@@ -124,7 +124,7 @@ void PdfDocument::AddPages(std::span<const std::string> pages, const ReportHeadi
   const int node = NewObject();
   std::vector<int> pageObjects;
   pageObjects.reserve(pages.size());
-  for (const std::string& page : pages) {
+  for (const std::string_view page : pages) {
     const int pageObject = NewObject();
     const int content = NewObject();
     section.AddFlateStream(content, page);

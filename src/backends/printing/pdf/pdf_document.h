@@ -43,8 +43,8 @@ class PdfDocument {
   // added to the end of bytes, to be appended to the file at fileLength, the sum
   // of the sizes of the sections before.  The document counts it as written;
   // keep a copy of the document to take back a section that did not reach the file.
-  void AddPages(std::span<const std::string> pages, const ReportHeading& heading, long fileLength,
-                std::string& bytes);
+  void AddPages(std::span<const std::string_view> pages, const ReportHeading& heading,
+                long fileLength, std::string& bytes);
 
   // The document of a file an earlier run wrote, to go on with it: the next
   // section goes after the file's last whole update, as if this run had written

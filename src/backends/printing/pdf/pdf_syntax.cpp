@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "backends/printing/paper/byte_blocks.h"
 #include "backends/printing/pdf/pdf_file_markers.h"
 #include "devices/cp437.h"
 
@@ -31,16 +32,22 @@ class FlateStream {
   FlateStream(const FlateStream&) = delete;
   FlateStream& operator=(const FlateStream&) = delete;
 
-  // The compressed bytes, valid until the next call: the room is kept for the
-  // next page, so that a page costs no allocation.
-  std::string_view Compressed(std::string_view bytes) {
+  // The room is grown to the bound for the bytes, never shrunk, so that a page
+  // whose room an earlier page made costs neither an allocation nor a fill.
+  std::size_t CompressInto(std::string_view bytes, std::string& room) {
     if (compressor_ == nullptr) throw std::runtime_error("no memory to compress a page");
     const std::size_t bound = libdeflate_zlib_compress_bound(compressor_, bytes.size());
-    if (output_.size() < bound) output_.resize(bound);
-    const std::size_t size = libdeflate_zlib_compress(compressor_, bytes.data(), bytes.size(),
-                                                      output_.data(), output_.size());
+    if (room.size() < bound) room.resize(bound);
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor_, bytes.data(), bytes.size(), room.data(), room.size());
     // The bound is room enough for any input, so nothing is ever left over.
     if (size == 0) throw std::runtime_error("a page does not fit its compressed room");
+    return size;
+  }
+
+  // The compressed bytes, valid until the next call.
+  std::string_view Compressed(std::string_view bytes) {
+    const std::size_t size = CompressInto(bytes, output_);
     return {output_.data(), size};
   }
 
@@ -49,6 +56,12 @@ class FlateStream {
   std::string output_;
 };
 
+// Each thread compresses with its own: a batch's workers compress pages at once.
+FlateStream& ThreadsFlateStream() {
+  thread_local FlateStream stream;
+  return stream;
+}
+
 void AppendHexUnit(std::string& hex, unsigned unit) {
   char digits[5];
   std::snprintf(digits, sizeof digits, "%04X", unit);
@@ -56,7 +69,23 @@ void AppendHexUnit(std::string& hex, unsigned unit) {
 }
 
 // The bytes a literal string escapes with a backslash.
-bool IsLiteralSpecial(char byte) { return byte == '(' || byte == ')' || byte == '\\'; }
+constexpr char OPEN = '(';
+constexpr char CLOSE = ')';
+constexpr char BACKSLASH = '\\';
+bool IsLiteralSpecial(char byte) { return byte == OPEN || byte == CLOSE || byte == BACKSLASH; }
+
+bool HasLiteralSpecial(ByteBlock block) {
+  return AnyFlagged((block == EveryByte(OPEN)) | (block == EveryByte(CLOSE)) |
+                    (block == EveryByte(BACKSLASH)));
+}
+
+char* WriteEscaped(char* out, const char* in, const char* end) {
+  for (; in < end; ++in) {
+    if (IsLiteralSpecial(*in)) *out++ = BACKSLASH;
+    *out++ = *in;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -89,25 +118,43 @@ void AppendPdfInteger(std::string& text, long value) {
   text.append(digits, end);
 }
 
-// Runs without a special byte are copied whole: a line of a page is one run.
 void AppendPdfLiteralString(std::string& text, std::string_view bytes) {
-  text += '(';
-  // Most lines hold none of the three, which the library finds faster than a loop.
-  if (bytes.find('(') == std::string_view::npos && bytes.find(')') == std::string_view::npos &&
-      bytes.find('\\') == std::string_view::npos) {
-    text.append(bytes);
-    text += ')';
-    return;
+  const std::size_t start = text.size();
+  text.resize(start + PdfLiteralStringRoom(bytes.size()));
+  char* const end = WritePdfLiteralString(text.data() + start, bytes);
+  text.resize(static_cast<std::size_t>(end - text.data()));
+}
+
+// A block at a time: a line of a page rarely holds one of the three bytes, so
+// nearly every block is copied whole.
+char* WritePdfLiteralString(char* out, std::string_view bytes) {
+  *out++ = '(';
+  const char* in = bytes.data();
+  const char* const end = in + bytes.size();
+  for (; static_cast<std::size_t>(end - in) >= BLOCK_BYTES; in += BLOCK_BYTES) {
+    const ByteBlock block = LoadBlock(in);
+    if (HasLiteralSpecial(block)) {
+      out = WriteEscaped(out, in, in + BLOCK_BYTES);
+    } else {
+      StoreBlock(out, block);
+      out += BLOCK_BYTES;
+    }
   }
-  std::size_t runStart = 0;
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    if (!IsLiteralSpecial(bytes[at])) continue;
-    text.append(bytes.substr(runStart, at - runStart));
-    text += '\\';
-    runStart = at;
+  // The rest is the end of the last whole block read from the line's end; when
+  // that block holds no special byte, the bytes of it already written went as
+  // they are, and the block goes whole over them.
+  const auto rest = static_cast<std::size_t>(end - in);
+  if (rest > 0 && bytes.size() >= BLOCK_BYTES) {
+    const ByteBlock last = LoadBlock(end - BLOCK_BYTES);
+    if (!HasLiteralSpecial(last)) {
+      StoreBlock(out - (BLOCK_BYTES - rest), last);
+      out += rest;
+      in = end;
+    }
   }
-  text.append(bytes.substr(runStart));
-  text += ')';
+  out = WriteEscaped(out, in, end);
+  *out++ = ')';
+  return out;
 }
 
 std::string PdfLiteralString(std::string_view bytes) {
@@ -129,9 +176,11 @@ std::string PdfTextString(std::string_view cp437) {
 }
 
 std::string_view FlateCompressed(std::string_view bytes) {
-  // Each thread compresses with its own: a batch's workers compress pages at once.
-  thread_local FlateStream stream;
-  return stream.Compressed(bytes);
+  return ThreadsFlateStream().Compressed(bytes);
+}
+
+std::size_t FlateCompressInto(std::string_view bytes, std::string& room) {
+  return ThreadsFlateStream().CompressInto(bytes, room);
 }
 
 }  // namespace zg

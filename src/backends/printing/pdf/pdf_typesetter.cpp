@@ -1,5 +1,8 @@
 #include "backends/printing/pdf/pdf_typesetter.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "backends/printing/pdf/pdf_courier_font.h"
 #include "backends/printing/pdf/pdf_syntax.h"
 
@@ -13,6 +16,11 @@ constexpr double FONT_BELOW_LINE_PITCH = 0.08;
 constexpr std::string_view PAGE_END = "ET\n";
 constexpr std::string_view BLANK_LINE = "T*\n";
 constexpr std::string_view SHOW_LINE = "'\n";
+
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
 
 }  // namespace
 
@@ -32,49 +40,74 @@ PdfTypesetter::PdfTypesetter(const PdfPageGrid& grid) {
                " Td\n";
 }
 
-std::span<const std::string> PdfTypesetter::Typeset(std::string_view printedBytes) {
-  filled_ = 0;
+std::span<const std::string_view> PdfTypesetter::Typeset(std::string_view printedBytes) {
+  used_ = 0;
+  sheetEnds_.clear();
   sheetOpen_ = false;
   LayOutPages(printedBytes, *this);
-  return {sheets_.data(), filled_};
+  sheets_.clear();
+  std::size_t start = 0;
+  for (const std::size_t end : sheetEnds_) {
+    sheets_.emplace_back(content_.data() + start, end - start);
+    start = end;
+  }
+  return sheets_;
+}
+
+std::span<const std::string_view> PdfTypesetter::TypesetCompressed(std::string_view printedBytes) {
+  const std::span<const std::string_view> sheets = Typeset(printedBytes);
+  if (compressedRoom_.size() < sheets.size()) compressedRoom_.resize(sheets.size());
+  compressed_.clear();
+  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    std::string& room = compressedRoom_[sheet];
+    const std::size_t size = FlateCompressInto(sheets[sheet], room);
+    compressed_.emplace_back(room.data(), size);
+  }
+  return compressed_;
 }
 
 void PdfTypesetter::TypesetCompressed(std::string_view printedBytes,
                                       std::vector<std::string>& streams) {
-  const std::span<const std::string> sheets = Typeset(printedBytes);
+  const std::span<const std::string_view> sheets = Typeset(printedBytes);
   streams.resize(sheets.size());
   for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
     streams[sheet].assign(FlateCompressed(sheets[sheet]));
   }
 }
 
-// The sheet being filled; the check is all a line pays, as it is inlined.
-std::string& PdfTypesetter::Sheet() {
-  if (!sheetOpen_) OpenSheet();
-  return sheets_[filled_];
+// Room for the bytes a line writes, and for the page's start when the line opens
+// the sheet, which is then written; the room only ever grows, so after the first
+// reports a line costs this one comparison.
+char* PdfTypesetter::Room(std::size_t bytes) {
+  const std::size_t wanted = pageStart_.size() + bytes;
+  if (content_.size() - used_ < wanted) {
+    content_.resize(std::max(2 * content_.size(), used_ + wanted));
+  }
+  char* out = content_.data() + used_;
+  if (!sheetOpen_) {
+    out = Put(out, pageStart_);
+    sheetOpen_ = true;
+  }
+  return out;
 }
 
-// A sheet started anew in the room of an earlier report's.
-void PdfTypesetter::OpenSheet() {
-  if (sheets_.size() == filled_) sheets_.emplace_back();
-  sheets_[filled_].assign(pageStart_);
-  sheetOpen_ = true;
+void PdfTypesetter::WrittenUpTo(const char* end) {
+  used_ = static_cast<std::size_t>(end - content_.data());
 }
 
 // The paper form holds no control codes, so every byte is a code of the font.
 void PdfTypesetter::Line(std::string_view line) {
-  std::string& sheet = Sheet();
   if (line.empty()) {
-    sheet += BLANK_LINE;
+    WrittenUpTo(Put(Room(BLANK_LINE.size()), BLANK_LINE));
     return;
   }
-  AppendPdfLiteralString(sheet, line);
-  sheet += SHOW_LINE;
+  char* out = Room(PdfLiteralStringRoom(line.size()) + SHOW_LINE.size());
+  WrittenUpTo(Put(WritePdfLiteralString(out, line), SHOW_LINE));
 }
 
 void PdfTypesetter::SheetEnd() {
-  Sheet() += PAGE_END;
-  ++filled_;
+  WrittenUpTo(Put(Room(PAGE_END.size()), PAGE_END));
+  sheetEnds_.push_back(used_);
   sheetOpen_ = false;
 }
 
