@@ -1,8 +1,10 @@
 #include "report/ascendant_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -49,13 +51,12 @@ constexpr std::array<std::string_view, 8> TABLE_NOTES = {
 // Columns of a table row: each hour is a number item (sign blank, digits, blank)
 // placed so that its last digit stands in column 3 or 14 whatever its width.
 constexpr int FIRST_ROW_COLUMN = 3;
-constexpr int ONE_DIGIT_START_COLUMN = 2;
 constexpr int TWO_DIGIT_START_COLUMN = 1;
+constexpr int START_HOUR_LAST_COLUMN = 3;
 constexpr int START_COLON_COLUMN = 5;
 constexpr int START_MINUTE_COLUMN = 7;
 constexpr int TO_COLUMN = 10;
-constexpr int ONE_DIGIT_END_COLUMN = 13;
-constexpr int TWO_DIGIT_END_COLUMN = 12;
+constexpr int END_HOUR_LAST_COLUMN = 14;
 constexpr int END_COLON_COLUMN = 16;
 constexpr int END_MINUTE_COLUMN = 18;
 constexpr int SIGN_COLUMN = 28;
@@ -137,24 +138,49 @@ void PrintFirstRow(Printer& printer, const AscendantRow& row, const std::string&
   PrintSign(printer, row.sign, texts);
 }
 
+// A middle row up to its text, made in place: each hour a number item whose last
+// digit stands in column 3 or 14, so that an hour of one digit stands one column
+// further right, the minute after each, and the sign's name.  The hours are those
+// of the day, 0 to 24.
+struct MiddleRowStart {
+  static constexpr std::size_t MOST = TEXT_COLUMN - 1;
+  static constexpr std::string_view BLANK_ROW = "    :    TO    :                           ";
+  static_assert(BLANK_ROW.size() == MOST);
+  static_assert(BLANK_ROW[START_COLON_COLUMN - 1] == ':' && BLANK_ROW[TO_COLUMN - 1] == 'T' &&
+                BLANK_ROW[END_COLON_COLUMN - 1] == ':');
+  static_assert(std::ranges::all_of(SIGN_NAMES,
+                                    [](std::string_view name) {
+                                      return SIGN_COLUMN + name.size() <= TEXT_COLUMN;
+                                    }),
+                "a sign's name reaches its text");
+
+  int startHour;
+  int endHour;
+  std::string_view minute;
+  std::string_view sign;
+
+  // The hour's two columns ending in `lastDigitColumn`, a blank for a missing tens digit.
+  static void PutHour(char* row, int lastDigitColumn, int hour) {
+    char* at = row + lastDigitColumn - 2;
+    at[0] = hour < 10 ? ' ' : static_cast<char>('0' + hour / 10);
+    at[1] = static_cast<char>('0' + hour % 10);
+  }
+  std::size_t WriteTo(char* at) const {
+    std::memcpy(at, BLANK_ROW.data(), BLANK_ROW.size());
+    PutHour(at, START_HOUR_LAST_COLUMN, startHour);
+    minute.copy(at + START_MINUTE_COLUMN - 1, minute.size());
+    PutHour(at, END_HOUR_LAST_COLUMN, endHour);
+    minute.copy(at + END_MINUTE_COLUMN - 1, minute.size());
+    sign.copy(at + SIGN_COLUMN - 1, sign.size());
+    return MOST;
+  }
+};
+
 void PrintMiddleRow(Printer& printer, const AscendantRow& row, const std::string& minute,
                     const AscendantTexts& texts) {
-  // Hours of one digit (below 10) stand one column further right.
-  printer.MoveToColumn(row.startHour < 10 ? ONE_DIGIT_START_COLUMN : TWO_DIGIT_START_COLUMN);
-  printer.WriteMade(NumberItemToWrite(row.startHour));
-  printer.MoveToColumn(START_COLON_COLUMN);
-  printer.Write(":");
-  printer.MoveToColumn(START_MINUTE_COLUMN);
-  printer.Write(minute);
-  printer.MoveToColumn(TO_COLUMN);
-  printer.Write("TO");
-  printer.MoveToColumn(row.endHour < 10 ? ONE_DIGIT_END_COLUMN : TWO_DIGIT_END_COLUMN);
-  printer.WriteMade(NumberItemToWrite(row.endHour));
-  printer.MoveToColumn(END_COLON_COLUMN);
-  printer.Write(":");
-  printer.MoveToColumn(END_MINUTE_COLUMN);
-  printer.Write(minute);
-  PrintSign(printer, row.sign, texts);
+  printer.WriteMade(MiddleRowStart{row.startHour, row.endHour, minute, SIGN_NAMES[row.sign]});
+  printer.Write(texts[row.sign]);
+  printer.EndLine();
 }
 
 void PrintLastRow(Printer& printer, const AscendantRow& row, const std::string& minute,
