@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 
 namespace zg {
 
@@ -30,18 +29,39 @@ constexpr std::uint64_t TenToThe(int exponent) {
 }
 
 namespace digit_writer_detail {
-template <std::size_t... POWER>
-constexpr auto Dividers(std::index_sequence<POWER...> /*powers*/) {
-  return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(POWER)>{
-      [](std::uint64_t value) { return value / POWERS_OF_TEN[POWER]; }...};
-}
-constexpr auto DIVIDERS = Dividers(std::make_index_sequence<LARGEST_POWER_OF_TEN + 1>{});
+// Dividing a value below 2^54 by d = 10^k, 2^(L - 1) < d <= 2^L, is multiplying it
+// by M = ceil(2^(54 + L) / d) and shifting by 54 + L: M d exceeds 2^(54 + L) by
+// less than d, so the product's error stays below value / 2^(54 + L) < 1 / d and
+// never reaches the next whole quotient; M < 2^56 keeps the product in 128 bits.
+__extension__ using WideProduct = unsigned __int128;
+constexpr int DIVIDEND_BITS = 54;
+struct Reciprocal {
+  std::uint64_t multiplier = 0;
+  int shift = 0;
+};
+constexpr std::array<Reciprocal, LARGEST_POWER_OF_TEN + 1> RECIPROCALS = [] {
+  std::array<Reciprocal, LARGEST_POWER_OF_TEN + 1> reciprocals{};
+  for (std::size_t k = 0; k < reciprocals.size(); ++k) {
+    const std::uint64_t divisor = POWERS_OF_TEN[k];
+    const int shift = DIVIDEND_BITS + static_cast<int>(std::bit_width(divisor - 1));
+    const WideProduct power = WideProduct{1} << shift;
+    reciprocals[k] = {static_cast<std::uint64_t>((power + divisor - 1) / divisor), shift};
+  }
+  return reciprocals;
+}();
 }  // namespace digit_writer_detail
 
-// value / 10^exponent by the multiplication a constant divisor compiles to, which
-// is many times faster than a division by a divisor known only at run time.
+// The largest value DividedByTenToThe takes.
+constexpr std::uint64_t DIVIDEND_END = std::uint64_t{1} << digit_writer_detail::DIVIDEND_BITS;
+
+// value / 10^exponent for a value below 2^54 (sixteen digits and more), exponent
+// 0 to 19, by one multiplication instead of a division by a divisor known only
+// at run time.
 inline std::uint64_t DividedByTenToThe(std::uint64_t value, int exponent) {
-  return digit_writer_detail::DIVIDERS[static_cast<std::size_t>(exponent)](value);
+  const digit_writer_detail::Reciprocal& reciprocal =
+      digit_writer_detail::RECIPROCALS[static_cast<std::size_t>(exponent)];
+  return static_cast<std::uint64_t>(
+      (digit_writer_detail::WideProduct{value} * reciprocal.multiplier) >> reciprocal.shift);
 }
 
 // The number of decimal digits of the value; 1 for zero.

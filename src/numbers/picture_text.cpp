@@ -16,6 +16,7 @@ namespace {
 constexpr int INTEGER_POSITIONS = 3;
 constexpr int DECIMAL_POSITIONS = 8;
 static_assert(DECIMAL_POSITIONS == EIGHT_DIGITS, "the decimals are written as one block");
+static_assert(INTEGER_POSITIONS == 3, "the integer digits are written one by one");
 constexpr std::string_view PICTURE_TAIL = "  ";
 constexpr std::string_view BLANK_PICTURE = "   .          ";
 static_assert(BLANK_PICTURE.size() ==
@@ -26,13 +27,24 @@ constexpr std::uint64_t ROUND_UP_DIGIT = 5;
 // The value in units of its last decimal, |value| * 10^8: first cut to the
 // sixteen digits down to the ninth decimal, then rounded half up by that digit
 // (so a value whose sixteen digits end in 5 there rounds up, whatever lies
-// below in binary).  A carry may add an integer digit.
+// below in binary), which is adding half a unit to the sixteen digits before
+// cutting them.  A carry may add an integer digit.
 std::uint64_t RoundedToDecimals(const DecimalInteger& d) {
   // Digit positions of the sixteen below the ninth decimal, which are dropped.
   const int dropped = SIGNIFICANT_DIGITS - 1 - d.exponent - (DECIMAL_POSITIONS + 1);
   if (dropped >= SIGNIFICANT_DIGITS) return 0;
-  const std::uint64_t kept = DividedByTenToThe(d.digits, dropped);
-  return kept / DECIMAL_BASE + (kept % DECIMAL_BASE >= ROUND_UP_DIGIT ? 1 : 0);
+  return DividedByTenToThe(d.digits + ROUND_UP_DIGIT * TenToThe(dropped), dropped + 1);
+}
+
+// The integer digits that end at the point, at[0] .. at[2], with blanks for
+// leading zeros and the minus sign before the first digit.
+void PutIntegerDigits(char* at, std::uint64_t integer, bool negative) {
+  constexpr std::uint64_t HUNDRED = 100;
+  const auto digit = [](std::uint64_t value) { return static_cast<char>('0' + value); };
+  at[0] = integer >= HUNDRED ? digit(integer / HUNDRED) : ' ';
+  at[1] = integer >= DECIMAL_BASE ? digit(integer / DECIMAL_BASE % DECIMAL_BASE) : ' ';
+  at[2] = digit(integer % DECIMAL_BASE);
+  if (negative) at[integer >= DECIMAL_BASE ? 0 : 1] = '-';
 }
 
 // "%", the short form without its blank sign, one blank and the picture's tail;
@@ -62,9 +74,7 @@ void WritePictureText(TextCursor& text, double value) {
   // with the sign before them.
   char* at = text.Room();
   std::memcpy(at, BLANK_PICTURE.data(), BLANK_PICTURE.size());
-  const int integerLength = DigitCount(integer);
-  WriteDigits(at + INTEGER_POSITIONS - integerLength, integer, integerLength);
-  if (d.negative) at[INTEGER_POSITIONS - integerLength - 1] = '-';
+  PutIntegerDigits(at, integer, d.negative);
   WriteEightDigits(at + INTEGER_POSITIONS + 1,
                    static_cast<std::uint32_t>(units % EIGHT_DIGITS_END));
   text.Grow(BLANK_PICTURE.size());
