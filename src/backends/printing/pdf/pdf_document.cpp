@@ -1,7 +1,7 @@
 #include "backends/printing/pdf/pdf_document.h"
 
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 
 #include "backends/printing/pdf/pdf_courier_font.h"
 #include "backends/printing/pdf/pdf_syntax.h"
@@ -18,13 +18,30 @@ std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash) {
   return hash;
 }
 
-// Sixteen bytes in hexadecimal, derived from the text: a file identifier.
-std::string Identifier(std::string_view text) {
-  char hex[33];
-  std::snprintf(hex, sizeof hex, "%016llx%016llx",
-                static_cast<unsigned long long>(Fnv1a(text, FNV_OFFSET_BASIS)),
-                static_cast<unsigned long long>(Fnv1a(text, FNV_OFFSET_BASIS ^ SECOND_HALF_SEED)));
-  return hex;
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+constexpr int HEX_DIGIT_BITS = 4;
+constexpr std::size_t HASH_DIGITS = 16;
+
+// A hash's sixteen hexadecimal digits added to the end of a text.
+void AppendHex(std::string& text, std::uint64_t hash) {
+  char digits[HASH_DIGITS];
+  for (std::size_t at = HASH_DIGITS; at-- > 0; hash >>= HEX_DIGIT_BITS) {
+    digits[at] = HEX_DIGITS[hash & 0xF];
+  }
+  text.append(digits, HASH_DIGITS);
+}
+
+// Sixteen bytes in hexadecimal, derived from the text and the number after it
+// (the digits of a whole number, none for a negative one): a file identifier,
+// added to the end of a text.
+void AppendIdentifier(std::string& text, std::string_view from, long number) {
+  char digits[24];
+  const std::string_view after =
+      number < 0
+          ? std::string_view()
+          : std::string_view(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+  AppendHex(text, Fnv1a(after, Fnv1a(from, FNV_OFFSET_BASIS)));
+  AppendHex(text, Fnv1a(after, Fnv1a(from, FNV_OFFSET_BASIS ^ SECOND_HALF_SEED)));
 }
 
 void AppendReferences(std::string& text, const std::vector<int>& objects) {
@@ -107,10 +124,18 @@ void PdfDocument::AddPageDictionary(PdfFileSection& section, int page, int paren
 }
 
 // The first half of the identifier names the file for good, the second this
-// version of it.
-std::string PdfDocument::TrailerEntries() const {
-  return "/Root " + PdfReference(CATALOG) + " /Info " + PdfReference(INFO) + " /ID [<" + fileId_ +
-         "> <" + Identifier(fileId_ + std::to_string(sections_)) + ">]";
+// version of it; written into room kept for the next section.
+std::string_view PdfDocument::TrailerEntries() {
+  trailer_.assign("/Root ");
+  AppendPdfReference(trailer_, CATALOG);
+  trailer_ += " /Info ";
+  AppendPdfReference(trailer_, INFO);
+  trailer_ += " /ID [<";
+  trailer_ += fileId_;
+  trailer_ += "> <";
+  AppendIdentifier(trailer_, fileId_, sections_);
+  trailer_ += ">]";
+  return trailer_;
 }
 
 void PdfDocument::AddPages(std::span<const std::string_view> pages, const ReportHeading& heading,
@@ -118,23 +143,23 @@ void PdfDocument::AddPages(std::span<const std::string_view> pages, const Report
   PdfFileSection section(bytes, fileLength);
   const std::string entryTitle = OutlineEntryTitle(heading);
   if (sections_ == 0) {
-    fileId_ = Identifier(entryTitle + creationDate_);
+    fileId_.clear();
+    AppendIdentifier(fileId_, entryTitle + creationDate_, -1);
     AddFixedObjects(section);
   }
   const int node = NewObject();
-  std::vector<int> pageObjects;
-  pageObjects.reserve(pages.size());
+  pageObjects_.clear();
   for (const std::string_view page : pages) {
     const int pageObject = NewObject();
     const int content = NewObject();
     section.AddFlateStream(content, page);
     AddPageDictionary(section, pageObject, node, content);
-    pageObjects.push_back(pageObject);
+    pageObjects_.push_back(pageObject);
   }
   for (const PdfPagesNode& changed :
-       pageTree_.Add(node, pageObjects, [this] { return NewObject(); }))
+       pageTree_.Add(node, pageObjects_, [this] { return NewObject(); }))
     AddPagesDictionary(section, changed);
-  outline_.Add(section, NewObject(), entryTitle, pageObjects.front(), grid_.sheet.height);
+  outline_.Add(section, NewObject(), entryTitle, pageObjects_.front(), grid_.sheet.height);
   title_.Add(heading);
   AddInfoDictionary(section);
   section.Finish(nextObject_, TrailerEntries(), lastXref_);

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backends/printing/paper/paper_size.h"
 #include "backends/printing/pdf/pdf_file_section.h"
@@ -63,7 +64,7 @@ class PdfDocument {
   void ReadPageTree(const PdfWrittenFile& file, int pages);
   void ReadOutlineAndTitle(const PdfWrittenFile& file, std::string_view title);
   int NewObject() { return nextObject_++; }
-  std::string TrailerEntries() const;
+  std::string_view TrailerEntries();
 
   void AddInfoDictionary(PdfFileSection& section) const;
   void AddPageDictionary(PdfFileSection& section, int page, int parent, int content) const;
@@ -78,6 +79,8 @@ class PdfDocument {
   PdfDocumentTitle title_;
   long lastXref_ = -1;
   int sections_ = 0;
+  std::vector<int> pageObjects_;  // of the report being added, their room kept
+  std::string trailer_;           // the trailer's entries, their room kept
 };
 
 }  // namespace zg

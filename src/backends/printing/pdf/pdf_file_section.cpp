@@ -27,20 +27,24 @@ void AppendInUseEntry(std::string& table, long offset) {
     table += IN_USE_TAIL;
     return;
   }
-  std::array<char, OFFSET_DIGITS> digits{};
+  std::array<char, OFFSET_DIGITS + IN_USE_TAIL.size()> entry{};
   for (int at = OFFSET_DIGITS - 1; at >= 0; --at) {
-    digits[static_cast<std::size_t>(at)] = static_cast<char>('0' + offset % DECIMAL);
+    entry[static_cast<std::size_t>(at)] = static_cast<char>('0' + offset % DECIMAL);
     offset /= DECIMAL;
   }
-  table.append(digits.data(), digits.size());
-  table += IN_USE_TAIL;
+  IN_USE_TAIL.copy(entry.data() + OFFSET_DIGITS, IN_USE_TAIL.size());
+  table.append(entry.data(), entry.size());
 }
+
+// Room for the objects of a report's section, so that it is found once.
+constexpr std::size_t OBJECTS_OF_A_SECTION = 64;
 
 }  // namespace
 
 // The section is written into bytes as it is made: objects are added in place.
 PdfFileSection::PdfFileSection(std::string& bytes, long startOffset)
     : bytes_(bytes), base_(bytes.size()), startOffset_(startOffset) {
+  offsets_.reserve(OBJECTS_OF_A_SECTION);
   if (startOffset_ == 0) bytes_ += PDF_HEADER;
 }
 
