@@ -75,11 +75,8 @@ Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option,
 
 Horoscope ComputedHoroscope(const BirthData& birth, ReportOption option, const PositionsSource& sky,
                             Figures figures) {
-  Horoscope horoscope;
-  horoscope.birth = birth;
-  horoscope.option = option;
-  horoscope.ephemeris = sky.PositionsAt(horoscope.birth, figures);
-  return horoscope;
+  // The positions are made in the horoscope's own place, not copied into it.
+  return Horoscope{birth, option, sky.PositionsAt(birth, figures)};
 }
 
 struct UnwatchedPrinter::Unwatched : UnwatchedDevices {
