@@ -65,7 +65,9 @@ bool DigitsByIntegers(double magnitude, DecimalInteger& result) {
     }
     // The bits cut off, moved to the top, against one half of the last digit.
     const Wide rest = scaled << (WIDE_BITS - shift);
-    if (rest > WIDE_HALF || (rest == WIDE_HALF && (digits & 1) != 0)) ++digits;
+    // Added without a branch, as the cut-off bits fall either way at random.
+    digits += static_cast<unsigned>(rest > WIDE_HALF) |
+              (static_cast<unsigned>(rest == WIDE_HALF) & static_cast<unsigned>(digits & 1));
     if (digits == SIXTEEN_DIGITS_END) {
       digits = SIXTEEN_DIGITS_START;
       ++exponent;
