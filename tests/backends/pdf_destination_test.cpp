@@ -164,6 +164,40 @@ TEST(PdfDestination, FullGridStandsCentredWithinThePrintableMargins) {
   }
 }
 
+// A batch's worker keeps its typesetter for the next report: reports prepared on
+// one thread for the two papers in turn each stand where the same report printed
+// straight to a destination of that paper stands.
+TEST(PdfDestination, ReportsPreparedOnOneThreadForEitherPaperStandOnTheirOwnGrid) {
+  const std::string printed =
+      "A LINE AT THE TOP\r\n\r\n" + std::string(PAGE_COLUMNS, 'X') + "\r\n\f\r\n";
+  TemporaryFolder folder;
+  int made = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (const Paper& paper : PAPERS) {
+      SCOPED_TRACE(paper.pdfinfoSize);
+      const std::string straight = folder.Path("straight" + std::to_string(made) + ".pdf");
+      const std::string prepared = folder.Path("prepared" + std::to_string(made) + ".pdf");
+      ++made;
+      {
+        PdfDestination destination(straight, paper.size);
+        destination.Write(printed);
+        destination.ReportComplete();
+      }
+      {
+        PdfDestination destination(prepared, paper.size);
+        const auto pages = destination.Prepare(printed, {});
+        destination.CompletePreparedReport(printed, pages.get());
+      }
+      const TextBox expected = BoxOfText(straight);
+      const TextBox box = BoxOfText(prepared);
+      EXPECT_EQ(box.left, expected.left);
+      EXPECT_EQ(box.top, expected.top);
+      EXPECT_EQ(box.right, expected.right);
+      EXPECT_EQ(box.bottom, expected.bottom);
+    }
+  }
+}
+
 TEST(PdfDestination, PageThatOverflowsContinuesOnTheNextSheet) {
   TemporaryFolder folder;
   std::string pdf = folder.Path("long.pdf");

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 #include "backends/posix/posix_io.h"
@@ -23,6 +24,19 @@ struct PreparedPages : PreparedReport {
   std::vector<std::string> streams;
   std::vector<std::string_view> pages;  // the streams, as the document takes them
 };
+
+// A typesetter for each of a batch's workers, kept for its next report so that
+// its room is found once, and made again only for other paper.
+PdfTypesetter& WorkersTypesetter(PaperSize paper) {
+  struct Kept {
+    PaperSize paper;
+    PdfTypesetter typesetter;
+  };
+  thread_local std::optional<Kept> kept;
+  if (!kept || kept->paper != paper)
+    kept.emplace(Kept{paper, PdfTypesetter(GridOnSheet(SheetOf(paper)))});
+  return kept->typesetter;
+}
 
 // Now, in the form of a PDF date, in Universal Time.
 std::string PdfDateNow() {
@@ -116,7 +130,7 @@ std::shared_ptr<const PreparedReport> PdfDestination::Prepare(
     std::string_view reportBytes, const FrontPageDrawing& frontPage) const {
   auto prepared = std::make_shared<PreparedPages>();
   const SheetSize sheet = SheetOf(paper_);
-  PdfTypesetter(GridOnSheet(sheet)).TypesetCompressed(reportBytes, prepared->streams);
+  WorkersTypesetter(paper_).TypesetCompressed(reportBytes, prepared->streams);
   // A report of no pages gets no front page, as Publish would give it none.
   if (frontPage && !prepared->streams.empty()) {
     prepared->streams.emplace(prepared->streams.begin(),
