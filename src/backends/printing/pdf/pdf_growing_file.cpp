@@ -20,8 +20,10 @@ namespace zg {
 namespace {
 
 constexpr size_t COPY_BLOCK = 1 << 16;
-// The longest a grouped append waits for the disk: what a power cut can take.
-constexpr std::chrono::seconds LONGEST_UNSYNCED{1};
+// The longest a grouped append waits for the disk: what a power cut can take.  A
+// quarter of a second rather than a whole one leaves the batch's last sync, which
+// the batch waits for, a quarter as much to write.
+constexpr std::chrono::milliseconds LONGEST_UNSYNCED{250};
 
 std::unique_ptr<BackgroundSync> GroupedSync(PdfSync sync, BackgroundSync::SyncCall syncCall) {
   if (sync != PdfSync::GROUPED) return nullptr;

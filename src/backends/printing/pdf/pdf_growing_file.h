@@ -17,7 +17,8 @@ namespace zg {
 void CheckFolderTakesNewFiles(const std::string& path);
 
 // When appends reach the disk: each one before it returns, or in groups, at most
-// a second apart on a thread of the file's own, and whenever Sync() is called.
+// a quarter of a second apart on a thread of the file's own, and whenever Sync()
+// is called.
 enum class PdfSync { EACH_APPEND, GROUPED };
 
 class PdfGrowingFile {
