@@ -88,38 +88,20 @@ double Reduced(double degrees) {
   return reduced < 0 ? reduced + FULL_TURN : reduced;
 }
 
-// The instant asked for last on this thread, with its Terrestrial Time: a
-// report's places and its speeds are of one instant, and delta T is found once.
-struct LastInstant {
-  std::uint64_t generation = 0;  // of the ephemeris it was found for; 0 for none
-  double julianDayUt = 0;
-  int flags = 0;
-  double julianDayTt = 0;
-};
-thread_local LastInstant lastInstant;
-
 // The Terrestrial Time of an instant in UT for the ephemeris the flags name.
-double TerrestrialTime(std::uint64_t generation, double julianDayUt, int flags) {
-  // Delta T depends on the ephemeris alone, not on what is asked of it.
-  flags &= EPHEMERIS_FLAGS;
-  LastInstant& last = lastInstant;
-  if (last.generation == generation && last.julianDayUt == julianDayUt && last.flags == flags)
-    return last.julianDayTt;
+double TerrestrialTime(double julianDayUt, int flags) {
   char message[AS_MAXCH] = "";
-  const double julianDayTt = julianDayUt + swe_deltat_ex(julianDayUt, flags, message);
-  last = {generation, julianDayUt, flags, julianDayTt};
-  return julianDayTt;
+  return julianDayUt + swe_deltat_ex(julianDayUt, flags, message);
 }
 
 // One call of swe_calc at the instant's Terrestrial Time, as swe_calc_ut would
 // make it: a body the library has to take from another ephemeris than the one
 // asked for is computed again at that ephemeris's Terrestrial Time.
-void CalculateAtInstant(std::uint64_t generation, double julianDayUt, int body, int flags,
+void CalculateAtInstant(double julianDayUt, double julianDayTt, int body, int flags,
                         Position& position) {
-  const int used =
-      Calculate(TerrestrialTime(generation, julianDayUt, flags), body, flags, position);
+  const int used = Calculate(julianDayTt, body, flags, position);
   if ((used & EPHEMERIS_FLAGS) == (flags & EPHEMERIS_FLAGS)) return;
-  Calculate(TerrestrialTime(generation, julianDayUt, used), body, flags, position);
+  Calculate(TerrestrialTime(julianDayUt, used), body, flags, position);
 }
 
 // The geometric heliocentric longitude and distance.
@@ -203,9 +185,9 @@ ZgSkyFigures SwissEphemeris::FiguresAt(double julianDayUt, int level) const {
   UseOnThisThread();
   // Delta T once for the instant: the library's UT calls would find it anew for
   // each body.
-  const double julianDayTt = TerrestrialTime(generation_, julianDayUt, flags_);
+  const double julianDayTt = TerrestrialTime(julianDayUt, flags_);
   const auto calculate = [&](int body, int flags, Position& position) {
-    CalculateAtInstant(generation_, julianDayUt, body, flags, position);
+    CalculateAtInstant(julianDayUt, julianDayTt, body, flags, position);
   };
   const int state = flags_ | SEFLG_TRUEPOS | SEFLG_XYZ | SEFLG_SPEED;
   ZgSkyFigures sky{};
@@ -248,10 +230,12 @@ std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::GeometricLongitudesAt(double 
 
 std::array<double, ZG_SKY_ENTRIES> SwissEphemeris::SpeedsAt(double julianDayUt) const {
   UseOnThisThread();
+  // Delta T once for the instant here too, as for its places.
+  const double julianDayTt = TerrestrialTime(julianDayUt, flags_);
   std::array<double, ZG_SKY_ENTRIES> speeds{};
   for (int entry = 1; entry < ZG_SKY_ENTRIES; ++entry) {
     Position position{};
-    CalculateAtInstant(generation_, julianDayUt, LIBRARY_BODY[entry], flags_ | SEFLG_SPEED,
+    CalculateAtInstant(julianDayUt, julianDayTt, LIBRARY_BODY[entry], flags_ | SEFLG_SPEED,
                        position);
     speeds[entry] = position[LONGITUDE_SPEED];
   }
@@ -291,7 +275,6 @@ ZgHouseFigures SwissEphemeris::HousesAt(double julianDayUt, double latitude, dou
 void SwissEphemeris::EndUseOnThisThread() {
   swe_close();
   pathSetFor = 0;
-  lastInstant = {};
 }
 
 std::string SwissEphemeris::Version() {

@@ -43,10 +43,9 @@ TEST(LibrarySpeed, IsTheStepOfTheLibrarysOwnLongitudes) {
   }
 }
 
-// The speeds come from the library at the Terrestrial Time the places of the
-// same instant were found for; they are the bits of its own call from Universal
-// Time, whether the instant was asked for just before, another one was, or
-// none, and with its files or with its analytical theory.
+// The speeds come from the library at the instant's Terrestrial Time, found once
+// for the ten bodies; they are the bits of its own call from Universal Time, with
+// its files and with its analytical theory.
 TEST(LibrarySpeed, AreTheBitsOfTheLibrarysCallFromUniversalTime) {
   const TemporaryFolder empty;
   constexpr double INSTANTS[] = {2378496.5, 2440423.34513889, 2451300.0, 2597640.75};
@@ -54,18 +53,14 @@ TEST(LibrarySpeed, AreTheBitsOfTheLibrarysCallFromUniversalTime) {
     const SwissEphemeris ephemeris(folders);
     const int flags = (ephemeris.HasFiles() ? SEFLG_SWIEPH : SEFLG_MOSEPH) | SEFLG_SPEED;
     for (const double instant : INSTANTS) {
-      for (const double before : {instant, instant + HOUR, 0.0}) {
-        if (before != 0.0) ephemeris.FiguresAt(before, ZG_SKY_HELIOCENTRIC);
-        const std::array<double, ZG_SKY_ENTRIES> speeds = ephemeris.SpeedsAt(instant);
-        for (int body = MERCURY; body <= MOON; ++body) {
-          double position[6] = {};
-          char message[AS_MAXCH] = "";
-          ASSERT_GE(swe_calc_ut(instant, LIBRARY_BODY[body], flags, position, message), 0)
-              << message;
-          EXPECT_EQ(std::bit_cast<std::uint64_t>(speeds[body]),
-                    std::bit_cast<std::uint64_t>(position[3]))
-              << folders << " at " << instant << " after " << before << ", body " << body;
-        }
+      const std::array<double, ZG_SKY_ENTRIES> speeds = ephemeris.SpeedsAt(instant);
+      for (int body = MERCURY; body <= MOON; ++body) {
+        double position[6] = {};
+        char message[AS_MAXCH] = "";
+        ASSERT_GE(swe_calc_ut(instant, LIBRARY_BODY[body], flags, position, message), 0) << message;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(speeds[body]),
+                  std::bit_cast<std::uint64_t>(position[3]))
+            << folders << " at " << instant << ", body " << body;
       }
     }
   }
