@@ -1,9 +1,8 @@
 #include "numbers/date_text.h"
 
-#include <cstdint>
+#include <charconv>
 #include <string_view>
 
-#include "numbers/digit_writer.h"
 #include "numbers/month_names.h"
 #include "numbers/number_format.h"
 
@@ -24,11 +23,8 @@ void WriteDate(TextCursor& text, float day, float month, float year) {
 
 // A whole number as std::to_string writes it.
 void WriteInteger(TextCursor& text, int value) {
-  if (value < 0) text.Append('-');
-  const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -std::int64_t{value} : value);
-  const int count = DigitCount(magnitude);
-  WriteDigits(text.Room(), magnitude, count);
-  text.Grow(static_cast<std::size_t>(count));
+  char* const at = text.Room();
+  text.Grow(static_cast<std::size_t>(std::to_chars(at, at + NUMBER_ROOM, value).ptr - at));
 }
 
 DateLineText LabelledDate(std::string_view label, float day, float month, float year) {

@@ -10,11 +10,10 @@
 
 #include "astro/ascendant_table.h"
 #include "astro/house_placement.h"
-#include "numbers/date_text.h"
 #include "numbers/number_format.h"
 #include "numbers/sign_degrees.h"
-#include "numbers/sky_mark.h"
 #include "report/aspect_section.h"
+#include "report/birth_date_heading.h"
 #include "ui/centered_text.h"
 
 namespace zg {
@@ -97,10 +96,7 @@ void PrintTrueAscendant(Printer& printer, const ReportInput& input, const Houses
 void PrintHeading(Printer& printer, const ReportInput& input, const AscendantTexts& texts) {
   PrinterBlankLines(printer, LINES_BEFORE_HEADING);
   PrintCenteredOnPrinter(printer, {HEADING, input.birth.personName});
-  const std::string skyMark = SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
-  PrintCenteredOnPrinter(
-      printer,
-      {BirthDateLineOf(input.birth.day, input.birth.month, input.birth.year).View(), skyMark});
+  PrintBirthDateHeading(printer, input);
   if (input.ephemeris.houses && input.birth.place) {
     PrintTrueAscendant(printer, input, *input.ephemeris.houses, texts);
   } else {

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "astro/body_table.h"
-#include "numbers/date_text.h"
 #include "numbers/number_format.h"
 #include "numbers/picture_text.h"
-#include "numbers/sky_mark.h"
+#include "report/birth_date_heading.h"
 #include "report/data_table_texts.h"
 #include "ui/centered_text.h"
 
@@ -38,10 +37,7 @@ void PrintHeading(Printer& printer, const ReportInput& input) {
   printer.Write(DATA_HEADING);
   printer.Write(input.birth.personName);
   printer.EndLine();
-  const std::string skyMark = SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
-  PrintCenteredOnPrinter(
-      printer,
-      {BirthDateLineOf(input.birth.day, input.birth.month, input.birth.year).View(), skyMark});
+  PrintBirthDateHeading(printer, input);
   PrintCenteredOnPrinter(
       printer, {JULIAN_DAY_LABEL, ShortForm(input.ephemeris.julianDay).View(), JULIAN_DAY_TAIL});
 }

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/date_text.h"
-#include "numbers/sky_mark.h"
+#include "report/birth_date_heading.h"
 #include "report/star_chart_slots.h"
 #include "report/star_chart_template.h"
 #include "ui/centered_text.h"
@@ -116,10 +115,7 @@ void PrintStarChart(Devices& devices, const ReportInput& input, AfterChart after
   ShowPrintingNotice(devices.screen);
   Printer& printer = devices.printer;
   PrintCenteredOnPrinter(printer, {HEADING, input.birth.personName});
-  const std::string skyMark = SkyMark(input.ephemeris.sky != SkyKind::CLASSIC, input.birth.time);
-  PrintCenteredOnPrinter(
-      printer,
-      {BirthDateLineOf(input.birth.day, input.birth.month, input.birth.year).View(), skyMark});
+  PrintBirthDateHeading(printer, input);
   printer.EndLine();
   for (int line = 1; line <= STAR_CHART_LINES; ++line)
     PrintChartLine(printer, line, input.ephemeris);

@@ -68,11 +68,8 @@ std::span<const std::string_view> PdfTypesetter::TypesetCompressed(std::string_v
 
 void PdfTypesetter::TypesetCompressed(std::string_view printedBytes,
                                       std::vector<std::string>& streams) {
-  const std::span<const std::string_view> sheets = Typeset(printedBytes);
-  streams.resize(sheets.size());
-  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
-    streams[sheet].assign(FlateCompressed(sheets[sheet]));
-  }
+  const std::span<const std::string_view> compressed = TypesetCompressed(printedBytes);
+  streams.assign(compressed.begin(), compressed.end());
 }
 
 // Room for the bytes a line writes, and for the page's start when the line opens
